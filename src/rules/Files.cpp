@@ -1,0 +1,106 @@
+#include "rules/Files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace deskfish {
+
+namespace {
+
+// Writes all bytes, retrying short writes and interrupted calls.
+bool write_all(int fd, std::string_view text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void sync_directory(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool DiskFiles::ensure_root() const {
+    std::error_code ec;
+    if (std::filesystem::is_directory(_root, ec)) return true;
+    std::filesystem::create_directories(_root, ec);
+    return std::filesystem::is_directory(_root, ec);
+}
+
+std::filesystem::path DiskFiles::absolute(const std::string& path) const {
+    return _root / path;
+}
+
+bool DiskFiles::exists(const std::string& path) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(absolute(path), ec);
+}
+
+ReadResult DiskFiles::read_text(const std::string& path) const {
+    ReadResult result;
+    const int fd = ::open(absolute(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error_code = errno;
+        return result;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error_code = errno;
+            ::close(fd);
+            result.text.clear();
+            return result;
+        }
+        if (n == 0) break;
+        result.text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.ok = true;
+    return result;
+}
+
+bool DiskFiles::write_text(const std::string& path, std::string_view text) {
+    const std::filesystem::path target = absolute(path);
+    std::filesystem::path tmp = target;
+    tmp += ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = write_all(fd, text);
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    sync_directory(target.parent_path());
+    return true;
+}
+
+bool DiskFiles::remove(const std::string& path) {
+    return ::unlink(absolute(path).c_str()) == 0;
+}
+
+bool DiskFiles::rename(const std::string& from, const std::string& to) {
+    if (::rename(absolute(from).c_str(), absolute(to).c_str()) != 0) return false;
+    sync_directory(absolute(to).parent_path());
+    return true;
+}
+
+}  // namespace deskfish

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace deskfish {
+
+// Result of reading a whole file. `error_code` is the platform's errno when `ok` is false.
+struct ReadResult {
+    bool ok = false;
+    std::string text;
+    int error_code = 0;
+};
+
+// A directory the game reads from (resources) or keeps its files in (per-user data).
+// Paths are relative to the directory's root, with '/' separators.
+class Files {
+public:
+    virtual ~Files() = default;
+    virtual bool exists(const std::string& path) const = 0;
+    virtual ReadResult read_text(const std::string& path) const = 0;
+    // Replaces the whole file atomically: a crash leaves either the old or the new file.
+    virtual bool write_text(const std::string& path, std::string_view text) = 0;
+    virtual bool remove(const std::string& path) = 0;
+    // Moves `from` over `to`, replacing it.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // The absolute path of an entry, for players that open files themselves (audio, images).
+    virtual std::filesystem::path absolute(const std::string& path) const = 0;
+};
+
+// Files on disk under one root directory.
+class DiskFiles final : public Files {
+public:
+    explicit DiskFiles(std::filesystem::path root) : _root(std::move(root)) {}
+
+    // Creates the root directory when it is missing; false when that fails.
+    bool ensure_root() const;
+    const std::filesystem::path& root() const { return _root; }
+
+    bool exists(const std::string& path) const override;
+    ReadResult read_text(const std::string& path) const override;
+    bool write_text(const std::string& path, std::string_view text) override;
+    bool remove(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    std::filesystem::path absolute(const std::string& path) const override;
+
+private:
+    std::filesystem::path _root;
+};
+
+}  // namespace deskfish

@@ -1,0 +1,352 @@
+#include "rules/GameState.h"
+
+#include <algorithm>
+
+#include "rules/Log.h"
+
+namespace deskfish {
+
+namespace {
+
+Json strings_to_json(const std::vector<std::string>& items) {
+    Json out = Json::array();
+    for (const auto& s : items) out.push_back(s);
+    return out;
+}
+
+std::vector<std::string> strings_from_json(const Json* value) {
+    std::vector<std::string> out;
+    if (!value || !value->is_array()) return out;
+    for (const auto& item : *value)
+        if (item.is_string()) out.push_back(item.get<std::string>());
+    return out;
+}
+
+Json counts_to_json(const OrderedMap<int>& counts) {
+    Json out = Json::object();
+    for (const auto& [key, n] : counts) out[key] = n;
+    return out;
+}
+
+OrderedMap<int> counts_from_json(const Json* value) {
+    OrderedMap<int> out;
+    if (!value || !value->is_object()) return out;
+    for (const auto& [key, v] : value->items()) out[key] = json_to_int(v, 0);
+    return out;
+}
+
+Json object_or_empty(const Json* value) {
+    return value && value->is_object() ? *value : Json::object();
+}
+
+}  // namespace
+
+void merge_number_dict(NumberMap& target, const NumberMap& source) {
+    for (const auto& [key, v] : source) {
+        auto it = target.find(key);
+        if (it == target.end()) target[key] = v;
+        else it->second += v;
+    }
+}
+
+void merge_number_dict(Effects& target, const Effects& source) {
+    for (const auto& [key, v] : source) {
+        auto it = target.find(key);
+        if (it == target.end()) target[key] = v;
+        else it->second += v;
+    }
+}
+
+void GameState::clear_for_new_run() {
+    Log* log = _log;
+    *this = GameState(*log);
+}
+
+void GameState::reset_for_new_game(const std::string& selected_mode) {
+    clear_for_new_run();
+    mode = selected_mode;
+    money = 0;
+    happiness = 50;
+    health = 80;
+    stress = 40;
+    if (selected_mode == "easy_7d") {
+        max_days = 5;
+    } else if (selected_mode == "normal_15d") {
+        max_days = 15;
+    } else if (selected_mode == "hard_30d") {
+        max_days = 30;
+    } else {
+        _log->warnf("GameState: 未知模式 '%s'，使用默认值", selected_mode.c_str());
+        max_days = 7;
+    }
+    unlocked_actions = {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"};
+    _log->infof("GameState: 新游戏开始，模式=%s，共%d天", mode.c_str(), max_days);
+}
+
+void GameState::record_shop_purchase(const std::string& item_id, int cost) {
+    shop_purchase_counts[item_id] += 1;
+    set_flag("shop_total_spent", flag_int("shop_total_spent", 0) + cost);
+    const int last = flag_int("shop_last_buy_day", -99);
+    if (last == current_day - 1) {
+        set_flag("shop_consecutive_nights", flag_int("shop_consecutive_nights", 1) + 1);
+    } else if (last != current_day) {
+        set_flag("shop_consecutive_nights", 1);
+    }
+    set_flag("shop_last_buy_day", current_day);
+}
+
+void GameState::push_recent_action(const std::string& action_id) {
+    recent_actions.push_back(action_id);
+    if (static_cast<int>(recent_actions.size()) > RECENT_ACTION_LIMIT)
+        recent_actions.erase(recent_actions.begin());
+    action_total_counts[action_id] += 1;
+    daily_action_counts[action_id] += 1;
+    const std::size_t n = recent_actions.size();
+    if (n >= 2 && recent_actions[n - 2] == action_id) {
+        auto it = action_streak_counts.find(action_id);
+        const int before = it == action_streak_counts.end() ? 1 : it->second;
+        action_streak_counts[action_id] = before + 1;
+    } else {
+        action_streak_counts[action_id] = 1;
+    }
+}
+
+void GameState::reset_daily_flags() {
+    daily_action_counts.clear();
+    for (const char* id : {"overheated", "reliable_plus", "toilet_slack"}) states.erase(id);
+}
+
+void GameState::remove_state(const std::string& state_id) {
+    states.erase(state_id);
+    active_states.erase(std::remove(active_states.begin(), active_states.end(), state_id),
+                        active_states.end());
+}
+
+void GameState::remove_states(const std::vector<std::string>& state_ids) {
+    for (const auto& id : state_ids) remove_state(id);
+}
+
+void GameState::refresh_stat_states() {
+    const bool normal = mode == "normal_15d";
+    const int t1 = normal ? 50 : 60;
+    const int t2 = normal ? 65 : 75;
+    const int t3 = normal ? 80 : 90;
+    const auto toggle = [this](const char* id, bool on) {
+        if (on) set_state(id);
+        else remove_state(id);
+    };
+    toggle("tense", stress >= t1);
+    toggle("anxious", stress >= t2);
+    toggle("breakdown", stress >= t3);
+    toggle("depressed", happiness <= 0);
+    toggle("burnout", stress >= 100);
+}
+
+void GameState::queue_next_day_effects(const Effects& effects) {
+    merge_number_dict(night_shop_next_day_bonus, effects);
+}
+
+void GameState::queue_next_day_mods(const NumberMap& mods) {
+    merge_number_dict(night_shop_next_day_mods, mods);
+}
+
+void GameState::add_timed_buff(const std::string& buff_id, const std::string& display_name,
+                               int workdays, const NumberMap& mods, const Effects& start_effects) {
+    if (workdays <= 0) return;
+    timed_buffs[buff_id] = TimedBuff{display_name, workdays, mods, start_effects};
+}
+
+Effects GameState::prepare_workday_mods() {
+    active_day_mods.clear();
+    if (!night_shop_next_day_mods.empty()) {
+        merge_number_dict(active_day_mods, night_shop_next_day_mods);
+        night_shop_next_day_mods.clear();
+    }
+    Effects start;
+    std::vector<std::string> expired;
+    for (auto& [id, buff] : timed_buffs) {
+        if (buff.days <= 0) {
+            expired.push_back(id);
+            continue;
+        }
+        merge_number_dict(active_day_mods, buff.mods);
+        merge_number_dict(start, buff.start_effects);
+        buff.days -= 1;
+        if (buff.days <= 0) expired.push_back(id);
+    }
+    for (const auto& id : expired) timed_buffs.erase(id);
+    return start;
+}
+
+double GameState::get_day_mod(std::string_view key, double fallback) const {
+    const auto it = active_day_mods.find(std::string(key));
+    return it == active_day_mods.end() ? fallback : it->second;
+}
+
+int GameState::adjust_stat_delta(std::string_view stat, int delta, std::string_view action_id) const {
+    if (delta == 0 || active_day_mods.empty()) return delta;
+    const auto whole = [this](const char* key) { return as_whole(get_day_mod(key)); };
+    if (stat == "stress" && delta > 0) return std::max(0, delta - whole("stress_gain_reduction"));
+    if (stat == "suspicion" && delta > 0) {
+        int d = std::max(0, delta - whole("suspicion_gain_reduction"));
+        if (action_id == "browse_phone" || action_id == "watch_video")
+            d = std::max(0, d - whole("content_suspicion_reduction"));
+        return d;
+    }
+    if (stat == "health" && delta < 0) return std::min(0, delta + whole("health_loss_reduction"));
+    return delta;
+}
+
+int GameState::actions_per_day() const { return mode == "normal_15d" ? 4 : 8; }
+
+int GameState::hour_step() const { return mode == "normal_15d" ? 2 : 1; }
+
+bool GameState::is_15d_weekend_start(int day) const {
+    return mode == "normal_15d" && (day == 6 || day == 11);
+}
+
+bool GameState::is_15d_work_day(int day) const {
+    return mode == "normal_15d" && day >= 1 && day <= 15 && day != 6 && day != 11;
+}
+
+void GameState::apply_qte_fail_stress() {
+    const int n = qte_fail_count;
+    int amount = n <= 1 ? 3 : n == 2 ? 6 : 12;
+    amount = std::max(0, amount - as_whole(get_day_mod("qte_fail_stress_reduction")));
+    stress = clamp_stat(stress + amount);
+}
+
+int GameState::clamp_stat(int value) { return std::clamp(value, STAT_MIN, STAT_MAX); }
+
+int GameState::flag_int(std::string_view key, int fallback) const {
+    return json_int(flags, key, fallback);
+}
+
+bool GameState::flag_bool(std::string_view key, bool fallback) const {
+    return json_bool(flags, key, fallback);
+}
+
+std::string GameState::flag_string(std::string_view key, const std::string& fallback) const {
+    return json_string(flags, key, fallback);
+}
+
+bool GameState::has_flag(std::string_view key) const { return json_member(flags, key) != nullptr; }
+
+int* GameState::stat_ref(std::string_view stat) {
+    return const_cast<int*>(static_cast<const GameState*>(this)->stat_ref(stat));
+}
+
+const int* GameState::stat_ref(std::string_view stat) const {
+    if (stat == "money") return &money;
+    if (stat == "happiness") return &happiness;
+    if (stat == "health") return &health;
+    if (stat == "suspicion") return &suspicion;
+    if (stat == "stress") return &stress;
+    if (stat == "coworker_affinity") return &coworker_affinity;
+    if (stat == "friend_affinity") return &friend_affinity;
+    if (stat == "fish_proficiency") return &fish_proficiency;
+    return nullptr;
+}
+
+std::string GameState::short_mode() const { return mode.substr(0, mode.find('_')); }
+
+Json GameState::to_dict() const {
+    Json d = Json::object();
+    d["mode"] = mode;
+    d["max_days"] = max_days;
+    d["current_day"] = current_day;
+    d["current_hour"] = current_hour;
+    d["is_weekend"] = is_weekend;
+    d["money"] = money;
+    d["happiness"] = happiness;
+    d["health"] = health;
+    d["suspicion"] = suspicion;
+    d["stress"] = stress;
+    d["coworker_affinity"] = coworker_affinity;
+    d["friend_affinity"] = friend_affinity;
+    d["fish_proficiency"] = fish_proficiency;
+    d["active_states"] = strings_to_json(active_states);
+    d["inventory"] = inventory;
+    d["achievements"] = strings_to_json(achievements);
+    d["unlocked_actions"] = strings_to_json(unlocked_actions);
+    d["action_total_counts"] = counts_to_json(action_total_counts);
+    d["action_streak_counts"] = counts_to_json(action_streak_counts);
+    d["recent_actions"] = strings_to_json(recent_actions);
+    d["recent_option_history"] = recent_option_history;
+    d["daily_action_counts"] = counts_to_json(daily_action_counts);
+    d["qte_success_count"] = qte_success_count;
+    d["qte_fail_count"] = qte_fail_count;
+    d["near_miss_count"] = near_miss_count;
+    d["flags"] = flags;
+    d["night_shop_next_day_bonus"] = effects_to_json(night_shop_next_day_bonus);
+    d["night_shop_next_day_mods"] = numbers_to_json(night_shop_next_day_mods);
+    d["active_day_mods"] = numbers_to_json(active_day_mods);
+    Json buffs = Json::object();
+    for (const auto& [id, buff] : timed_buffs) {
+        buffs[id] = Json{{"name", buff.name},
+                         {"days", buff.days},
+                         {"mods", numbers_to_json(buff.mods)},
+                         {"start_effects", effects_to_json(buff.start_effects)}};
+    }
+    d["timed_buffs"] = buffs;
+    d["week_qte_fail_count"] = week_qte_fail_count;
+    d["shop_purchase_counts"] = counts_to_json(shop_purchase_counts);
+    Json st = Json::object();
+    for (const auto& [id, on] : states) st[id] = on;
+    d["states"] = st;
+    return d;
+}
+
+void GameState::from_dict(const Json& data) {
+    const auto m = [&data](const char* key) { return json_member(data, key); };
+    mode = json_string(data, "mode", "");
+    max_days = json_int(data, "max_days", 7);
+    current_day = json_int(data, "current_day", 1);
+    current_hour = json_int(data, "current_hour", 9);
+    is_weekend = json_bool(data, "is_weekend", false);
+    money = json_int(data, "money", 0);
+    happiness = json_int(data, "happiness", 50);
+    health = json_int(data, "health", 80);
+    suspicion = json_int(data, "suspicion", 0);
+    stress = json_int(data, "stress", 20);
+    coworker_affinity = json_int(data, "coworker_affinity", 30);
+    friend_affinity = json_int(data, "friend_affinity", 50);
+    fish_proficiency = json_int(data, "fish_proficiency", 0);
+    active_states = strings_from_json(m("active_states"));
+    inventory = object_or_empty(m("inventory"));
+    achievements = strings_from_json(m("achievements"));
+    unlocked_actions = strings_from_json(m("unlocked_actions"));
+    action_total_counts = counts_from_json(m("action_total_counts"));
+    action_streak_counts = counts_from_json(m("action_streak_counts"));
+    recent_actions = strings_from_json(m("recent_actions"));
+    const Json* history = m("recent_option_history");
+    recent_option_history = history && history->is_array() ? *history : Json::array();
+    daily_action_counts = counts_from_json(m("daily_action_counts"));
+    qte_success_count = json_int(data, "qte_success_count", 0);
+    qte_fail_count = json_int(data, "qte_fail_count", 0);
+    near_miss_count = json_int(data, "near_miss_count", 0);
+    flags = object_or_empty(m("flags"));
+    night_shop_next_day_bonus = effects_from_json(object_or_empty(m("night_shop_next_day_bonus")));
+    night_shop_next_day_mods = numbers_from_json(object_or_empty(m("night_shop_next_day_mods")));
+    active_day_mods = numbers_from_json(object_or_empty(m("active_day_mods")));
+    timed_buffs.clear();
+    const Json buffs = object_or_empty(m("timed_buffs"));
+    for (const auto& [id, b] : buffs.items()) {
+        if (!b.is_object()) continue;
+        TimedBuff buff;
+        buff.name = json_string(b, "name", id);
+        buff.days = json_int(b, "days", 0);
+        buff.mods = numbers_from_json(object_or_empty(json_member(b, "mods")));
+        buff.start_effects = effects_from_json(object_or_empty(json_member(b, "start_effects")));
+        timed_buffs[id] = std::move(buff);
+    }
+    week_qte_fail_count = json_int(data, "week_qte_fail_count", 0);
+    shop_purchase_counts = counts_from_json(m("shop_purchase_counts"));
+    states.clear();
+    const Json st = object_or_empty(m("states"));
+    for (const auto& [id, on] : st.items())
+        if (json_to_bool(on, true)) states[id] = true;
+    _log->infof("GameState: 状态已从存档恢复，模式=%s，第%d天", mode.c_str(), current_day);
+}
+
+}  // namespace deskfish

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/Json.h"
+
+namespace deskfish {
+
+class Log;
+
+// A multi-day buff bought in the shop or chosen at the weekend.
+struct TimedBuff {
+    std::string name;
+    int days = 0;  // work days still to come
+    NumberMap mods;
+    Effects start_effects;
+};
+
+// Everything about the run in progress. Services and screens read and write the fields
+// directly; GameState itself draws no random numbers and knows no other service.
+class GameState {
+public:
+    static constexpr int RECENT_ACTION_LIMIT = 20;
+    static constexpr int STAT_MIN = 0;
+    static constexpr int STAT_MAX = 100;
+
+    explicit GameState(Log& log) : _log(&log) {}
+
+    // Fields, in the order of the map form.
+    std::string mode;
+    int max_days = 5;
+    int current_day = 1;
+    int current_hour = 9;
+    bool is_weekend = false;
+    int money = 0;
+    int happiness = 50;
+    int health = 80;
+    int suspicion = 0;
+    int stress = 20;
+    int coworker_affinity = 30;
+    int friend_affinity = 50;
+    int fish_proficiency = 0;
+    std::vector<std::string> active_states;
+    Json inventory = Json::object();
+    std::vector<std::string> achievements;
+    std::vector<std::string> unlocked_actions;
+    OrderedMap<int> action_total_counts;
+    OrderedMap<int> action_streak_counts;
+    std::vector<std::string> recent_actions;
+    Json recent_option_history = Json::array();
+    OrderedMap<int> daily_action_counts;
+    int qte_success_count = 0;
+    int qte_fail_count = 0;
+    int near_miss_count = 0;
+    Json flags = Json::object();
+    Effects night_shop_next_day_bonus;
+    NumberMap night_shop_next_day_mods;
+    NumberMap active_day_mods;
+    OrderedMap<TimedBuff> timed_buffs;
+    int week_qte_fail_count = 0;
+    OrderedMap<int> shop_purchase_counts;
+    OrderedMap<bool> states;
+
+    // Operations.
+    void reset_for_new_game(const std::string& selected_mode);
+    void clear_for_new_run();
+    void record_shop_purchase(const std::string& item_id, int cost);
+    void push_recent_action(const std::string& action_id);
+    void reset_daily_flags();
+    void remove_state(const std::string& state_id);
+    void remove_states(const std::vector<std::string>& state_ids);
+    void refresh_stat_states();
+    void queue_next_day_effects(const Effects& effects);
+    void queue_next_day_mods(const NumberMap& mods);
+    void add_timed_buff(const std::string& buff_id, const std::string& display_name, int workdays,
+                        const NumberMap& mods, const Effects& start_effects = {});
+    Effects prepare_workday_mods();
+    // Today's value of a day modifier (fractions kept; use as_whole for whole-number keys).
+    double get_day_mod(std::string_view key, double fallback = 0.0) const;
+    int adjust_stat_delta(std::string_view stat, int delta, std::string_view action_id = {}) const;
+    int actions_per_day() const;
+    int hour_step() const;
+    bool is_15d_weekend_start(int day) const;
+    bool is_15d_work_day(int day) const;
+    void apply_qte_fail_stress();
+    Json to_dict() const;
+    void from_dict(const Json& data);
+    static int clamp_stat(int value);
+
+    // Conditions.
+    bool has_state(std::string_view state_id) const { return states.contains(std::string(state_id)); }
+    void set_state(const std::string& state_id) { states[state_id] = true; }
+
+    // Typed reads of the flags map with a default for a missing or mistyped entry.
+    int flag_int(std::string_view key, int fallback = 0) const;
+    bool flag_bool(std::string_view key, bool fallback = false) const;
+    std::string flag_string(std::string_view key, const std::string& fallback = {}) const;
+    bool has_flag(std::string_view key) const;
+    void set_flag(const std::string& key, Json value) { flags[key] = std::move(value); }
+    void erase_flag(const std::string& key) { flags.erase(key); }
+
+    // A stat by id (money included); nullptr for an unknown id.
+    int* stat_ref(std::string_view stat);
+    const int* stat_ref(std::string_view stat) const;
+
+    // The short mode key: the mode id up to its first '_' ("easy", "normal", "hard").
+    std::string short_mode() const;
+
+private:
+    Log* _log;
+};
+
+// Adds each value of `source` into `target` (absent keys count as 0).
+void merge_number_dict(NumberMap& target, const NumberMap& source);
+void merge_number_dict(Effects& target, const Effects& source);
+
+}  // namespace deskfish

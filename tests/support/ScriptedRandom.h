@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "rules/Random.h"
+
+namespace deskfish::test {
+
+// A random source whose every draw the test chooses. When a queue runs dry it answers
+// with a fixed default (uniform: `default_uniform`, range: lo, permutation: identity),
+// so a test scripts only the draws it cares about.
+class ScriptedRandom final : public Random {
+public:
+    double uniform() override;
+    int range(int lo, int hi) override;
+    std::vector<std::size_t> permutation(std::size_t n) override;
+
+    ScriptedRandom& then_uniform(double v) { uniforms.push_back(v); return *this; }
+    ScriptedRandom& then_range(int v) { ranges.push_back(v); return *this; }
+    ScriptedRandom& then_permutation(std::vector<std::size_t> p) {
+        permutations.push_back(std::move(p));
+        return *this;
+    }
+
+    std::deque<double> uniforms;
+    std::deque<int> ranges;
+    std::deque<std::vector<std::size_t>> permutations;
+    double default_uniform = 0.999;
+    int uniform_calls = 0;
+    int range_calls = 0;
+    int permutation_calls = 0;
+};
+
+}  // namespace deskfish::test
