@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace deskfish {
+
+// The outcome of one turn, in the order the result panel shows it.
+struct TurnResult {
+    std::string delta_text;
+    std::vector<std::string> danger_lines;
+    std::vector<std::string> state_lines;  // condition gained / lost
+    std::vector<std::string> lines;        // the turn's narrative
+    std::vector<std::string> reward_lines;
+};
+
+// Everything TurnResultPanel displays. An empty text or list means that area is hidden.
+struct TurnResultPanelModel {
+    std::string header;
+    std::string subheader;
+    std::vector<std::string> danger_rows;
+    std::vector<std::string> state_rows;
+    std::string delta_row;
+    std::string body_text;  // paragraphs separated by an empty line
+    std::vector<std::string> unlock_rows;
+    std::vector<std::string> reward_rows;
+};
+
+// Lays a turn result out for the panel: header by danger, delta separators, body / unlock split.
+TurnResultPanelModel build_turn_result_panel(const TurnResult& result);
+
+// "金钱 +5   快乐 -2": the non-zero changes of the five headline stats, in their fixed order.
+struct StatSnapshot {
+    int money = 0;
+    int happiness = 0;
+    int health = 0;
+    int suspicion = 0;
+    int stress = 0;
+};
+std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after);
+
+}  // namespace deskfish
