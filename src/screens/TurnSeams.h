@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Json.h"
+#include "rules/AchievementResolver.h"
 #include "screens/TurnResult.h"
 
 namespace deskfish {
@@ -38,13 +38,13 @@ public:
                                   std::function<void(BossCheckOutcome)> done) = 0;
 };
 
-// Achievements newly unlocked by this turn (records as the achievement catalogue gives them).
+// Achievements newly unlocked by this turn, as AchievementResolver::check returned them.
 class AchievementPoint {
 public:
     virtual ~AchievementPoint() = default;
     // Called only with a non-empty list. Show the popups, then call `show_result` with the
     // result to display (normally `result` unchanged).
-    virtual void present_achievements(const std::vector<Json>& records, const TurnResult& result,
+    virtual void present_achievements(const std::vector<AchievementRecord>& records, const TurnResult& result,
                                       std::function<void(const TurnResult&)> show_result) = 0;
 };
 
