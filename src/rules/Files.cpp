@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -76,29 +78,48 @@ ReadResult DiskFiles::read_text(const std::string& path) const {
     return result;
 }
 
+bool DiskFiles::fail(int code) const {
+    _last_error = code != 0 ? code : EIO;
+    return false;
+}
+
 bool DiskFiles::write_text(const std::string& path, std::string_view text) {
     const std::filesystem::path target = absolute(path);
-    std::filesystem::path tmp = target;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, text);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
+    const std::filesystem::path dir = target.parent_path();
+    std::error_code ec;
+    if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+        std::filesystem::create_directories(dir, ec);
+        if (ec) return fail(ec.value());
     }
-    sync_directory(target.parent_path());
+
+    // A unique name: a second copy of the game writing the same file must not truncate
+    // ours half-way, and a temp left by a crash is simply never looked at again.
+    std::string tmp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    int code = 0;
+    if (::fchmod(fd, 0644) != 0) code = errno;
+    if (code == 0 && !write_all(fd, text)) code = errno;
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) code = errno;
+    if (code != 0) {
+        ::unlink(tmp.c_str());
+        return fail(code);
+    }
+    // The rename itself reaches the disk only when the directory is synced.
+    sync_directory(dir);
     return true;
 }
 
 bool DiskFiles::remove(const std::string& path) {
-    return ::unlink(absolute(path).c_str()) == 0;
+    if (::unlink(absolute(path).c_str()) != 0) return fail(errno);
+    sync_directory(absolute(path).parent_path());
+    return true;
 }
 
 bool DiskFiles::rename(const std::string& from, const std::string& to) {
-    if (::rename(absolute(from).c_str(), absolute(to).c_str()) != 0) return false;
+    if (::rename(absolute(from).c_str(), absolute(to).c_str()) != 0) return fail(errno);
     sync_directory(absolute(to).parent_path());
     return true;
 }

@@ -27,6 +27,8 @@ public:
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // The absolute path of an entry, for players that open files themselves (audio, images).
     virtual std::filesystem::path absolute(const std::string& path) const = 0;
+    // The platform's error code (errno) of the last failed write, remove or rename; 0 if none.
+    virtual int last_error() const { return 0; }
 };
 
 // Files on disk under one root directory.
@@ -40,13 +42,20 @@ public:
 
     bool exists(const std::string& path) const override;
     ReadResult read_text(const std::string& path) const override;
+    // Writes go to a uniquely named temporary file beside the target (so two processes never
+    // share one), which is synced and then renamed over the target. A missing parent
+    // directory is created.
     bool write_text(const std::string& path, std::string_view text) override;
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     std::filesystem::path absolute(const std::string& path) const override;
+    int last_error() const override { return _last_error; }
 
 private:
+    bool fail(int code) const;
+
     std::filesystem::path _root;
+    mutable int _last_error = 0;
 };
 
 }  // namespace deskfish

@@ -73,6 +73,7 @@ private:
     Clock& _clock;
     Log& _log;
     const ProgressCatalog* _catalog = nullptr;
+    mutable bool _warned_no_catalog = false;
     MetaRecord _meta;
 };
 
