@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "rules/EventResolver.h"
+#include "screens/GameScreenView.h"
+#include "screens/Hud.h"
+#include "screens/Services.h"
+#include "screens/TurnResult.h"
+#include "screens/TurnSeams.h"
+
+namespace deskfish {
+
+// The play screen's logic: the option slots, the HUD, one turn from the press to the result
+// panel, and the day cycle between two work days. The screen reads whatever GameState holds,
+// so a new run, a restored run and a run in progress all start the same way.
+//
+// The implementation is split by topic: GameScreen.cpp (creation, slots, HUD, navigation),
+// TurnController.cpp (the turn and its finish step), DayCycle.cpp (between two work days).
+class GameScreen {
+public:
+    static constexpr int WORK_START_HOUR = 9;
+    static constexpr int WORK_END_HOUR = 16;
+    static constexpr int DAILY_SALARY = 150;
+    static constexpr int SUSPICION_DECAY = 6;
+
+    // Next steps after the result panel's Continue.
+    static constexpr const char* NEXT_HOUR = "next_hour";
+    static constexpr const char* END_DAY = "end_day";
+    static constexpr const char* GAME_OVER = "game_over";
+
+    // Needs state, data, actions, options, events and saves; audio and achievements may be null.
+    GameScreen(const Services& services, GameScreenView& view, TurnSeams seams = {});
+
+    // What creating the screen does: option area, slots, HUD, the game's music.
+    void start();
+
+    // Input from the view.
+    void press_option(int slot);
+    void continue_pressed();
+    void day_end_pressed();
+    void back_pressed();
+
+    // The finish step of a turn with its body lines (the boss-check point ends through it).
+    void finish_turn(std::vector<std::string> lines);
+
+    // Read-outs for the view adapter and tests.
+    const std::array<std::string, OPTION_SLOT_COUNT>& slot_actions() const { return _slots; }
+    bool options_enabled() const { return _options_enabled; }
+    bool result_shown() const { return _result_shown; }
+    bool day_end_shown() const { return _day_end_shown; }
+    const std::string& next_step() const { return _next_step; }
+    int finished_day() const { return _finished_day; }
+    // True while a hand-off point (boss check, popups, shop, weekend) holds the game.
+    bool waiting() const { return _waiting; }
+
+private:
+    // Slots and HUD.
+    void fill_option_slots();
+    void refresh_hud();
+    void set_options_enabled(bool enabled);
+    std::string action_name(const std::string& action_id) const;
+    void play_sfx(const char* key);
+
+    // Turn.
+    std::vector<std::string> compose_body_lines(const std::string& action_id, bool action_ok,
+                                                const std::string& action_desc,
+                                                const std::vector<EventRecord>& after_action,
+                                                const std::vector<RouteEventRecord>& routes);
+    void show_turn_result(const TurnResult& result);
+    int qte_fail_limit() const;
+
+    // Day cycle.
+    void end_day();
+    void after_night_shop();
+    void show_day_end_panel();
+    void weekend_done(int next_day);
+    void start_work_day();
+    void end_run();
+
+    Services _services;
+    GameScreenView& _view;
+    TurnSeams _seams;
+
+    std::array<std::string, OPTION_SLOT_COUNT> _slots;
+    bool _options_enabled = false;
+    bool _result_shown = false;
+    bool _day_end_shown = false;
+    bool _waiting = false;
+    bool _left = false;  // switched away; input is ignored from then on
+    StatSnapshot _snapshot;
+    std::vector<std::string> _state_lines;
+    std::string _next_step;
+    int _finished_day = 0;
+    HudPulseTracker _pulses;
+};
+
+}  // namespace deskfish

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/TurnResult.h"
+
+namespace deskfish {
+
+class GameState;
+
+// Colours the HUD texts take, as hex for the view.
+namespace hud_colour {
+inline constexpr std::string_view NORMAL = "#FFFFFF";
+inline constexpr std::string_view DANGER = "#FF5C5C";
+inline constexpr std::string_view STATES_HIGHLIGHT_TEXT = "#FFD66B";
+inline constexpr std::string_view STATES_HIGHLIGHT_ACCENT = "#F2A93B";
+inline constexpr std::string_view STATES_MUTED_TEXT = "#9FB0C8";
+inline constexpr std::string_view STATES_MUTED_ACCENT = "#5E6E86";
+inline constexpr std::string_view PULSE_FALL_TINT = "#FFB3B3";
+}  // namespace hud_colour
+
+// The change pulse of a stat label: out and back within the duration.
+inline constexpr double PULSE_SCALE = 1.04;
+inline constexpr double PULSE_RISE_BRIGHTNESS = 1.18;
+inline constexpr double PULSE_SECONDS = 0.15;
+
+// One stat line of the HUD; `value` feeds the bar (0-100) of the four bounded stats.
+struct HudStat {
+    std::string id;
+    std::string text;
+    int value = 0;
+    bool danger = false;
+    std::string colour;
+};
+
+struct HudModel {
+    std::string mode_text;
+    std::string day_text;
+    std::string clock_text;
+    HudStat money;
+    HudStat happiness;
+    HudStat health;
+    HudStat suspicion;
+    HudStat stress;
+    std::string states_text;
+    bool states_highlighted = false;
+    std::string states_colour;
+    std::string states_accent;
+};
+
+struct StatPulse {
+    std::string stat;  // "money", "happiness", "health", "suspicion" or "stress"
+    bool rise = false;
+};
+
+// The display name of a mode on the HUD; an unknown mode shows its id.
+std::string mode_label(std::string_view mode);
+
+// The HUD as the run stands. `states_label` is the conditions' label list, used only while
+// some condition is active.
+HudModel build_hud(const GameState& state, const std::string& states_label);
+
+// Remembers the last values shown, so a refresh can tell which labels should pulse.
+class HudPulseTracker {
+public:
+    // The stats that changed since the previous call; nothing on the first call.
+    std::vector<StatPulse> update(const StatSnapshot& now);
+
+private:
+    std::optional<StatSnapshot> _last;
+};
+
+StatSnapshot snapshot_stats(const GameState& state);
+
+}  // namespace deskfish
