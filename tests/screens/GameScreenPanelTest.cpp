@@ -1,0 +1,152 @@
+// The pure pieces of the game screen: the result panel layout, the delta text and the HUD.
+#include <gtest/gtest.h>
+
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "screens/Hud.h"
+#include "screens/TurnResult.h"
+
+namespace deskfish {
+namespace {
+
+TEST(TurnResultPanel, DangerLinesSwitchTheHeaderAndOnlyTwoAreShown) {
+    TurnResult result;
+    result.danger_lines = {"⚠ 健康状态危险", "⚠ 压力过高", "⚠ 快乐过低"};
+    const TurnResultPanelModel panel = build_turn_result_panel(result);
+    EXPECT_EQ(panel.header, "风险结算");
+    EXPECT_EQ(panel.subheader, "状态有波动，先稳住");
+    EXPECT_EQ(panel.danger_rows, (std::vector<std::string>{"⚠ 健康状态危险", "⚠ 压力过高"}));
+
+    const TurnResultPanelModel calm = build_turn_result_panel(TurnResult{});
+    EXPECT_EQ(calm.header, "本回合结果");
+    EXPECT_EQ(calm.subheader, "行动反馈");
+    EXPECT_TRUE(calm.danger_rows.empty());
+    EXPECT_TRUE(calm.delta_row.empty());
+    EXPECT_TRUE(calm.body_text.empty());
+    EXPECT_TRUE(calm.unlock_rows.empty());
+}
+
+TEST(TurnResultPanel, DeltaRowUsesTheDotSeparator) {
+    TurnResult result;
+    result.delta_text = "金钱 +5   快乐 -2   压力 +3";
+    EXPECT_EQ(build_turn_result_panel(result).delta_row, "金钱 +5    ·    快乐 -2    ·    压力 +3");
+}
+
+TEST(TurnResultPanel, BodyIsTrimmedAndUnlockLinesGoToTheirBox) {
+    TurnResult result;
+    result.lines = {"  刷手机刷出了肌肉记忆。 ", "", "   ", "【新行动解锁：看视频】", "老板走过。",
+                    "【新内容解锁：周末】", "前缀【新行动解锁：打游戏】"};
+    const TurnResultPanelModel panel = build_turn_result_panel(result);
+    EXPECT_EQ(panel.body_text, "刷手机刷出了肌肉记忆。\n\n老板走过。");
+    EXPECT_EQ(panel.unlock_rows,
+              (std::vector<std::string>{"新行动解锁：看视频", "新内容解锁：周末", "前缀【新行动解锁：打游戏"}));
+}
+
+TEST(TurnResultPanel, StateAndRewardLinesPassThroughInOrder) {
+    TurnResult result;
+    result.state_lines = {"gain", "lose"};
+    result.reward_lines = {"今日工资到账：+150  （余额：150）"};
+    const TurnResultPanelModel panel = build_turn_result_panel(result);
+    EXPECT_EQ(panel.state_rows, result.state_lines);
+    EXPECT_EQ(panel.reward_rows, result.reward_lines);
+}
+
+TEST(DeltaText, ListsNonZeroChangesInFixedOrder) {
+    struct Case {
+        StatSnapshot after;
+        const char* expected;
+    };
+    const StatSnapshot before{100, 50, 80, 10, 40};
+    const Case cases[] = {
+        {{100, 50, 80, 10, 40}, ""},
+        {{105, 48, 80, 10, 43}, "金钱 +5   快乐 -2   压力 +3"},
+        {{100, 50, 80, 10, 30}, "压力 -10"},
+        {{-20, 50, 70, 22, 40}, "金钱 -120   健康 -10   警觉 +12"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(build_delta_text(before, c.after), c.expected);
+}
+
+class HudTest : public ::testing::Test {
+protected:
+    MemoryLog log;
+    GameState state{log};
+};
+
+TEST_F(HudTest, TextsOfTheRun) {
+    state.reset_for_new_game("easy_7d");
+    state.current_day = 3;
+    state.money = 320;
+    const HudModel hud = build_hud(state, "无");
+    EXPECT_EQ(hud.mode_text, "▸ 初级摸鱼侠");
+    EXPECT_EQ(hud.day_text, "第 3 / 5 天");
+    EXPECT_EQ(hud.clock_text, "09:00");
+    EXPECT_EQ(hud.money.text, "金钱：320");
+    EXPECT_EQ(hud.happiness.text, "快乐：50");
+    EXPECT_EQ(hud.health.text, "健康：80");
+    EXPECT_EQ(hud.suspicion.text, "警觉度：0");
+    EXPECT_EQ(hud.stress.text, "压力：40");
+    EXPECT_EQ(hud.states_text, "当前状态：正常");
+    EXPECT_FALSE(hud.states_highlighted);
+    EXPECT_EQ(hud.states_colour, hud_colour::STATES_MUTED_TEXT);
+}
+
+TEST_F(HudTest, ModeLabels) {
+    EXPECT_EQ(mode_label("normal_15d"), "中级摸鱼佬");
+    EXPECT_EQ(mode_label("hard_30d"), "摸鱼大王");
+    EXPECT_EQ(mode_label("weird_mode"), "weird_mode");
+}
+
+TEST_F(HudTest, DangerThresholds) {
+    struct Case {
+        int happiness, health, suspicion, stress;
+        bool danger_happiness, danger_health, danger_suspicion, danger_stress;
+    };
+    const Case cases[] = {
+        {30, 30, 60, 70, true, true, true, true},
+        {31, 31, 59, 69, false, false, false, false},
+        {0, 100, 100, 0, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        state.happiness = c.happiness;
+        state.health = c.health;
+        state.suspicion = c.suspicion;
+        state.stress = c.stress;
+        state.money = 0;
+        const HudModel hud = build_hud(state, "");
+        EXPECT_EQ(hud.happiness.danger, c.danger_happiness);
+        EXPECT_EQ(hud.health.danger, c.danger_health);
+        EXPECT_EQ(hud.suspicion.danger, c.danger_suspicion);
+        EXPECT_EQ(hud.stress.danger, c.danger_stress);
+        EXPECT_EQ(hud.health.colour, c.danger_health ? hud_colour::DANGER : hud_colour::NORMAL);
+        EXPECT_FALSE(hud.money.danger);
+    }
+}
+
+TEST_F(HudTest, ConditionsLineHighlightsActiveConditions) {
+    state.set_state("guilty");
+    const HudModel hud = build_hud(state, "心虚");
+    EXPECT_EQ(hud.states_text, "当前状态：心虚");
+    EXPECT_TRUE(hud.states_highlighted);
+    EXPECT_EQ(hud.states_colour, hud_colour::STATES_HIGHLIGHT_TEXT);
+    EXPECT_EQ(hud.states_accent, hud_colour::STATES_HIGHLIGHT_ACCENT);
+}
+
+TEST_F(HudTest, TwoDigitClock) {
+    state.current_hour = 17;
+    EXPECT_EQ(build_hud(state, "").clock_text, "17:00");
+}
+
+TEST(HudPulse, FirstRefreshPulsesNothingThenChangesPulseByDirection) {
+    HudPulseTracker tracker;
+    EXPECT_TRUE(tracker.update({0, 50, 80, 0, 40}).empty());
+    const std::vector<StatPulse> pulses = tracker.update({10, 50, 70, 0, 40});
+    ASSERT_EQ(pulses.size(), 2u);
+    EXPECT_EQ(pulses[0].stat, "money");
+    EXPECT_TRUE(pulses[0].rise);
+    EXPECT_EQ(pulses[1].stat, "health");
+    EXPECT_FALSE(pulses[1].rise);
+    EXPECT_TRUE(tracker.update({10, 50, 70, 0, 40}).empty());
+}
+
+}  // namespace
+}  // namespace deskfish
