@@ -1,0 +1,186 @@
+// The achievement catalogue and the tables the detection rules read.
+#include <algorithm>
+
+#include "rules/AchievementResolver.h"
+#include "rules/Files.h"
+#include "rules/Log.h"
+
+namespace deskfish {
+
+constexpr std::array<AchievementDef, ACHIEVEMENT_COUNT> AchievementResolver::ACHIEVEMENTS = {{
+    // Tiered: three per action, tier 1 common, tier 2 rare, tier 3 epic.
+    {.id = "common_work_hard_t1", .title = "老板的充电宝", .desc = "你埋头苦干了好一阵，老板的电量因你而满格。", .rarity = "common"},
+    {.id = "common_work_hard_t2", .title = "卷王试用装", .desc = "连着卷了这么久，你已解锁卷王的免费试用。", .rarity = "rare"},
+    {.id = "common_work_hard_t3", .title = "老板换车进度条", .desc = "你的每一份努力，都在给老板的新车加油。", .rarity = "epic"},
+    {.id = "common_fake_work_t1", .title = "PPT 假动作", .desc = "你对着空白幻灯片皱眉沉思，看起来忙得不行。", .rarity = "common"},
+    {.id = "common_fake_work_t2", .title = "键盘演奏家", .desc = "你把键盘敲得噼啪作响，文档里却只有一行标题。", .rarity = "rare"},
+    {.id = "common_fake_work_t3", .title = "工位影帝", .desc = "你的装忙演技炉火纯青，评委都该给你颁个奖。", .rarity = "epic"},
+    {.id = "common_chat_coworker_t1", .title = "茶水间外交官", .desc = "你在茶水间混了个脸熟，咖啡都是同事请的。", .rarity = "common"},
+    {.id = "common_chat_coworker_t2", .title = "八卦情报站", .desc = "公司里的风吹草动，总是最先传到你的耳朵里。", .rarity = "rare"},
+    {.id = "common_chat_coworker_t3", .title = "部门话事人", .desc = "你和全组都聊成了朋友，连保洁阿姨都认识你。", .rarity = "epic"},
+    {.id = "common_chat_friend_t1", .title = "消息秒回选手", .desc = "朋友的消息你秒回，工作群的消息你已读不回。", .rarity = "common"},
+    {.id = "common_chat_friend_t2", .title = "人在工位心在群", .desc = "你的聊天框比工作群还热闹，手指就没停下过。", .rarity = "rare"},
+    {.id = "common_chat_friend_t3", .title = "友谊巨轮", .desc = "上班时间全献给了朋友，友谊的小船已成航母。", .rarity = "epic"},
+    {.id = "common_browse_phone_t1", .title = "低头族新人", .desc = "你低头刷了一会儿手机，颈椎发来第一声问候。", .rarity = "common"},
+    {.id = "common_browse_phone_t2", .title = "信息流冲浪", .desc = "热搜一条接着一条，你在信息流里越冲越远。", .rarity = "rare"},
+    {.id = "common_browse_phone_t3", .title = "拇指马拉松", .desc = "你的拇指今天滑过的距离，够跑完一场马拉松了。", .rarity = "epic"},
+    {.id = "common_toilet_t1", .title = "带薪如厕", .desc = "你悟出了一个真理：蹲在厕所里也在挣工资。", .rarity = "common"},
+    {.id = "common_toilet_t2", .title = "隔间常驻嘉宾", .desc = "隔间的门已经记住了你的脚步声，欢迎回来。", .rarity = "rare"},
+    {.id = "common_toilet_t3", .title = "马桶上的哲人", .desc = "你在隔间里思考人生，顺便把工位让给了空气。", .rarity = "epic"},
+    {.id = "common_watch_video_t1", .title = "倍速人生", .desc = "你偷偷看了几集视频，进度条比工作进度还快。", .rarity = "common"},
+    {.id = "common_watch_video_t2", .title = "追更不等人", .desc = "剧集一集接着一集，你的待办却一项也没动。", .rarity = "rare"},
+    {.id = "common_watch_video_t3", .title = "工位电影院", .desc = "你把工位改成了私人影院，就差一桶爆米花。", .rarity = "epic"},
+    {.id = "common_play_game_t1", .title = "工位开黑", .desc = "你摸出手机打了几局，队友都夸你操作很稳。", .rarity = "common"},
+    {.id = "common_play_game_t2", .title = "排位冲分中", .desc = "工作毫无进展，你的段位倒是一路往上猛涨。", .rarity = "rare"},
+    {.id = "common_play_game_t3", .title = "电竞打工人", .desc = "你在工位打出了职业水准，老板还当你在加班。", .rarity = "epic"},
+    // Special, detected after turns.
+    {.id = "rare_unlock_chat_friend", .title = "摸鱼有搭子", .desc = "和同事聊熟了，你终于敢在上班时找朋友唠嗑。", .rarity = "rare"},
+    {.id = "rare_unlock_video", .title = "追剧解禁", .desc = "手机刷得够多了，你开始在工位上偷偷追剧。", .rarity = "rare"},
+    {.id = "rare_unlock_play_game", .title = "游戏入职", .desc = "装忙装得够熟练了，你决定顺手再开一局游戏。", .rarity = "rare"},
+    {.id = "rare_unlock_sick_leave", .title = "请假按钮亮了", .desc = "身体快撑不住了，请假这条退路终于向你敞开。", .rarity = "rare"},
+    {.id = "rare_hemorrhoids", .title = "久坐的代价", .desc = "厕所跑得太勤，你的屁股率先提出了严正抗议。", .rarity = "rare"},
+    {.id = "rare_high_stress_qte_win", .title = "绷紧也能赢", .desc = "压力都快爆表了，你还是在老板面前稳住了。", .rarity = "rare"},
+    {.id = "rare_day1_fail_saved", .title = "新手保护到账", .desc = "第一天就被抓包，好在老板给了新人一次机会。", .rarity = "rare"},
+    {.id = "epic_four_slack_one_day", .title = "今日业务：全鱼", .desc = "一整天你换着花样摸鱼，正经活几乎一件没碰。", .rarity = "epic"},
+    {.id = "epic_swing_route", .title = "卷摸两开花", .desc = "你既卷得动也摸得狠，老板和鱼塘都离不开你。", .rarity = "epic"},
+    {.id = "epic_overheated_trigger", .title = "刷屏过载", .desc = "你刷内容刷到停不下来，大脑已经开始发烫。", .rarity = "epic"},
+    {.id = "legend_overheated_content", .title = "最后一个循环", .desc = "脑子都烧冒烟了，你还在念叨：再看最后一个。", .rarity = "legendary"},
+    {.id = "legend_hemorrhoids_toilet", .title = "痔在必得", .desc = "明明屁股在抗议，你还是一次次奔向了厕所。", .rarity = "legendary"},
+    {.id = "legend_breakdown_sick_leave", .title = "请假键救我", .desc = "在崩溃的边缘，你按下请假键，救了自己一命。", .rarity = "legendary"},
+    {.id = "legend_reliable_sneaky_slack", .title = "阳奉阴违大师", .desc = "你先老老实实干足正事，赢得信任后转身就摸。", .rarity = "legendary"},
+    {.id = "legend_overheated_qte_fail", .title = "上头翻车实录", .desc = "刷上头的你正面撞上老板查岗，当场翻了车。", .rarity = "legendary"},
+    {.id = "legend_high_sus_survivor", .title = "刀尖摸鱼", .desc = "老板早已疑心重重，你却一次次全身而退。", .rarity = "legendary"},
+    // Special, detected after night-shop purchases.
+    {.id = "rare_shop_snack_addict", .title = "零食续命", .desc = "你买了三次小零食，抽屉快成了公司小卖部。", .rarity = "rare"},
+    {.id = "rare_shop_noise_cancel_fan", .title = "降噪信徒", .desc = "你买下两副降噪耳机，同事的键盘声终于消失了。", .rarity = "rare"},
+    {.id = "rare_shop_stress_toy_fan", .title = "解压捏捏乐", .desc = "三个解压玩具捏下去，你的烦恼都化成了泡泡。", .rarity = "rare"},
+    {.id = "rare_shop_bubble_tea_fan", .title = "奶茶本命", .desc = "第三杯奶茶下肚，你的血管里流的都是珍珠。", .rarity = "rare"},
+    {.id = "rare_shop_offline_habit", .title = "断网早睡党", .desc = "你三次睡前断网，连手机都学会了早睡早起。", .rarity = "rare"},
+    {.id = "rare_shop_late_dinner_regular", .title = "夜宵熟客", .desc = "第三顿夜宵下肚，摊主已经记住了你的口味。", .rarity = "rare"},
+    {.id = "rare_shop_fake_overtime", .title = "伪加班专家", .desc = "你两次买下假加班记录，勤奋人设稳稳立住了。", .rarity = "rare"},
+    {.id = "epic_shop_recovery_all", .title = "回血全家桶", .desc = "奶茶零食夜宵捏捏乐，你把回血套餐凑齐了。", .rarity = "epic"},
+    {.id = "epic_shop_big_spender", .title = "夜市大户", .desc = "你在夜市撒出两百多块，工资还没捂热就飞了。", .rarity = "epic"},
+    {.id = "epic_shop_daily_buyer", .title = "天天来报到", .desc = "你连着三晚光顾夜市，店家都给你留了位子。", .rarity = "epic"},
+    {.id = "legend_shop_completionist", .title = "夜市全勤奖", .desc = "夜市的货架被你逛了个遍，几乎每样都买过。", .rarity = "legendary"},
+}};
+
+constexpr std::array<AchievementRarity, 4> AchievementResolver::RARITIES = {{
+    {.id = "common", .label = "普通", .weight = 1},
+    {.id = "rare", .label = "稀有", .weight = 2},
+    {.id = "epic", .label = "史诗", .weight = 3},
+    {.id = "legendary", .label = "传奇", .weight = 4},
+}};
+
+constexpr std::array<ActionTiers, 8> AchievementResolver::ACTION_TIER_TABLE = {{
+    {.action = "work_hard", .tiers = {"common_work_hard_t1", "common_work_hard_t2", "common_work_hard_t3"}},
+    {.action = "fake_work", .tiers = {"common_fake_work_t1", "common_fake_work_t2", "common_fake_work_t3"}},
+    {.action = "chat_coworker", .tiers = {"common_chat_coworker_t1", "common_chat_coworker_t2", "common_chat_coworker_t3"}},
+    {.action = "chat_friend", .tiers = {"common_chat_friend_t1", "common_chat_friend_t2", "common_chat_friend_t3"}},
+    {.action = "browse_phone", .tiers = {"common_browse_phone_t1", "common_browse_phone_t2", "common_browse_phone_t3"}},
+    {.action = "toilet", .tiers = {"common_toilet_t1", "common_toilet_t2", "common_toilet_t3"}},
+    {.action = "watch_video", .tiers = {"common_watch_video_t1", "common_watch_video_t2", "common_watch_video_t3"}},
+    {.action = "play_game", .tiers = {"common_play_game_t1", "common_play_game_t2", "common_play_game_t3"}},
+}};
+
+constexpr std::array<ModeTiers, 3> AchievementResolver::COMMON_TIERS_BY_MODE = {{
+    {.mode = "easy_7d", .tiers = {{{.streak = 3, .total = 4, .min_day = 1},
+                                   {.streak = 5, .total = 9, .min_day = 2},
+                                   {.streak = 8, .total = 14, .min_day = 4}}}},
+    {.mode = "normal_15d", .tiers = {{{.streak = 4, .total = 6, .min_day = 2},
+                                      {.streak = 7, .total = 14, .min_day = 5},
+                                      {.streak = 10, .total = 26, .min_day = 10}}}},
+    {.mode = "hard_30d", .tiers = {{{.streak = 5, .total = 10, .min_day = 3},
+                                    {.streak = 9, .total = 24, .min_day = 10},
+                                    {.streak = 14, .total = 45, .min_day = 20}}}},
+}};
+
+namespace {
+
+using R = AchievementResolver;
+
+constexpr const AchievementDef* constexpr_find(std::string_view id) {
+    for (const AchievementDef& a : R::ACHIEVEMENTS) {
+        if (a.id == id) return &a;
+    }
+    return nullptr;
+}
+
+constexpr bool achievement_rows_are_sound() {
+    for (std::size_t i = 0; i < R::ACHIEVEMENTS.size(); ++i) {
+        const AchievementDef& a = R::ACHIEVEMENTS[i];
+        if (a.id.empty() || a.title.empty() || a.desc.empty()) return false;
+        bool known_rarity = false;
+        for (const AchievementRarity& r : R::RARITIES) known_rarity = known_rarity || r.id == a.rarity;
+        if (!known_rarity) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (R::ACHIEVEMENTS[j].id == a.id || R::ACHIEVEMENTS[j].title == a.title) return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool tier_table_matches_catalogue() {
+    constexpr std::array<std::string_view, 3> tier_rarity = {"common", "rare", "epic"};
+    for (const ActionTiers& row : R::ACTION_TIER_TABLE) {
+        for (std::size_t t = 0; t < 3; ++t) {
+            const AchievementDef* def = constexpr_find(row.tiers[t]);
+            if (def == nullptr || def->rarity != tier_rarity[t]) return false;
+        }
+    }
+    return true;
+}
+
+constexpr int count_rarity(std::string_view rarity) {
+    int n = 0;
+    for (const AchievementDef& a : R::ACHIEVEMENTS) n += a.rarity == rarity ? 1 : 0;
+    return n;
+}
+
+static_assert(R::ACHIEVEMENTS.size() == 51);
+static_assert(achievement_rows_are_sound(), "every achievement needs texts, a known rarity, a unique id and title");
+static_assert(tier_table_matches_catalogue(), "each tier id must be catalogued with its tier's rarity");
+static_assert(count_rarity("common") == 8 && count_rarity("rare") == 22 && count_rarity("epic") == 14 &&
+              count_rarity("legendary") == 7);
+static_assert(R::ACHIEVEMENTS.back().id == "legend_shop_completionist");
+
+// An id becomes part of a resource path; anything that could leave the art folder is refused.
+bool is_safe_art_key(std::string_view key) {
+    return !key.empty() && key.find('/') == std::string_view::npos && key.find('\\') == std::string_view::npos &&
+           key.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+const AchievementDef* AchievementResolver::find_achievement(std::string_view id) { return constexpr_find(id); }
+
+std::optional<AchievementDef> AchievementResolver::get_achievement_def(std::string_view id) const {
+    if (const AchievementDef* def = find_achievement(id)) return *def;
+    _log->warnf("AchievementResolver: 找不到成就 id='%s'", std::string(id).c_str());
+    return std::nullopt;
+}
+
+std::optional<std::string> AchievementResolver::get_achievement_art(const Files& resources,
+                                                                     std::string_view id) const {
+    if (is_safe_art_key(id)) {
+        std::string own = "assets/achievement_art/popup/" + std::string(id) + ".webp";
+        if (resources.exists(own)) return own;
+    }
+    const std::string fallback = "assets/achievement_art/popup/default.webp";
+    if (resources.exists(fallback)) return fallback;
+    return std::nullopt;
+}
+
+const std::array<TierThreshold, 3>& AchievementResolver::common_tiers_for(std::string_view mode) {
+    for (const ModeTiers& row : COMMON_TIERS_BY_MODE) {
+        if (row.mode == mode) return row.tiers;
+    }
+    return COMMON_TIERS_BY_MODE[0].tiers;
+}
+
+const AchievementRarity* AchievementResolver::find_rarity(std::string_view rarity) {
+    auto it = std::find_if(RARITIES.begin(), RARITIES.end(),
+                           [rarity](const AchievementRarity& r) { return r.id == rarity; });
+    return it == RARITIES.end() ? nullptr : &*it;
+}
+
+}  // namespace deskfish
