@@ -1,0 +1,509 @@
+#include "rules/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "support/MemoryFiles.h"
+#include "support/TempDir.h"
+#include "rules/Clock.h"
+#include "rules/Files.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "rules/ProgressCatalog.h"
+
+namespace deskfish {
+namespace {
+
+using test::MemoryFiles;
+
+constexpr const char* RUN = "save_run.json";
+constexpr const char* RUN_BACKUP = "save_run.corrupt.json";
+constexpr const char* META = "meta.json";
+constexpr const char* META_BACKUP = "meta.corrupt.json";
+
+class FakeCatalog final : public ProgressCatalog {
+public:
+    bool is_achievement_id(std::string_view id) const override {
+        return achievements.count(std::string(id)) > 0;
+    }
+    bool is_game_over_ending(std::string_view id) const override {
+        return id == "fired" || id == "collapsed" || id == "speedrun_fired";
+    }
+    std::set<std::string> achievements = {"first_fish", "toilet_master"};
+};
+
+// A run well into the 15-day mode, with every field away from its default.
+void fill_run(GameState& s) {
+    s.reset_for_new_game("normal_15d");
+    s.current_day = 7;
+    s.current_hour = 9;
+    s.is_weekend = true;
+    s.money = 1234;
+    s.happiness = 61;
+    s.health = 42;
+    s.suspicion = 33;
+    s.stress = 77;
+    s.coworker_affinity = 12;
+    s.friend_affinity = 88;
+    s.fish_proficiency = 19;
+    s.active_states = {"guilty", "tired"};
+    s.inventory = Json{{"coffee", 2}, {"note", "便签"}};
+    s.achievements = {"first_fish"};
+    s.unlocked_actions.push_back("watch_video");
+    s.action_total_counts["toilet"] = 9;
+    s.action_total_counts["fake_work"] = 4;
+    s.action_streak_counts["toilet"] = 3;
+    s.recent_actions = {"toilet", "fake_work", "toilet"};
+    s.recent_option_history = Json::array({Json::array({"toilet", "work_hard"})});
+    s.daily_action_counts["toilet"] = 2;
+    s.qte_success_count = 5;
+    s.qte_fail_count = 2;
+    s.near_miss_count = 1;
+    s.flags = Json{{"route_gamer_stage", 2}, {"last_excuse", "开会"}, {"seen", Json{{"a", true}}}};
+    s.night_shop_next_day_bonus["happiness"] = 5;
+    s.night_shop_next_day_mods["qte_time_bonus"] = 0.3;
+    s.active_day_mods["qte_time_bonus"] = 0.3;
+    s.active_day_mods["salary_bonus"] = 20;
+    s.timed_buffs["gym"] = TimedBuff{"健身卡", 2, NumberMap{}, Effects{}};
+    s.timed_buffs["gym"].mods["stress_mult"] = 0.75;
+    s.timed_buffs["gym"].start_effects["health"] = 3;
+    s.week_qte_fail_count = 1;
+    s.shop_purchase_counts["coffee"] = 2;
+    s.states["guilty"] = true;
+    s.states["tired"] = true;
+}
+
+class SaveManagerTest : public ::testing::Test {
+protected:
+    SaveManagerTest() { restart(); }
+
+    // A new process on the same files: fresh state, fresh service, meta loaded again.
+    SaveManager& restart() {
+        saves.reset();
+        state = std::make_unique<GameState>(log);
+        saves = std::make_unique<SaveManager>(*state, files, clock, log);
+        saves->set_catalog(&catalog);
+        return *saves;
+    }
+
+    MemoryLog log;
+    MemoryFiles files;
+    ManualClock clock;
+    FakeCatalog catalog;
+    std::unique_ptr<GameState> state;
+    std::unique_ptr<SaveManager> saves;
+};
+
+// ---- run save ------------------------------------------------------------------------
+
+TEST_F(SaveManagerTest, RoundTripRestoresEveryField) {
+    fill_run(*state);
+    const Json before = state->to_dict();
+    clock.datetime = "2026-03-04T09:00:05";
+    ASSERT_TRUE(saves->save_run());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "SaveManager: 运行存档已写入（mode=normal_15d, day=7）"));
+
+    const Json file = Json::parse(files.files.at(RUN));
+    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["saved_at"], "2026-03-04T09:00:05");
+    EXPECT_EQ(file["mode"], "normal_15d");
+    EXPECT_EQ(file["day"], 7);
+
+    restart();
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "SaveManager: 运行存档读取成功（mode=normal_15d, day=7）"));
+    // Keys come back in file (sorted) order; values must all match.
+    EXPECT_EQ(nlohmann::json(state->to_dict()), nlohmann::json(before));
+    // Spot checks that do not lean on to_dict being complete.
+    EXPECT_EQ(state->money, 1234);
+    EXPECT_TRUE(state->is_weekend);
+    EXPECT_EQ(state->recent_actions, (std::vector<std::string>{"toilet", "fake_work", "toilet"}));
+    EXPECT_EQ(state->flag_string("last_excuse"), "开会");
+    EXPECT_DOUBLE_EQ(state->active_day_mods.at("qte_time_bonus"), 0.3);
+    EXPECT_DOUBLE_EQ(state->night_shop_next_day_mods.at("qte_time_bonus"), 0.3);
+    EXPECT_DOUBLE_EQ(state->timed_buffs.at("gym").mods.at("stress_mult"), 0.75);
+    EXPECT_EQ(state->timed_buffs.at("gym").start_effects.at("health"), 3);
+    EXPECT_EQ(state->states.keys(), (std::vector<std::string>{"guilty", "tired"}));
+}
+
+TEST_F(SaveManagerTest, FileIsTabIndentedWithSortedKeysAndWholeNumbers) {
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());
+    const std::string& text = files.files.at(RUN);
+    EXPECT_EQ(text.rfind("{\n\t\"day\": 7,\n\t\"mode\": \"normal_15d\",\n\t\"saved_at\": ", 0), 0u)
+        << text.substr(0, 80);
+    EXPECT_NE(text.find("\n\t\t\"current_day\": 7,"), std::string::npos);
+    EXPECT_NE(text.find("\"salary_bonus\": 20\n"), std::string::npos);  // no "20.0"
+    EXPECT_NE(text.find("\"qte_time_bonus\": 0.3"), std::string::npos);
+    EXPECT_LT(text.find("\"state\""), text.find("\"version\""));
+}
+
+TEST_F(SaveManagerTest, RoundTripThroughRealDirectory) {
+    test::TempDir dir;
+    DiskFiles disk(dir.path() / "user");
+    fill_run(*state);
+    {
+        SaveManager on_disk(*state, disk, clock, log);
+        EXPECT_FALSE(on_disk.has_run());
+        ASSERT_TRUE(on_disk.save_run());
+        EXPECT_TRUE(on_disk.has_run());
+    }
+    GameState loaded(log);
+    SaveManager again(loaded, disk, clock, log);
+    ASSERT_TRUE(again.load_run());
+    EXPECT_EQ(nlohmann::json(loaded.to_dict()), nlohmann::json(state->to_dict()));
+    again.delete_run();
+    EXPECT_FALSE(again.has_run());
+}
+
+TEST_F(SaveManagerTest, SaveWithoutRunWritesNothing) {
+    ASSERT_TRUE(state->mode.empty());
+    EXPECT_FALSE(saves->save_run());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager.save_run: GameState.mode 为空，跳过保存"));
+    EXPECT_EQ(files.write_calls, 0);
+    EXPECT_FALSE(saves->has_run());
+}
+
+TEST_F(SaveManagerTest, FailedWriteReportsErrnoAndKeepsOldSave) {
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());
+    const std::string old = files.files.at(RUN);
+    state->current_day = 8;
+    files.fail_write_at = files.write_calls + 1;
+    EXPECT_FALSE(saves->save_run());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "SaveManager.save_run: 无法打开 /mem/save_run.json（err=28）"));
+    EXPECT_EQ(files.files.at(RUN), old);
+}
+
+TEST_F(SaveManagerTest, NoSaveFileIsSilent) {
+    log.clear();
+    EXPECT_FALSE(saves->load_run());
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(SaveManagerTest, UnreadableSaveStaysInPlace) {
+    files.files[RUN] = "{}";
+    files.unreadable.insert(RUN);
+    EXPECT_FALSE(saves->load_run());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "SaveManager.load_run: 无法打开 /mem/save_run.json"));
+    EXPECT_TRUE(saves->has_run());
+    EXPECT_FALSE(files.exists(RUN_BACKUP));
+}
+
+struct BrokenRun {
+    const char* name;
+    std::string text;
+    std::string reason;
+};
+
+std::string nested(int depth) {
+    return "{\"version\": 1, \"state\": {\"mode\": \"easy_7d\", \"flags\": {\"x\": " +
+           std::string(depth, '[') + std::string(depth, ']') + "}}}";
+}
+
+class BrokenRunTest : public SaveManagerTest, public ::testing::WithParamInterface<BrokenRun> {};
+
+TEST_P(BrokenRunTest, IsMovedAsideWithItsReason) {
+    const BrokenRun& c = GetParam();
+    files.files[RUN] = c.text;
+    files.files[RUN_BACKUP] = "an older broken save";
+    EXPECT_FALSE(saves->load_run());
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "SaveManager: " + c.reason + "，坏档将备份到 /mem/save_run.corrupt.json"))
+        << (log.entries.empty() ? "" : log.entries.back().line);
+    EXPECT_FALSE(saves->has_run());
+    EXPECT_EQ(files.files.at(RUN_BACKUP), c.text);
+}
+
+const std::string PARSE = "运行存档 JSON 解析失败";
+const std::string NO_STATE = "运行存档缺少 state 字段";
+const std::string BAD_MODE = "运行存档 mode 字段异常";
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, BrokenRunTest,
+    ::testing::Values(
+        BrokenRun{"Truncated", R"({"version": 1, "state": {"mode": "easy)", PARSE},
+        BrokenRun{"Empty", "", PARSE},
+        BrokenRun{"Binary", std::string("\0\xff\xfe{", 4), PARSE},
+        BrokenRun{"TopLevelList", R"([{"version": 1}])", PARSE},
+        BrokenRun{"TopLevelNumber", "1", PARSE},
+        BrokenRun{"TrailingGarbage", R"({"version": 1, "state": {"mode": "easy_7d"}} x)", PARSE},
+        BrokenRun{"NumberOutOfRange", R"({"version": 1e999, "state": {}})", PARSE},
+        BrokenRun{"DeepNesting", nested(100000), PARSE},
+        BrokenRun{"VersionTwo", R"({"version": 2, "state": {"mode": "easy_7d"}})",
+                  "运行存档版本不兼容（存档 v2 / 当前 v1）"},
+        BrokenRun{"VersionMissing", R"({"state": {"mode": "easy_7d"}})",
+                  "运行存档版本不兼容（存档 v0 / 当前 v1）"},
+        BrokenRun{"VersionText", R"({"version": "1", "state": {"mode": "easy_7d"}})",
+                  "运行存档版本不兼容（存档 v0 / 当前 v1）"},
+        BrokenRun{"VersionNegative", R"({"version": -3, "state": {"mode": "easy_7d"}})",
+                  "运行存档版本不兼容（存档 v-3 / 当前 v1）"},
+        BrokenRun{"VersionHuge", R"({"version": 1e300, "state": {"mode": "easy_7d"}})",
+                  "运行存档版本不兼容（存档 v2147483647 / 当前 v1）"},
+        BrokenRun{"VersionBeyondUint64", R"({"version": 99999999999999999999999, "state": {}})",
+                  "运行存档版本不兼容（存档 v2147483647 / 当前 v1）"},
+        BrokenRun{"StateMissing", R"({"version": 1})", NO_STATE},
+        BrokenRun{"StateList", R"({"version": 1, "state": [{"mode": "easy_7d"}]})", NO_STATE},
+        BrokenRun{"StateText", R"({"version": 1, "state": "easy_7d"})", NO_STATE},
+        BrokenRun{"StateEmpty", R"({"version": 1, "state": {}})", BAD_MODE},
+        BrokenRun{"ModeNumber", R"({"version": 1, "state": {"mode": 7}})", BAD_MODE},
+        BrokenRun{"ModeEmpty", R"({"version": 1, "state": {"mode": ""}})", BAD_MODE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, NestingWithinLimitStillLoads) {
+    files.files[RUN] = nested(20);
+    EXPECT_TRUE(saves->load_run());
+    EXPECT_EQ(state->mode, "easy_7d");
+}
+
+TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
+    files.files[RUN] = R"({"version": 1.9, "state": {
+        "mode": "easy_7d", "money": "lots", "happiness": 1e300, "health": -1e300,
+        "current_day": -0.0, "suspicion": null, "stress": [1], "is_weekend": 1,
+        "active_states": {"guilty": true}, "recent_actions": ["toilet", 5, null],
+        "flags": [1, 2], "inventory": "bag", "action_total_counts": {"toilet": "9"},
+        "active_day_mods": {"qte_time_bonus": "0.3"}, "timed_buffs": {"gym": 5, "tea": []},
+        "states": ["guilty"], "recent_option_history": {"a": 1}}})";
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_EQ(state->money, 0);
+    EXPECT_EQ(state->happiness, 2147483647);  // taken as a whole number, clamped later by the rules
+    EXPECT_EQ(state->health, -2147483647 - 1);
+    EXPECT_EQ(state->current_day, 0);
+    EXPECT_EQ(state->suspicion, 0);
+    EXPECT_EQ(state->stress, 20);
+    EXPECT_FALSE(state->is_weekend);
+    EXPECT_TRUE(state->active_states.empty());
+    EXPECT_TRUE(state->flags.is_object());
+    EXPECT_TRUE(state->inventory.is_object());
+    EXPECT_TRUE(state->timed_buffs.empty());
+    EXPECT_TRUE(state->states.empty());
+    EXPECT_TRUE(state->recent_option_history.is_array());
+    // The restored run can be written again.
+    EXPECT_TRUE(saves->save_run());
+}
+
+TEST_F(SaveManagerTest, DeleteRemovesOnlyTheRunSave) {
+    ASSERT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());
+    saves->delete_run();
+    EXPECT_FALSE(saves->has_run());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "SaveManager: 运行存档已删除"));
+    EXPECT_TRUE(files.exists(META));
+
+    log.clear();
+    saves->delete_run();  // nothing left to delete
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(SaveManagerTest, FailedDeleteIsNotReportedAsDone) {
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());
+    files.fail_remove = true;
+    saves->delete_run();
+    EXPECT_TRUE(saves->has_run());
+    EXPECT_FALSE(log.contains("SaveManager: 运行存档已删除"));
+    EXPECT_EQ(log.lines(LogLevel::Error).size(), 1u);
+}
+
+// ---- interrupted writes --------------------------------------------------------------
+
+enum class Kill { Torn, NoRename };
+
+class KilledWriteTest : public SaveManagerTest, public ::testing::WithParamInterface<Kill> {
+protected:
+    void arm_next_write() {
+        const int next = files.write_calls + 1;
+        (GetParam() == Kill::Torn ? files.torn_write_at : files.skip_rename_at) = next;
+    }
+};
+
+TEST_P(KilledWriteTest, PreviousRunSaveSurvives) {
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());  // day 7
+    state->current_day = 8;
+    state->money = 1;
+    arm_next_write();
+    EXPECT_FALSE(saves->save_run());
+    EXPECT_TRUE(files.exists(MemoryFiles::temp_path(RUN)));  // the crash left its debris
+
+    restart();
+    ASSERT_TRUE(saves->has_run());
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_EQ(state->current_day, 7);
+    EXPECT_EQ(state->money, 1234);
+    EXPECT_FALSE(files.exists(RUN_BACKUP));
+
+    // The next day's save goes through over the leftover temp file.
+    state->current_day = 8;
+    ASSERT_TRUE(saves->save_run());
+    restart();
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_EQ(state->current_day, 8);
+}
+
+TEST_P(KilledWriteTest, PreviousMetaSurvives) {
+    ASSERT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    arm_next_write();
+    EXPECT_TRUE(saves->meta_unlock_achievement("toilet_master"));  // newly added, not yet on disk
+
+    restart();
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+    EXPECT_FALSE(saves->meta_has_achievement("toilet_master"));
+    EXPECT_FALSE(files.exists(META_BACKUP));
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, KilledWriteTest, ::testing::Values(Kill::Torn, Kill::NoRename),
+                         [](const auto& info) {
+                             return std::string(info.param == Kill::Torn ? "Torn" : "NoRename");
+                         });
+
+// ---- meta progress -------------------------------------------------------------------
+
+TEST_F(SaveManagerTest, FirstUnlockCreatesMetaFile) {
+    EXPECT_FALSE(files.exists(META));
+    clock.datetime = "2026-02-01T12:30:00";
+    EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    EXPECT_EQ(files.files.at(META),
+              "{\n\t\"achievements\": [\n\t\t\"first_fish\"\n\t],\n\t\"cleared_modes\": [],\n"
+              "\t\"endings_seen\": [],\n\t\"saved_at\": \"2026-02-01T12:30:00\",\n\t\"version\": 1\n}");
+}
+
+TEST_F(SaveManagerTest, RepeatedUnlockWritesOnce) {
+    EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    EXPECT_FALSE(saves->meta_unlock_achievement("first_fish"));
+    EXPECT_FALSE(saves->meta_unlock_achievement(""));
+    EXPECT_EQ(files.write_calls, 1);
+    EXPECT_EQ(saves->meta().achievements, (std::vector<std::string>{"first_fish"}));
+    restart();
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+}
+
+TEST_F(SaveManagerTest, OnlyCatalogueAchievementsCount) {
+    files.files[META] = R"({"achievements": ["first_fish", "retired_id"], "version": 1})";
+    restart();
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+    EXPECT_FALSE(saves->meta_has_achievement("retired_id"));  // in the file, not in the catalogue
+    EXPECT_FALSE(saves->meta_has_achievement("toilet_master"));  // in the catalogue, not unlocked
+    // Unknown ids are still recorded; the catalogue only filters reads.
+    EXPECT_TRUE(saves->meta_unlock_achievement("future_id"));
+
+    saves->set_catalog(nullptr);
+    EXPECT_FALSE(saves->meta_has_achievement("first_fish"));
+    EXPECT_EQ(log.lines(LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(SaveManagerTest, EndingsAndClearedModes) {
+    saves->meta_record_ending("normal_15d", "balanced_drone");
+    saves->meta_record_ending("easy_7d", "balanced_drone");
+    saves->meta_record_ending("normal_15d", "fired");
+    saves->meta_record_ending("hard_30d", "collapsed");
+    saves->meta_record_ending("", "fired");
+    saves->meta_record_ending("easy_7d", "");
+    const MetaRecord& m = saves->meta();
+    EXPECT_EQ(m.cleared_modes, (std::vector<std::string>{"normal_15d", "easy_7d"}));
+    EXPECT_EQ(m.endings_seen,
+              (std::vector<std::string>{"normal_15d:balanced_drone", "balanced_drone",
+                                        "easy_7d:balanced_drone", "normal_15d:fired", "fired",
+                                        "hard_30d:collapsed", "collapsed"}));
+    EXPECT_EQ(files.write_calls, 4);
+
+    // A repeat adds nothing but is written again.
+    saves->meta_record_ending("easy_7d", "balanced_drone");
+    EXPECT_EQ(files.write_calls, 5);
+    EXPECT_EQ(saves->meta_get_endings_seen().size(), 7u);
+
+    restart();
+    EXPECT_TRUE(saves->meta_has_ending("fired"));
+    EXPECT_TRUE(saves->meta_has_ending("balanced_drone"));
+    EXPECT_FALSE(saves->meta_has_ending("speedrun_fired"));
+    EXPECT_TRUE(saves->meta_has_cleared_mode("easy_7d"));
+    EXPECT_FALSE(saves->meta_has_cleared_mode("hard_30d"));
+}
+
+TEST_F(SaveManagerTest, GameOverWithoutCatalogueUsesTheKnownEndings) {
+    saves->set_catalog(nullptr);
+    saves->meta_record_ending("easy_7d", "speedrun_fired");
+    saves->meta_record_ending("normal_15d", "salted_fish_king");
+    EXPECT_EQ(saves->meta().cleared_modes, (std::vector<std::string>{"normal_15d"}));
+}
+
+struct BrokenMeta {
+    const char* name;
+    std::string text;
+};
+
+class BrokenMetaTest : public SaveManagerTest, public ::testing::WithParamInterface<BrokenMeta> {};
+
+TEST_P(BrokenMetaTest, IsMovedAsideAndTheGameStartsEmpty) {
+    files.files[META] = GetParam().text;
+    files.files[META_BACKUP] = "older";
+    restart();
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager.load_meta: meta.json 解析失败，重置为默认值"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "SaveManager: 元数据 JSON 解析失败，坏档将备份到 /mem/meta.corrupt.json"));
+    EXPECT_FALSE(files.exists(META));
+    EXPECT_EQ(files.files.at(META_BACKUP), GetParam().text);
+    EXPECT_TRUE(saves->meta().achievements.empty());
+    EXPECT_TRUE(saves->meta().endings_seen.empty());
+    EXPECT_EQ(saves->meta().version, 1);
+    // The next change writes a fresh file.
+    EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    EXPECT_TRUE(files.exists(META));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenMetaTest,
+    ::testing::Values(BrokenMeta{"List", R"(["first_fish"])"}, BrokenMeta{"Empty", ""},
+                      BrokenMeta{"Truncated", R"({"achievements": ["first_f)"},
+                      BrokenMeta{"Deep", std::string(5000, '[') + std::string(5000, ']')},
+                      BrokenMeta{"DeepInside", "{\"achievements\": " + std::string(200, '[') +
+                                                   std::string(200, ']') + "}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, MetaKeepsWhatItCanAndDropsTheRest) {
+    files.files[META] = R"({"version": 7, "saved_at": "yesterday", "extra": 1,
+        "achievements": ["first_fish", 3, null, "first_fish"], "endings_seen": "fired"})";
+    restart();
+    const MetaRecord& m = saves->meta();
+    EXPECT_EQ(m.version, 7);  // any version loads
+    EXPECT_TRUE(m.saved_at.empty());
+    EXPECT_EQ(m.achievements, (std::vector<std::string>{"first_fish", "first_fish"}));
+    EXPECT_TRUE(m.cleared_modes.empty());
+    EXPECT_TRUE(m.endings_seen.empty());
+    EXPECT_FALSE(files.exists(META_BACKUP));
+
+    ASSERT_TRUE(saves->save_meta());
+    const Json written = Json::parse(files.files.at(META));
+    EXPECT_EQ(written["version"], 1);
+    EXPECT_FALSE(written.contains("extra"));
+}
+
+TEST_F(SaveManagerTest, UnreadableMetaStartsEmptyWithoutMessage) {
+    files.files[META] = R"({"achievements": ["first_fish"]})";
+    files.unreadable.insert(META);
+    log.clear();
+    restart();
+    EXPECT_TRUE(saves->meta().achievements.empty());
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(SaveManagerTest, FailedMetaWriteKeepsTheChangeForTheNextSave) {
+    files.fail_every_write = true;
+    EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "SaveManager.save_meta: 无法打开 /mem/meta.json"));
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+    EXPECT_FALSE(saves->save_meta());
+
+    files.fail_every_write = false;
+    saves->meta_record_ending("easy_7d", "balanced_drone");
+    restart();
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+    EXPECT_TRUE(saves->meta_has_ending("balanced_drone"));
+}
+
+}  // namespace
+}  // namespace deskfish
