@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rules/Json.h"
+#include "rules/OrderedMap.h"
+
+namespace deskfish {
+
+class Files;
+class Log;
+
+// Id to whole record, in file order (a repeated id keeps its first place, takes the later record).
+using RecordMap = OrderedMap<Json>;
+
+// Reads the game's JSON tables from the resource directory once, at construction, and answers
+// lookups by id. A broken file empties only its own table; nothing here throws.
+class DataLoader {
+public:
+    static constexpr const char* ACTIONS_PATH = "data/actions/action_config.json";
+    static constexpr const char* EVENTS_PATH = "data/events/event_config.json";
+    static constexpr const char* STATES_PATH = "data/states/state_config.json";
+    static constexpr const char* ENDINGS_PATH = "data/endings/ending_config.json";
+    static constexpr const char* OPTION_GENERATION_PATH = "data/option_generation.json";
+    // Deeper documents are refused as a parse error, so no file can exhaust the stack.
+    static constexpr int MAX_JSON_DEPTH = 64;
+
+    DataLoader(const Files& resources, Log& log);
+
+    // Loads the five files; the constructor calls it. Calling it again reloads from scratch.
+    void load_all_data();
+    // The parsed file, or nothing (with an error line) when it is missing, unreadable or bad.
+    std::optional<Json> load_json_file(const std::string& path) const;
+
+    // The record, or nullptr with a not-found warning. Pointers stay valid until a reload.
+    const Json* get_action_config(std::string_view id) const;
+    const Json* get_event_config(std::string_view id) const;
+    const Json* get_state_config(std::string_view id) const;
+    const Json* get_ending_config(std::string_view id) const;
+    // The whole option-generation object; an empty object when the file did not load.
+    const Json& get_option_generation_rules() const { return _option_rules; }
+    const RecordMap& get_all_actions() const { return _actions; }
+    const RecordMap& get_all_endings() const { return _endings; }
+    const RecordMap& get_all_events() const { return _events; }
+    const RecordMap& get_all_states() const { return _states; }
+
+private:
+    void load_table(const std::string& path, const char* list_name, RecordMap& target);
+    const Json* lookup(const RecordMap& table, std::string_view id, const char* kind) const;
+
+    const Files* _resources;
+    Log* _log;
+    RecordMap _actions;
+    RecordMap _events;
+    RecordMap _states;
+    RecordMap _endings;
+    Json _option_rules = Json::object();
+};
+
+// Readers of the action record's members, with the defaults every caller shares.
+std::string action_name(const Json* record, const std::string& action_id);
+std::string action_description(const Json* record);
+// The record's `effects` as whole-number deltas in file order; empty when missing.
+Effects action_effects(const Json* record);
+// Whether the record's `difficulty` (default easy and normal) lists the short mode key.
+bool action_offered_in(const Json* record, std::string_view short_mode);
+
+}  // namespace deskfish
