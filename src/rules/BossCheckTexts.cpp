@@ -1,0 +1,213 @@
+#include "rules/EventTables.h"
+
+namespace deskfish::event_tables {
+
+constexpr std::array<std::string_view, 13> CHOICE_SUCCESS_TEXTS{
+    "你一键切出Excel，满屏的数字让老板满意地走开了。",
+    "表格窗口弹出的一瞬间，老板的目光刚好落到屏幕上，点点头就走了。",
+    "你切到Excel的速度比老板的脚步还快，他什么也没看出来。",
+    "密密麻麻的报表及时盖住了一切，老板扫了一眼便转身离开。",
+    "老板看见你对着Excel皱眉沉思，欣慰地拍了拍你的椅背。",
+    "Excel稳稳地占满了整个屏幕，老板“嗯”了一声，继续巡视去了。",
+    "你调出一张满是公式的表格，老板看得一头雾水，只好走开。",
+    "千钧一发之际表格弹了出来，老板只看见一排排整齐的数据。",
+    "你熟练地切到Excel，还顺手选中了一列数字，演得滴水不漏。",
+    "屏幕上的柱状图让老板以为你在做季度分析，他满意地离开了。",
+    "你切窗口的动作干净利落，老板只瞥见一片表格的绿色。",
+    "老板凑近看了看那张Excel，没找出任何破绽，背着手走了。",
+    "表格准时登场，老板示意你继续，脚步声渐渐远去。",
+};
+
+constexpr std::array<std::string_view, 13> CHOICE_FAIL_TEXTS{
+    "你慌乱中切出了购物车页面，老板盯着那双打折球鞋沉默了。",
+    "弹出来的不是表格，而是你和网友的聊天记录，老板的脸色沉了下来。",
+    "你点错了窗口，屏幕上赫然是一局刚开的游戏。",
+    "切出来的竟然是招聘网站，老板意味深长地看了你一眼。",
+    "你想切表格，结果切出了一段正在播放的综艺。",
+    "屏幕上跳出一张猫咪表情包，老板的眉头越皱越紧。",
+    "你手忙脚乱地切到了外卖页面，订单上写着“奶茶两杯”。",
+    "老板看着屏幕上的小说章节，问你这是哪个项目的文档。",
+    "窗口切错了，满屏都是吐槽老板的帖子。",
+    "你切出了一篇旅游攻略，老板问你是不是打算请假。",
+    "本该是报表的位置，出现了一张你的游戏战绩截图。",
+    "你切出了一个空空如也的桌面，老板问你刚才那个窗口去哪了。",
+    "你点开的居然是相亲网站，老板愣了三秒，默默记下了什么。",
+};
+
+constexpr std::array<std::string_view, 10> TAP_SUCCESS_TEXTS{
+    "你一阵狂点，赶在老板走到身后前切回了工作界面。",
+    "鼠标都快被你点冒烟了，屏幕总算在最后一刻回到了文档上。",
+    "你的手指快出了残影，老板走近时只看到一份正经的报告。",
+    "一通连击过后，屏幕恢复了工作的模样，老板什么也没发现。",
+    "你疯狂点击关闭按钮，赶在老板转过拐角前收拾得干干净净。",
+    "咔嗒咔嗒一阵急响，等老板站定时你已经在认真打字了。",
+    "你的手速救了你一命，最后一个窗口在老板抬眼前关上了。",
+    "你像弹钢琴一样连点鼠标，工作界面及时铺满了屏幕。",
+    "连点十几下之后，屏幕上只剩下一封写了一半的邮件。",
+    "老板走到你身边时，你刚好点下最后一下，屏幕上一片正经。",
+};
+
+constexpr std::array<std::string_view, 10> TAP_FAIL_TEXTS{
+    "你还没点完，老板已经站在了你的椅子后面。",
+    "手指跟不上心跳，老板的影子已经投在了你的屏幕上。",
+    "你刚点到一半，就听见身后传来一声咳嗽。",
+    "窗口还没关完，老板的手已经搭上了你的椅背。",
+    "你拼命点击，可老板早就在背后看了好一会儿。",
+    "最后一个窗口死活关不掉，老板在你身后轻轻“嗯？”了一声。",
+    "你慢了半拍，一回头正好对上老板的目光。",
+    "鼠标卡了一下，老板已经把屏幕上的内容看得一清二楚。",
+    "你点得手都酸了，转身却发现老板一直站在那儿。",
+    "还差两下就切回去了，可老板已经俯身凑到了屏幕前。",
+};
+
+constexpr std::array<std::string_view, 11> EXCUSE_SUCCESS_GENERIC{
+    "老板想了想，觉得你说得挺有道理，就没再追问。",
+    "你的解释合情合理，老板点点头走开了。",
+    "老板“哦”了一声，似乎被你说服了。",
+    "你说得面不改色，老板找不出破绽，只好作罢。",
+    "老板半信半疑地看了你一眼，最后还是放过了你。",
+    "你的理由无懈可击，老板甚至叮嘱你别太累。",
+    "老板听完若有所思，转身去问别人了。",
+    "你的语气诚恳又自然，老板完全没起疑心。",
+    "老板挥挥手说了句“那你忙”，你暗暗松了口气。",
+    "这个说法听起来太像真的了，老板连你的屏幕都没再看。",
+    "老板被你一本正经的样子唬住了，只嘱咐你抓紧时间。",
+};
+
+namespace {
+
+// The first line of the first five pools turns the right excuse back on the player as a question.
+constexpr std::array<std::string_view, 7> EXCUSE_FAIL_WATCH_VIDEO{
+    "“你在看演示视频？”老板指着满屏飘过的弹幕冷笑了一声。",
+    "演示视频可不会在关键时刻跳出“下集更精彩”。",
+    "老板听见你耳机里漏出来的综艺笑声，根本不信你的话。",
+    "你的播放器旁边还挂着一排“猜你喜欢”，老板一眼就看穿了。",
+    "你的耳机线一路连到手机上，老板顺着线就找到了正在播放的剧。",
+    "屏幕角落的主播还在挥手喊大家点关注，你的解释不攻自破。",
+    "老板瞥见视频标题里的“名场面”三个字，脸当场就黑了。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_PLAY_GAME{
+    "“你在测操作反馈？”老板看着你屏幕上“胜利”两个大字反问道。",
+    "你的手机还在震，游戏里的队友正催你赶紧复活。",
+    "老板听见你桌下传来一声“五杀”，脸色顿时变了。",
+    "屏幕上的血条和技能栏出卖了你，老板一个字都不信。",
+    "你的拇指还按在虚拟摇杆的位置，老板一眼就看明白了。",
+    "游戏的结算界面还亮着，你说什么都显得苍白。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_CHAT_COWORKER{
+    "“同事刚找你对需求？”老板扭头看向那位正在嗑瓜子的同事。",
+    "你们俩的笑声半个办公室都听见了，哪像是在对需求。",
+    "同事一看老板过来就溜回了工位，把你一个人晾在原地。",
+    "老板听到的最后一句是“那家火锅真的绝了”，你的解释毫无说服力。",
+    "你手里还攥着同事分的半包瓜子，说什么都没人信。",
+    "老板刚刚亲眼看见你俩凑在一起，比比划划地聊八卦。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_CHAT_FRIEND{
+    "“你在回客户消息？”老板盯着你聊天窗口里那一串表情包反问。",
+    "哪个客户会给你发“哈哈哈哈哈哈”，老板显然不信。",
+    "聊天框顶上的备注写着“饭搭子”，你的说法瞬间露馅。",
+    "你的手机一直叮咚作响，对面的头像是一只柴犬。",
+    "老板看见你嘴角还挂着没收住的笑，哪像在干正事。",
+    "你刚发出去的那句“老板又在转悠了”，正好被老板看了个正着。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_BROWSE_PHONE{
+    "“你在查工作群消息？”老板看着你手机上正在播放的短视频挑了挑眉。",
+    "工作群里可不会有“猜你喜欢”和直播间的小黄车。",
+    "老板看到你的手机屏幕还停在购物软件的结算页上。",
+    "你的拇指还在屏幕上往上划，动作熟练得不像在看工作群。",
+    "手机里突然传出一句“家人们下单立减”，你的理由当场破产。",
+    "老板瞥见你的屏幕使用时间，今天刷手机已经超过三小时。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_FAKE_WORK{
+    "老板凑近一看，你的文档从早上到现在只写了一个标题。",
+    "你的表格里全是乱敲出来的字母，老板的眉头拧成了疙瘩。",
+    "老板发现你的鼠标已经五分钟没动过了。",
+    "你说得头头是道，可屏幕上那份报表的日期是去年的。",
+    "老板翻了翻你的文件，发现“最终版”和“初稿”一字不差。",
+    "你的键盘敲得震天响，屏幕上却一个字都没多。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_TOILET{
+    "老板刚在厕所门口亲眼看着你进去，你的说法当场露馅。",
+    "你离开工位快半小时了，回来却两手空空，什么也没带。",
+    "打印机旁边的同事说，今天压根没见过你。",
+    "保洁阿姨刚跟老板说过，你在隔间里待了整整一刻钟。",
+    "你袖口还湿着一片洗手池溅上的水，老板一个字都不信。",
+    "你的椅子都凉透了，老板根本不信你只是出去了一下。",
+};
+
+static_assert(all_filled(EXCUSE_FAIL_WATCH_VIDEO) && all_distinct(EXCUSE_FAIL_WATCH_VIDEO));
+static_assert(all_filled(EXCUSE_FAIL_PLAY_GAME) && all_distinct(EXCUSE_FAIL_PLAY_GAME));
+static_assert(all_filled(EXCUSE_FAIL_CHAT_COWORKER) && all_distinct(EXCUSE_FAIL_CHAT_COWORKER));
+static_assert(all_filled(EXCUSE_FAIL_CHAT_FRIEND) && all_distinct(EXCUSE_FAIL_CHAT_FRIEND));
+static_assert(all_filled(EXCUSE_FAIL_BROWSE_PHONE) && all_distinct(EXCUSE_FAIL_BROWSE_PHONE));
+static_assert(all_filled(EXCUSE_FAIL_FAKE_WORK) && all_distinct(EXCUSE_FAIL_FAKE_WORK));
+static_assert(all_filled(EXCUSE_FAIL_TOILET) && all_distinct(EXCUSE_FAIL_TOILET));
+
+}  // namespace
+
+constexpr std::array<KeyedLines, 7> EXCUSE_FAIL_BY_ACTION{{
+    {"watch_video", EXCUSE_FAIL_WATCH_VIDEO},
+    {"play_game", EXCUSE_FAIL_PLAY_GAME},
+    {"chat_coworker", EXCUSE_FAIL_CHAT_COWORKER},
+    {"chat_friend", EXCUSE_FAIL_CHAT_FRIEND},
+    {"browse_phone", EXCUSE_FAIL_BROWSE_PHONE},
+    {"fake_work", EXCUSE_FAIL_FAKE_WORK},
+    {"toilet", EXCUSE_FAIL_TOILET},
+}};
+
+constexpr std::array<std::string_view, 3> EXCUSE_FAIL_GENERIC{
+    "老板刚才看到的可不是这么回事，你的解释根本对不上号。",
+    "你说的和屏幕上的画面完全是两码事，老板冷冷地看着你。",
+    "这个理由跟老板亲眼所见的一幕压根不沾边。",
+};
+
+constexpr std::array<std::string_view, 5> DRAG_HIDE_SUCCESS_TEXTS{
+    "你一把将东西扫进抽屉，老板到跟前时桌面干干净净。",
+    "那件不该出现的东西，在老板转身前消失得无影无踪。",
+    "你手一挥把它塞到了文件夹底下，老板什么也没看见。",
+    "桌面瞬间恢复整洁，老板只看到一摞正经的文件。",
+    "你不动声色地把罪证挪到了显示器后面，老板路过时一切如常。",
+};
+
+constexpr std::array<std::string_view, 5> DRAG_HIDE_FAIL_TEXTS{
+    "你藏得太慢，老板已经看见了桌上的东西。",
+    "东西只塞进去一半，剩下一半明晃晃地露在外面。",
+    "抽屉没关严，老板一眼就瞧见了里面的零食。",
+    "你手忙脚乱地把东西碰掉在地上，它正好滚到老板脚边。",
+    "文件夹底下还露着一截手机充电线，老板顺手就拽了出来。",
+};
+
+constexpr std::array<std::string_view, 5> RHYTHM_SUCCESS_TEXTS{
+    "你的键盘声节奏均匀，听起来就像在赶一份重要的报告。",
+    "嗒嗒嗒的敲击声有板有眼，老板满意地走开了。",
+    "你打字的节奏稳得像个资深员工，老板毫无怀疑。",
+    "键盘声起落有致、张弛有度，完美复刻了认真工作的样子。",
+    "你敲出了一段一气呵成的节奏，老板还以为你灵感爆发了。",
+};
+
+constexpr std::array<std::string_view, 5> RHYTHM_FAIL_TEXTS{
+    "你的打字节奏乱成一团，听起来就像在乱按键盘。",
+    "键盘声时快时慢、毫无章法，老板一听就知道你在装。",
+    "你敲着敲着突然停住了，老板盯着你一动不动的手指。",
+    "节奏一乱，你连着敲出一长串空格，场面十分尴尬。",
+    "你的键盘声和屏幕上的内容完全对不上，演技彻底穿帮。",
+};
+
+static_assert(all_filled(CHOICE_SUCCESS_TEXTS) && all_distinct(CHOICE_SUCCESS_TEXTS));
+static_assert(all_filled(CHOICE_FAIL_TEXTS) && all_distinct(CHOICE_FAIL_TEXTS));
+static_assert(all_filled(TAP_SUCCESS_TEXTS) && all_distinct(TAP_SUCCESS_TEXTS));
+static_assert(all_filled(TAP_FAIL_TEXTS) && all_distinct(TAP_FAIL_TEXTS));
+static_assert(all_filled(EXCUSE_SUCCESS_GENERIC) && all_distinct(EXCUSE_SUCCESS_GENERIC));
+static_assert(all_filled(EXCUSE_FAIL_GENERIC) && all_distinct(EXCUSE_FAIL_GENERIC));
+static_assert(all_filled(DRAG_HIDE_SUCCESS_TEXTS) && all_distinct(DRAG_HIDE_SUCCESS_TEXTS));
+static_assert(all_filled(DRAG_HIDE_FAIL_TEXTS) && all_distinct(DRAG_HIDE_FAIL_TEXTS));
+static_assert(all_filled(RHYTHM_SUCCESS_TEXTS) && all_distinct(RHYTHM_SUCCESS_TEXTS));
+static_assert(all_filled(RHYTHM_FAIL_TEXTS) && all_distinct(RHYTHM_FAIL_TEXTS));
+
+}  // namespace deskfish::event_tables

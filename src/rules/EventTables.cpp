@@ -1,0 +1,181 @@
+#include "rules/EventTables.h"
+
+#include <algorithm>
+
+namespace deskfish::event_tables {
+
+Effects to_effects(const FixedEffects& fixed) {
+    Effects out;
+    for (const StatDelta& d : fixed)
+        if (!d.stat.empty()) out[d.stat] = d.delta;
+    return out;
+}
+
+// clang-format off
+constexpr std::array<EventDef, 17> EVENT_DEFS{{
+    {.id = "boss_patrol",          .text = "老板背着手从你工位旁踱过，你手一抖，手机瞬间滑进了抽屉。",       .effects = {{{"suspicion", 10}, {"happiness", -2}}}},
+    {.id = "coworker_snack",       .text = "隔壁同事撕开一包薯片，顺手往你桌上倒了一小堆。",               .effects = {{{"happiness", 3}}}},
+    {.id = "fish_warning",         .text = "邻座同事朝你屏幕瞟了一眼，你隐约觉得哪里不太对劲。",           .effects = {{{"suspicion", 5}}}},
+    {.id = "phone_notification",   .text = "手机突然一震，你心跳漏了半拍，结果只是一条快递取件通知。",     .effects = {{{"stress", 3}}}},
+    {.id = "phone_deep_dive",      .text = "你在推荐流里越刷越深，回过神来已经忘了自己最初想看什么。",     .effects = {{{"happiness", 2}, {"fish_proficiency", 2}}}},
+    {.id = "work_flow",            .text = "难得的专注时刻降临，你一口气把手头的活干得行云流水。",         .effects = {{{"stress", -3}, {"fish_proficiency", -1}}}},
+    {.id = "work_praised",         .text = "老板路过瞄了一眼你的屏幕，不咸不淡地丢下一句“还行，继续”。", .effects = {{{"suspicion", -3}, {"happiness", 2}}}},
+    {.id = "fake_work_close_call", .text = "同事突然凑过来看你的屏幕，你在最后一刻切回了表格，险之又险。", .effects = {{{"suspicion", 4}, {"stress", 4}}}},
+    {.id = "fake_work_master",     .text = "你假装工作的架势太过逼真，连你自己都快信了。",                 .effects = {{{"fish_proficiency", 3}}}},
+    {.id = "coworker_gossip",      .text = "同事压低嗓门跟你分享了一个部门的最新八卦，你听得两眼放光。",   .effects = {{{"happiness", 3}, {"coworker_affinity", 3}}}},
+    {.id = "coworker_complaint",   .text = "你和同事凑在一起小声吐槽老板，心里的火气消了一大半。",         .effects = {{{"stress", -4}, {"suspicion", 2}}}},
+    {.id = "friend_meme",          .text = "网友发来一张离谱的表情包，你憋笑憋到肩膀直抖。",               .effects = {{{"happiness", 4}}}},
+    {.id = "friend_bad_timing",    .text = "你正打字回消息，忽然觉得椅子后面好像站了个人。",               .effects = {{{"suspicion", 6}, {"stress", 3}}}},
+    {.id = "video_almost_sound",   .text = "你手一滑差点开了外放，视频的声音只差一秒就要响彻整个办公室。", .effects = {{{"suspicion", 6}, {"stress", 4}}}},
+    {.id = "video_binge",          .text = "说好只看最后一个视频，结果你又连刷了三个。",                   .effects = {{{"happiness", 4}, {"fish_proficiency", 1}}}},
+    {.id = "toilet_long",          .text = "你在厕所蹲得太久，同事已经注意到你的工位空了好一阵。",         .effects = {{{"suspicion", 4}}}},
+    {.id = "toilet_refresh",       .text = "你用冷水拍了拍脸，整个人一下子清醒了过来。",                   .effects = {{{"health", 3}, {"stress", -3}}}},
+}};
+
+constexpr std::array<EventPair, 7> EVENT_PAIRS{{
+    {.action = "browse_phone",  .first = "phone_notification",   .first_chance = 0.2,  .second = "phone_deep_dive",    .second_chance = 0.2},
+    {.action = "work_hard",     .first = "work_flow",            .first_chance = 0.2,  .second = "work_praised",       .second_chance = 0.15},
+    {.action = "fake_work",     .first = "fake_work_close_call", .first_chance = 0.2,  .second = "fake_work_master",   .second_chance = 0.2},
+    {.action = "chat_coworker", .first = "coworker_gossip",      .first_chance = 0.2,  .second = "coworker_complaint", .second_chance = 0.2},
+    {.action = "chat_friend",   .first = "friend_meme",          .first_chance = 0.25, .second = "friend_bad_timing",  .second_chance = 0.2},
+    {.action = "watch_video",   .first = "video_almost_sound",   .first_chance = 0.2,  .second = "video_binge",        .second_chance = 0.25},
+    {.action = "toilet",        .first = "toilet_long",          .first_chance = 0.2,  .second = "toilet_refresh",     .second_chance = 0.25},
+}};
+
+constexpr std::string_view COWORKER_PRESSURE_ID = "coworker_pressure_15d";
+constexpr std::string_view COWORKER_PRESSURE_TEXT = "部门里气氛紧绷，你跟同事闲聊时总觉得有双眼睛在暗中盯着。";
+
+constexpr std::array<RouteDef, 9> ROUTE_EVENTS{{
+    {.flag = "route_browse_phone_done",   .trigger_action = "browse_phone",  .threshold = 3, .text = "刷手机已经成了你的本能，你琢磨出了一种更高效的摸鱼方式——【看视频】已解锁",   .effects = {},                                             .unlock = "watch_video"},
+    {.flag = "route_work_hard_done",      .trigger_action = "work_hard",     .threshold = 3, .text = "你看起来越来越可靠，老板开始对你放心了。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = ""},
+    {.flag = "route_chat_coworker_done",  .trigger_action = "chat_coworker", .threshold = 3, .text = "你已经混进了办公室的八卦圈，跟网友聊天也没那么扎眼了——【跟网友聊天】已解锁", .effects = {{{"happiness", 3}}},                         .unlock = "chat_friend"},
+    {.flag = "route_fake_work_rookie",    .trigger_action = "fake_work",     .threshold = 3, .text = "假装工作已成日常，你开始渴望来点更刺激的——【打游戏】已解锁",                 .effects = {{{"fish_proficiency", 5}}},                   .unlock = "play_game"},
+    {.flag = "route_fake_work_master",    .trigger_action = "fake_work",     .threshold = 6, .text = "老板经过时你从容切屏、面不改色，摸鱼在你手里已然成了一门艺术。",             .effects = {{{"fish_proficiency", 5}, {"suspicion", -3}}}, .unlock = ""},
+    {.flag = "route_chat_friend_bond",    .trigger_action = "chat_friend",   .threshold = 3, .text = "群聊里的消息叮咚不停，有这帮网友陪着，上班也没那么孤单了。",                 .effects = {{{"happiness", 4}, {"friend_affinity", 5}}},   .unlock = ""},
+    {.flag = "route_chat_friend_deep",    .trigger_action = "chat_friend",   .threshold = 6, .text = "你和网友约好了周末见面，这一周总算有了点盼头。",                             .effects = {{{"happiness", 5}, {"stress", -5}}},           .unlock = ""},
+    {.flag = "route_browse_phone_addict", .trigger_action = "browse_phone",  .threshold = 6, .text = "离开手机一分钟你就浑身不自在，可摸鱼的本事却突飞猛进。",                     .effects = {{{"fish_proficiency", 5}, {"suspicion", 3}}},  .unlock = ""},
+    {.flag = "route_work_hard_trusted",   .trigger_action = "work_hard",     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = ""},
+}};
+
+constexpr std::array<StateDef, 13> STATE_DEFS{{
+    {.id = "guilty",        .label = "心虚",     .gained = "你开始有点心虚了……",                                   .lost = "心虚的感觉消退了。"},
+    {.id = "tired",         .label = "精神涣散", .gained = "你感到一阵倦意袭来。",                                 .lost = "你的精神恢复了一些。"},
+    {.id = "reliable",      .label = "表面靠谱", .gained = "你看起来越来越靠谱了。",                               .lost = "靠谱光环逐渐散去了。"},
+    {.id = "protected",     .label = "有庇护",   .gained = "同事们默默罩着你，你获得了【有庇护】。",               .lost = ""},
+    {.id = "hemorrhoids",   .label = "痔疮",     .gained = "你最近跑厕所的频率有点不太正常……你获得了【痔疮】。",   .lost = ""},
+    {.id = "overheated",    .label = "上头",     .gained = "你已经完全沉浸进去了……你获得了【上头】。",             .lost = "你总算冷静下来了。"},
+    {.id = "reliable_plus", .label = "表面靠谱", .gained = "你看起来越来越像个正常员工了。你获得了【表面靠谱】。", .lost = "你终于不用那么卖力了。"},
+    {.id = "toilet_slack",  .label = "厕所摸鱼", .gained = "你去厕所的频率已经引起注意了……你获得了【厕所摸鱼】。", .lost = "今天厕所摸鱼的次数还算正常。"},
+    {.id = "tense",         .label = "紧绷",     .gained = "压力开始影响你的状态，你进入了【紧绷】。",             .lost = "压力稍微降下来了，你没那么紧绷了。"},
+    {.id = "anxious",       .label = "焦虑",     .gained = "你越来越难以平静，你陷入了【焦虑】。",                 .lost = "焦虑感好了一点。"},
+    {.id = "breakdown",     .label = "崩溃边缘", .gained = "你快撑不住了……进入了【崩溃边缘】，请病假已解锁。",     .lost = "你从崩溃边缘退了回来，状态稍微稳了。"},
+    {.id = "depressed",     .label = "抑郁",     .gained = "你感觉快乐已经离你很远了……你陷入了【抑郁】。",         .lost = "你的心情稍微好了一点。"},
+    {.id = "burnout",       .label = "崩溃",     .gained = "你的身体和精神同时发出了警报。你进入了【崩溃】状态。", .lost = "你感觉压力没那么大了。"},
+}};
+
+constexpr std::array<std::string_view, 12> FLAVOR_PRIORITY{
+    "burnout", "breakdown", "depressed", "anxious", "tense", "overheated",
+    "toilet_slack", "guilty", "hemorrhoids", "tired", "reliable", "reliable_plus",
+};
+
+constexpr std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD{{
+    {"browse_phone", 0.1},
+    {"fake_work", 0.03},
+    {"chat_friend", 0.05},
+    {"chat_coworker", 0.02},
+    {"toilet", -0.08},
+    {"watch_video", 0.07},
+    {"play_game", 0.12},
+}};
+
+// Same weights everywhere for now; kept per mode so a mode can lean on one mini-game later.
+constexpr std::array<QteWeights, 3> QTE_WEIGHTS_BY_MODE{{
+    {.mode = "easy_7d",    .weights = {20, 20, 20, 20, 20}},
+    {.mode = "normal_15d", .weights = {20, 20, 20, 20, 20}},
+    {.mode = "hard_30d",   .weights = {20, 20, 20, 20, 20}},
+}};
+
+constexpr std::array<ExcuseOptions, 7> EXCUSE_OPTIONS_BY_ACTION{{
+    {.action = "watch_video",   .options = {"我在看演示视频", "我在查资料", "同事刚找我确认事情"},       .correct = 0},
+    {.action = "play_game",     .options = {"我在测操作反馈", "我在查资料", "我在回工作消息"},           .correct = 0},
+    {.action = "chat_coworker", .options = {"同事刚找我对需求", "我在回朋友消息", "我在查资料"},         .correct = 0},
+    {.action = "chat_friend",   .options = {"我在回客户消息", "我在看方案", "我在查资料"},               .correct = 0},
+    {.action = "browse_phone",  .options = {"我在查工作群消息", "我在看文档", "我在整理思路"},           .correct = 0},
+    {.action = "fake_work",     .options = {"我在整理数据", "我在回工作消息", "我在核对事情"},           .correct = 0},
+    {.action = "toilet",        .options = {"我刚去上厕所了", "我刚出去拿了个东西", "我刚去打印东西了"}, .correct = 0},
+}};
+
+constexpr ExcuseOptions EXCUSE_DEFAULT_PAYLOAD{
+    .action = "", .options = {"我在整理数据", "我在查资料", "同事刚找我确认事情"}, .correct = 1};
+// clang-format on
+
+namespace {
+
+template <typename Row, std::size_t N, typename KeyOf>
+constexpr bool keys_distinct(const std::array<Row, N>& rows, KeyOf key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (key(rows[i]).empty()) return false;
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (key(rows[i]) == key(rows[j])) return false;
+    }
+    return true;
+}
+
+constexpr bool events_have_text_and_effects() {
+    for (const EventDef& e : EVENT_DEFS)
+        if (e.text.empty() || e.effects[0].stat.empty()) return false;
+    return true;
+}
+
+constexpr bool pairs_name_known_events() {
+    auto known = [](std::string_view id) {
+        for (const EventDef& e : EVENT_DEFS)
+            if (e.id == id) return true;
+        return false;
+    };
+    for (const EventPair& p : EVENT_PAIRS)
+        if (!known(p.first) || !known(p.second)) return false;
+    return true;
+}
+
+constexpr bool flavor_ids_are_conditions() {
+    for (std::string_view id : FLAVOR_PRIORITY) {
+        bool found = false;
+        for (const StateDef& s : STATE_DEFS) found = found || s.id == id;
+        if (!found || id == "protected") return false;
+    }
+    return true;
+}
+
+constexpr bool excuses_filled() {
+    for (const ExcuseOptions& e : EXCUSE_OPTIONS_BY_ACTION)
+        if (!all_filled(e.options) || !all_distinct(e.options)) return false;
+    return all_filled(EXCUSE_DEFAULT_PAYLOAD.options) && all_distinct(EXCUSE_DEFAULT_PAYLOAD.options);
+}
+
+static_assert(keys_distinct(EVENT_DEFS, [](const EventDef& e) { return e.id; }));
+static_assert(events_have_text_and_effects());
+static_assert(pairs_name_known_events());
+static_assert(keys_distinct(ROUTE_EVENTS, [](const RouteDef& r) { return r.flag; }));
+static_assert(keys_distinct(STATE_DEFS, [](const StateDef& s) { return s.id; }));
+static_assert(all_distinct(FLAVOR_PRIORITY) && flavor_ids_are_conditions());
+static_assert(excuses_filled());
+
+}  // namespace
+
+const EventDef* find_event(std::string_view id) {
+    auto it = std::find_if(EVENT_DEFS.begin(), EVENT_DEFS.end(), [id](const EventDef& e) { return e.id == id; });
+    return it == EVENT_DEFS.end() ? nullptr : &*it;
+}
+
+const StateDef* find_state(std::string_view id) {
+    auto it = std::find_if(STATE_DEFS.begin(), STATE_DEFS.end(), [id](const StateDef& s) { return s.id == id; });
+    return it == STATE_DEFS.end() ? nullptr : &*it;
+}
+
+const KeyedLines* find_lines(std::span<const KeyedLines> table, std::string_view key) {
+    auto it = std::find_if(table.begin(), table.end(), [key](const KeyedLines& k) { return k.key == key; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+}  // namespace deskfish::event_tables

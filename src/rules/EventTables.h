@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "rules/Json.h"
+
+// The constant tables behind EventResolver: events, routes, conditions, feedback and
+// boss-check texts. Defined in EventTables.cpp, FeedbackPools.cpp and BossCheckTexts.cpp.
+namespace deskfish::event_tables {
+
+// One entry of a fixed effects map; an empty stat marks an unused slot.
+struct StatDelta {
+    std::string_view stat;
+    int delta = 0;
+};
+using FixedEffects = std::array<StatDelta, 2>;
+
+// The fixed map as the applier takes it, unused slots left out, order kept.
+Effects to_effects(const FixedEffects& fixed);
+
+struct EventDef {
+    std::string_view id;
+    std::string_view text;
+    FixedEffects effects;
+};
+
+struct RouteDef {
+    std::string_view flag;
+    std::string_view trigger_action;
+    int threshold = 0;
+    std::string_view text;
+    FixedEffects effects;
+    std::string_view unlock;
+};
+
+// Label and change lines of a condition; an empty lost line means the condition has none.
+struct StateDef {
+    std::string_view id;
+    std::string_view label;
+    std::string_view gained;
+    std::string_view lost;
+};
+
+using Lines = std::span<const std::string_view>;
+
+// A pool of lines that belongs to one id (an action or a condition).
+struct KeyedLines {
+    std::string_view key;
+    Lines lines;
+};
+
+struct ActionChance {
+    std::string_view action;
+    double value = 0.0;
+};
+
+// The two events an action can draw, the second only when the first did not fire.
+struct EventPair {
+    std::string_view action;
+    std::string_view first;
+    double first_chance = 0.0;
+    std::string_view second;
+    double second_chance = 0.0;
+};
+
+inline constexpr std::array<std::string_view, 5> QTE_TYPES{"tap", "choice", "excuse", "drag_hide", "rhythm"};
+
+struct QteWeights {
+    std::string_view mode;
+    std::array<int, QTE_TYPES.size()> weights;  // in QTE_TYPES order
+};
+
+// The three answers of an excuse; `correct` indexes the right one.
+struct ExcuseOptions {
+    std::string_view action;
+    std::array<std::string_view, 3> options;
+    int correct = 0;
+};
+
+inline constexpr std::array<std::string_view, 4> HIGH_RISK_ACTIONS{"browse_phone", "chat_friend", "watch_video",
+                                                                   "play_game"};
+inline constexpr std::array<std::string_view, 6> FISH_ACTIONS{"browse_phone", "fake_work",   "chat_friend",
+                                                              "watch_video",  "play_game",  "toilet"};
+inline constexpr std::array<std::string_view, 2> CONTENT_ACTIONS{"browse_phone", "watch_video"};
+inline constexpr std::array<std::string_view, 7> CLAMPABLE_STATS{
+    "happiness", "health", "suspicion", "stress", "coworker_affinity", "friend_affinity", "fish_proficiency"};
+
+// --- events and routes ---
+extern const std::array<EventDef, 17> EVENT_DEFS;
+extern const std::array<EventPair, 7> EVENT_PAIRS;
+extern const std::string_view COWORKER_PRESSURE_ID;
+extern const std::string_view COWORKER_PRESSURE_TEXT;
+inline constexpr int COWORKER_PRESSURE_STRESS = 3;
+extern const std::array<RouteDef, 9> ROUTE_EVENTS;
+
+// --- conditions ---
+extern const std::array<StateDef, 13> STATE_DEFS;
+extern const std::array<std::string_view, 12> FLAVOR_PRIORITY;
+extern const std::array<KeyedLines, 12> STATE_FLAVOR;
+extern const std::array<KeyedLines, 8> FEEDBACK_POOL;
+
+// --- boss check ---
+extern const std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD;
+extern const std::array<QteWeights, 3> QTE_WEIGHTS_BY_MODE;
+extern const std::array<ExcuseOptions, 7> EXCUSE_OPTIONS_BY_ACTION;
+extern const ExcuseOptions EXCUSE_DEFAULT_PAYLOAD;
+
+extern const std::array<std::string_view, 13> CHOICE_SUCCESS_TEXTS;
+extern const std::array<std::string_view, 13> CHOICE_FAIL_TEXTS;
+extern const std::array<std::string_view, 10> TAP_SUCCESS_TEXTS;
+extern const std::array<std::string_view, 10> TAP_FAIL_TEXTS;
+extern const std::array<std::string_view, 11> EXCUSE_SUCCESS_GENERIC;
+extern const std::array<KeyedLines, 7> EXCUSE_FAIL_BY_ACTION;
+extern const std::array<std::string_view, 3> EXCUSE_FAIL_GENERIC;
+extern const std::array<std::string_view, 5> DRAG_HIDE_SUCCESS_TEXTS;
+extern const std::array<std::string_view, 5> DRAG_HIDE_FAIL_TEXTS;
+extern const std::array<std::string_view, 5> RHYTHM_SUCCESS_TEXTS;
+extern const std::array<std::string_view, 5> RHYTHM_FAIL_TEXTS;
+
+// Lookups by key; nullptr when the key has no row.
+const EventDef* find_event(std::string_view id);
+const StateDef* find_state(std::string_view id);
+const KeyedLines* find_lines(std::span<const KeyedLines> table, std::string_view key);
+
+// Compile-time checks for the table definitions.
+template <std::size_t N>
+constexpr bool all_filled(const std::array<std::string_view, N>& lines) {
+    for (std::string_view line : lines)
+        if (line.empty()) return false;
+    return true;
+}
+
+template <std::size_t N>
+constexpr bool all_distinct(const std::array<std::string_view, N>& lines) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (lines[i] == lines[j]) return false;
+    return true;
+}
+
+}  // namespace deskfish::event_tables

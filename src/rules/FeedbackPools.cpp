@@ -1,0 +1,267 @@
+#include "rules/EventTables.h"
+
+namespace deskfish::event_tables {
+
+namespace {
+
+using Pool12 = std::array<std::string_view, 12>;
+
+constexpr Pool12 FEEDBACK_BROWSE_PHONE{
+    "你拇指一划，又刷到一条“打工人必看”的短视频。",
+    "你把手机藏在键盘后面，低头假装在看文件。",
+    "你点开购物车看了三遍，最后还是没舍得下单。",
+    "你在朋友圈给前同事的旅游照点了个赞。",
+    "你刷到一篇长文，只看了标题就默默点了收藏。",
+    "你把热搜从第一条一路翻到了第五十条。",
+    "你在外卖软件上对比了十分钟，决定中午还是吃老三样。",
+    "你点开天气预报，发现周末又要下雨。",
+    "你在评论区看网友吵架，看得比正文还起劲。",
+    "你把手机亮度调到最低，屏幕暗得几乎和桌面融为一体。",
+    "你刷到一只会自己开门的猫，偷偷截图存进了相册。",
+    "你打开炒股软件看了一眼，又面无表情地关掉了。",
+};
+
+constexpr Pool12 FEEDBACK_WORK_HARD{
+    "你终于把那张拖了三天的表格填完了。",
+    "你一口气回完了邮箱里所有标红的邮件。",
+    "你对着需求文档逐条核对，连标点都没放过。",
+    "你把乱糟糟的文件夹按日期重新整理了一遍。",
+    "你写完一段代码，一次就跑通了，心里暗爽。",
+    "你认认真真写完周报，连数据都核对了两遍。",
+    "你把会议纪要整理得条理分明，连自己都佩服自己。",
+    "你埋头改完了方案的第五版，脖子都僵了。",
+    "你主动把积压的工单清掉了一大半。",
+    "你盯着屏幕敲了整整一个小时，手边的咖啡早就凉透了。",
+    "你给客户回了一封措辞得体的长邮件。",
+    "你把明天开会要用的材料提前打印好，还装订得整整齐齐。",
+};
+
+constexpr Pool12 FEEDBACK_CHAT_COWORKER{
+    "你和同事凑在一起，小声讨论谁又在偷偷面试。",
+    "同事压低声音告诉你，行政的小王下个月要辞职了。",
+    "你和对桌交换了一个眼神，彼此心照不宣地叹了口气。",
+    "你借着递文件的工夫，跟同事聊起了昨晚的球赛。",
+    "你和同事在茶水间边泡茶边吐槽今天的例会。",
+    "同事神秘兮兮地问你，知不知道楼下新开了家奶茶店。",
+    "你跟同事研究了半天，到底是谁偷吃了冰箱里的蛋糕。",
+    "你假装请教问题，其实是跟同事商量周末去哪儿玩。",
+    "同事给你看她家猫的新照片，你真心实意地夸了好几句。",
+    "你和同事互相安利了几部最近在追的剧。",
+    "你从同事那儿打听到了下季度调薪的小道消息。",
+    "你和隔壁工位一起打赌，今天老板会不会又留下来加班。",
+};
+
+constexpr Pool12 FEEDBACK_FAKE_WORK{
+    "你在键盘上噼里啪啦乱敲一通，屏幕上全是看不懂的字符。",
+    "你把同一份文档上下滚动了二十遍。",
+    "你皱着眉盯着一张早就做完的表格，看起来无比投入。",
+    "你打开了八个窗口，把任务栏挤得满满当当。",
+    "你拿起笔在本子上画满了圈圈，远远看去像在列计划。",
+    "你对着屏幕频频点头，仿佛在思考什么重大决策。",
+    "你把鼠标在两个单元格之间来回点了半个小时。",
+    "你开着一封空白邮件，光标在那儿一闪一闪了很久。",
+    "你托着下巴凝视着报表，其实在想晚饭吃什么。",
+    "你把文件另存为“最终版”“最终版2”和“真·最终版”。",
+    "你戴上耳机、眉头紧锁，摆出一副谁也别来打扰的架势。",
+    "你把一段话删了又打、打了又删，进度始终为零。",
+};
+
+constexpr Pool12 FEEDBACK_CHAT_FRIEND{
+    "你在群里发了一句“上班好累”，瞬间收到十几个同款表情。",
+    "你和网友吐槽老板，对方回了你一长串“哈哈哈”。",
+    "你跟网友约好下班一起开黑，打字的手都轻快了起来。",
+    "你把键盘敲得飞快，看起来就像在回工作消息。",
+    "网友给你发了一张他工位的照片，比你的还乱。",
+    "你和网友争了半天甜粽子和咸粽子哪个好吃。",
+    "你在聊天框里打了一大段，又全删了，只回了个“嗯”。",
+    "你给网友分享了一首歌，对方秒回说已经单曲循环了。",
+    "网友问你今天摸鱼了没，你回了个意味深长的微笑。",
+    "你跟网友交换了各自公司最离谱的规定。",
+    "你偷偷把聊天窗口缩到屏幕角落，只露出窄窄一条。",
+    "你和网友约好互相监督喝水，结果谁都没去接水。",
+};
+
+constexpr Pool12 FEEDBACK_WATCH_VIDEO{
+    "你戴着一只耳机，看完了一集五分钟的美食探店。",
+    "你把视频窗口缩成邮票大小，藏在了表格后面。",
+    "你看到一个搞笑片段，咬着嘴唇才没笑出声。",
+    "你把倍速调到两倍，想赶在老板回来前看完这一集。",
+    "你看了一段收纳教程，觉得自己的桌子也该收拾了。",
+    "你刷到一期科普视频，突然知道了章鱼有三颗心脏。",
+    "你看着视频里别人在海边度假，默默叹了口气。",
+    "你跳过片头、跳过广告，直奔最精彩的部分。",
+    "你看了一段猫咪打翻水杯的合集，嘴角怎么都压不住。",
+    "你把弹幕关了又开、开了又关，最后还是留着看热闹。",
+    "你追的剧刚好更新，忍不住先看了开头十分钟。",
+    "你看了一段手工视频，心想哪天自己也要试试。",
+};
+
+constexpr Pool12 FEEDBACK_PLAY_GAME{
+    "你把游戏音效全关了，在一片静音里打完了一局。",
+    "你的手指在屏幕上飞快滑动，终于过了卡了三天的那一关。",
+    "你抽卡抽到一张稀有角色，差点拍桌子叫好。",
+    "你趁着加载画面，抬头瞄了一眼老板的办公室。",
+    "你在消消乐里打出一个五连消，心情大好。",
+    "你把游戏窗口调成了灰扑扑的配色，远看像一张表格。",
+    "队友在消息里疯狂催你，你只能在桌子底下飞快地回。",
+    "你差一点就赢了，气得在心里默默复盘了三遍。",
+    "你收完了农场里的菜，又顺手种上了新的一茬。",
+    "你领完每日签到奖励，顺手把体力也清空了。",
+    "你在排行榜上超过了前同事，得意地截了个图。",
+    "你操作失误掉了一条命，硬生生把叹气咽了回去。",
+};
+
+constexpr Pool12 FEEDBACK_TOILET{
+    "你坐在隔间里刷了十分钟手机，腿都麻了。",
+    "你在洗手台前慢悠悠地洗了三遍手。",
+    "你听见隔壁隔间也在外放短视频，彼此心照不宣。",
+    "你对着镜子理了理头发，顺便发了会儿呆。",
+    "你在隔间里回完了所有私人消息，才慢吞吞地走出来。",
+    "你特意绕远路去了另一层楼的洗手间，顺便散了个步。",
+    "你在厕所里深呼吸了几次，感觉自己又能撑一会儿了。",
+    "你在隔间里听见两个同事在聊你们组的八卦。",
+    "你说是去排队，其实在走廊窗边看了好一会儿风景。",
+    "你在厕所门口撞见了老板，尴尬地点了点头。",
+    "你在隔间里打完一局小游戏才按下冲水键。",
+    "你对着烘手机吹了半天手，迟迟不想回工位。",
+};
+
+static_assert(all_filled(FEEDBACK_BROWSE_PHONE) && all_distinct(FEEDBACK_BROWSE_PHONE));
+static_assert(all_filled(FEEDBACK_WORK_HARD) && all_distinct(FEEDBACK_WORK_HARD));
+static_assert(all_filled(FEEDBACK_CHAT_COWORKER) && all_distinct(FEEDBACK_CHAT_COWORKER));
+static_assert(all_filled(FEEDBACK_FAKE_WORK) && all_distinct(FEEDBACK_FAKE_WORK));
+static_assert(all_filled(FEEDBACK_CHAT_FRIEND) && all_distinct(FEEDBACK_CHAT_FRIEND));
+static_assert(all_filled(FEEDBACK_WATCH_VIDEO) && all_distinct(FEEDBACK_WATCH_VIDEO));
+static_assert(all_filled(FEEDBACK_PLAY_GAME) && all_distinct(FEEDBACK_PLAY_GAME));
+static_assert(all_filled(FEEDBACK_TOILET) && all_distinct(FEEDBACK_TOILET));
+
+// Asides: one full sentence in full-width parentheses, appended straight after a feedback line.
+constexpr std::array<std::string_view, 4> FLAVOR_GUILTY{
+    "（你总觉得背后有一双眼睛在盯着你。）",
+    "（每次有人走过，你的心都会提到嗓子眼。）",
+    "（你下意识地又把屏幕亮度调低了一格。）",
+    "（你连呼吸都放轻了，生怕引起别人注意。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_TIRED{
+    "（你的眼皮沉得像挂了两块砖。）",
+    "（屏幕上的字开始在你眼前打转。）",
+    "（你悄悄打了个哈欠，眼泪都挤出来了。）",
+    "（你感觉脑子像一团泡过水的棉花。）",
+};
+
+constexpr std::array<std::string_view, 3> FLAVOR_RELIABLE{
+    "（路过的同事向你投来了赞许的目光。）",
+    "（你的背挺得笔直，活像一位模范员工。）",
+    "（连你自己都开始相信你是个靠谱的人了。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_HEMORRHOIDS{
+    "（你换了个坐姿，屁股还是隐隐作痛。）",
+    "（椅子仿佛长满了钉子，你坐立难安。）",
+    "（你悄悄往椅子上垫了件外套。）",
+    "（每次起身，你都忍不住倒吸一口凉气。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_OVERHEATED{
+    "（你的手指根本停不下来。）",
+    "（你的脑子里只剩下“再来一个”。）",
+    "（你的脸被屏幕映得发烫。）",
+    "（时间在你这里仿佛失去了意义。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_RELIABLE_PLUS{
+    "（你已经想不起上一次摸鱼是什么时候了。）",
+    "（老板看你的眼神多了几分期待，你的肩膀却更沉了。）",
+    "（你的键盘声整齐得像一台节拍器。）",
+    "（你隐隐觉得自己正在变成一台工作机器。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_DEPRESSED{
+    "（你看什么都提不起兴趣。）",
+    "（窗外阳光正好，你的心里却一直在下雨。）",
+    "（你盯着屏幕发呆，连叹气都觉得累。）",
+    "（你已经记不清上一次真心笑出来是什么时候了。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_BURNOUT{
+    "（你的脑袋嗡嗡作响，身体像被掏空了一样。）",
+    "（你的心跳快得不正常，手脚却一片冰凉。）",
+    "（你感觉自己随时都会从椅子上滑下去。）",
+    "（你的身体在尖叫，可你已经没力气回应了。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_TENSE{
+    "（你的肩膀绷得像一根拉满的弦。）",
+    "（你不自觉地咬紧了牙关。）",
+    "（一点风吹草动都能让你心里一紧。）",
+    "（你的手指一直在桌面上轻轻敲个不停。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_ANXIOUS{
+    "（你的手心一直在冒汗。）",
+    "（你每隔几秒就忍不住瞟一眼老板的办公室。）",
+    "（你的心怦怦直跳，像在胸口打鼓。）",
+    "（你脑子里不停预演着被抓包的一百种场景。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_BREAKDOWN{
+    "（你握着鼠标的手在微微发抖。）",
+    "（你感觉自己随时都可能哭出来。）",
+    "（你的视线时不时模糊成一片。）",
+    "（你在心里默念“再坚持一下”，已经念了一百遍。）",
+};
+
+constexpr std::array<std::string_view, 4> FLAVOR_TOILET_SLACK{
+    "（你的腿已经不由自主地朝厕所的方向迈了。）",
+    "（保洁阿姨看你的眼神越来越熟悉了。）",
+    "（你已经摸清了哪个隔间的门锁不好使。）",
+    "（你在心里盘算着下一次去厕所的最佳时机。）",
+};
+
+template <std::size_t N>
+constexpr bool is_aside_pool(const std::array<std::string_view, N>& lines) {
+    constexpr std::string_view open = "（";
+    constexpr std::string_view close = "）";
+    for (std::string_view line : lines)
+        if (line.size() <= open.size() + close.size() || line.substr(0, open.size()) != open ||
+            line.substr(line.size() - close.size()) != close)
+            return false;
+    return all_distinct(lines);
+}
+
+static_assert(is_aside_pool(FLAVOR_GUILTY) && is_aside_pool(FLAVOR_TIRED) && is_aside_pool(FLAVOR_RELIABLE));
+static_assert(is_aside_pool(FLAVOR_HEMORRHOIDS) && is_aside_pool(FLAVOR_OVERHEATED));
+static_assert(is_aside_pool(FLAVOR_RELIABLE_PLUS) && is_aside_pool(FLAVOR_DEPRESSED));
+static_assert(is_aside_pool(FLAVOR_BURNOUT) && is_aside_pool(FLAVOR_TENSE) && is_aside_pool(FLAVOR_ANXIOUS));
+static_assert(is_aside_pool(FLAVOR_BREAKDOWN) && is_aside_pool(FLAVOR_TOILET_SLACK));
+
+}  // namespace
+
+constexpr std::array<KeyedLines, 8> FEEDBACK_POOL{{
+    {"browse_phone", FEEDBACK_BROWSE_PHONE},
+    {"work_hard", FEEDBACK_WORK_HARD},
+    {"chat_coworker", FEEDBACK_CHAT_COWORKER},
+    {"fake_work", FEEDBACK_FAKE_WORK},
+    {"chat_friend", FEEDBACK_CHAT_FRIEND},
+    {"watch_video", FEEDBACK_WATCH_VIDEO},
+    {"play_game", FEEDBACK_PLAY_GAME},
+    {"toilet", FEEDBACK_TOILET},
+}};
+
+constexpr std::array<KeyedLines, 12> STATE_FLAVOR{{
+    {"guilty", FLAVOR_GUILTY},
+    {"tired", FLAVOR_TIRED},
+    {"reliable", FLAVOR_RELIABLE},
+    {"hemorrhoids", FLAVOR_HEMORRHOIDS},
+    {"overheated", FLAVOR_OVERHEATED},
+    {"reliable_plus", FLAVOR_RELIABLE_PLUS},
+    {"depressed", FLAVOR_DEPRESSED},
+    {"burnout", FLAVOR_BURNOUT},
+    {"tense", FLAVOR_TENSE},
+    {"anxious", FLAVOR_ANXIOUS},
+    {"breakdown", FLAVOR_BREAKDOWN},
+    {"toilet_slack", FLAVOR_TOILET_SLACK},
+}};
+
+}  // namespace deskfish::event_tables
