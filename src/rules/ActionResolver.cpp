@@ -1,0 +1,85 @@
+#include "rules/ActionResolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "rules/DataLoader.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "rules/StatLabels.h"
+
+namespace deskfish {
+
+namespace {
+
+// Sums in 64 bits so a silly value in the data file cannot overflow a stat.
+int saturating_add(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int ActionResolver::scale_effect(double value, double mult) {
+    const int whole = as_whole(value);
+    if (whole == 0) return 0;
+    const double magnitude = std::round(std::fabs(static_cast<double>(whole)) * mult);
+    const int scaled = std::max(1, as_whole(magnitude));
+    return whole < 0 ? -scaled : scaled;
+}
+
+ActionResult ActionResolver::apply_action(const std::string& action_id) {
+    const Json* record = _data->get_action_config(action_id);
+    if (!record) {
+        _log->warnf("ActionResolver: 找不到行为配置 id=%s", action_id.c_str());
+        return {.success = false, .effects = {}, .desc = "未知行为"};
+    }
+
+    Effects effects = action_effects(record);
+    if (_state->mode == "normal_15d")
+        for (auto& [key, value] : effects) value = scale_effect(value, NORMAL_15D_ACTION_MULT);
+
+    GameState& s = *_state;
+    ActionResult result;
+    for (const auto& [key, value] : effects) {
+        const int delta = s.adjust_stat_delta(key, value, action_id);
+        result.effects[key] = delta;
+        if (key == "money") {
+            s.money = std::max(0, saturating_add(s.money, delta));
+        } else if (is_clampable_stat(key)) {
+            int* stat = s.stat_ref(key);
+            *stat = GameState::clamp_stat(saturating_add(*stat, delta));
+        } else {
+            _log->warnf("ActionResolver: 未知数值字段 '%s'，已跳过", key.c_str());
+        }
+    }
+
+    if (action_id == "sick_leave") {
+        s.set_flag("sick_leave_used", true);
+        if (s.stress >= SICK_LEAVE_BREAKDOWN_STRESS || s.has_state("breakdown"))
+            s.set_flag("breakdown_sick_leave_used", true);
+        s.stress = GameState::clamp_stat(s.stress - SICK_LEAVE_STRESS_RELIEF);
+        s.health = GameState::clamp_stat(s.health + SICK_LEAVE_HEALTH_GAIN);
+    }
+
+    s.push_recent_action(action_id);
+
+    // The conditions here are last turn's: they are re-evaluated only after the action.
+    const bool has_sick_leave = std::find(s.unlocked_actions.begin(), s.unlocked_actions.end(),
+                                          "sick_leave") != s.unlocked_actions.end();
+    if (!has_sick_leave && s.has_state("breakdown")) s.unlocked_actions.push_back("sick_leave");
+
+    for (const auto& [key, delta] : result.effects) {
+        if (delta == 0) continue;
+        if (!result.desc.empty()) result.desc += "、";
+        result.desc += stat_delta_text(key, delta);
+    }
+    if (result.desc.empty()) result.desc = "无效果";
+    result.success = true;
+    return result;
+}
+
+}  // namespace deskfish

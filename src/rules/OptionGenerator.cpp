@@ -1,0 +1,113 @@
+#include "rules/OptionGenerator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/DataLoader.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "rules/Random.h"
+
+namespace deskfish {
+
+namespace {
+
+struct ModeSlots {
+    std::string_view mode;
+    int slots;
+};
+
+constexpr std::array<ModeSlots, 3> MODE_SLOT_COUNT = {{
+    {.mode = "easy_7d", .slots = 4},
+    {.mode = "normal_15d", .slots = 5},
+    {.mode = "hard_30d", .slots = 5},
+}};
+constexpr int DEFAULT_SLOT_COUNT = 5;
+
+struct StreakChange {
+    std::string_view last;
+    std::string_view change;
+};
+
+// play_game and sick_leave have no entry on purpose.
+constexpr std::array<StreakChange, 7> STREAK_CHANGE = {{
+    {.last = "browse_phone", .change = "fake_work"},
+    {.last = "work_hard", .change = "browse_phone"},
+    {.last = "chat_coworker", .change = "chat_friend"},
+    {.last = "fake_work", .change = "chat_coworker"},
+    {.last = "chat_friend", .change = "work_hard"},
+    {.last = "toilet", .change = "fake_work"},
+    {.last = "watch_video", .change = "fake_work"},
+}};
+
+bool contains(const std::vector<std::string>& items, std::string_view id) {
+    return std::find(items.begin(), items.end(), id) != items.end();
+}
+
+}  // namespace
+
+int OptionGenerator::slot_count(std::string_view mode) {
+    for (const ModeSlots& row : MODE_SLOT_COUNT)
+        if (row.mode == mode) return row.slots;
+    return DEFAULT_SLOT_COUNT;
+}
+
+std::string_view OptionGenerator::streak_change(std::string_view last) {
+    for (const StreakChange& row : STREAK_CHANGE)
+        if (row.last == last) return row.change;
+    return {};
+}
+
+bool OptionGenerator::offerable(const std::string& action_id, const std::string& short_mode) const {
+    const Json* record = _data->get_action_config(action_id);
+    return record && action_offered_in(record, short_mode);
+}
+
+std::vector<std::string> OptionGenerator::generate_options() {
+    const GameState& s = *_state;
+    const std::size_t target = static_cast<std::size_t>(slot_count(s.mode));
+    const std::size_t n = s.recent_actions.size();
+    const std::string last = n > 0 ? s.recent_actions.back() : std::string();
+    const bool streak = n >= 2 && s.recent_actions[n - 1] == s.recent_actions[n - 2];
+    const std::string short_mode = s.short_mode();
+
+    std::vector<std::string> pool;
+    for (const std::string& id : s.unlocked_actions) {
+        if (id == "work_hard" || id == "sick_leave") continue;
+        // A repeated unlock must not be offered twice.
+        if (contains(pool, id)) continue;
+        if (!offerable(id, short_mode)) continue;
+        pool.push_back(id);
+    }
+
+    std::vector<std::string> options = {"work_hard"};
+    if (pool.empty()) {
+        _log->warnf("OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty 字段",
+                    s.mode.c_str());
+        return options;
+    }
+
+    _random->shuffle(pool);
+
+    if (!last.empty() && last != "work_hard") {
+        auto it = std::find(pool.begin(), pool.end(), last);
+        if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
+    }
+
+    for (const std::string& id : pool) {
+        if (options.size() >= target) break;
+        options.push_back(id);
+    }
+
+    if (streak) {
+        const std::string_view change = streak_change(last);
+        if (!change.empty()) {
+            const std::string c(change);
+            if (contains(s.unlocked_actions, c) && !contains(options, c) && offerable(c, short_mode))
+                options.back() = c;
+        }
+    }
+    return options;
+}
+
+}  // namespace deskfish

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace deskfish {
+
+class DataLoader;
+class GameState;
+class Log;
+class Random;
+
+// Chooses the actions offered on the option slots each turn. Keeps no state of its own.
+class OptionGenerator {
+public:
+    OptionGenerator(GameState& state, const DataLoader& data, Random& random, Log& log)
+        : _state(&state), _data(&data), _random(&random), _log(&log) {}
+
+    // `work_hard` first, then up to the mode's slot count of shuffled unlocked actions.
+    std::vector<std::string> generate_options();
+
+    // Slots per turn for a mode id; 5 for a mode without its own entry.
+    static int slot_count(std::string_view mode);
+    // The action put into the last slot after `last` was taken twice in a row; empty if none.
+    static std::string_view streak_change(std::string_view last);
+
+private:
+    bool offerable(const std::string& action_id, const std::string& short_mode) const;
+
+    GameState* _state;
+    const DataLoader* _data;
+    Random* _random;
+    Log* _log;
+};
+
+}  // namespace deskfish
