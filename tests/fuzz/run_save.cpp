@@ -1,0 +1,34 @@
+// Any bytes as save_run.json: loading never crashes, and a run that loads saves and loads again.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "rules/Clock.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "rules/SaveManager.h"
+#include "support/MemoryFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace deskfish;
+    NullLog log;
+    ManualClock clock;
+    test::MemoryFiles files;
+    files.files[SaveManager::RUN_FILE] = std::string(reinterpret_cast<const char*>(data), size);
+
+    GameState state(log);
+    SaveManager saves(state, files, clock, log);
+    if (!saves.load_run()) {
+        // A refused save is moved aside, never lost and never left to fail again.
+        if (saves.has_run() || !files.exists(SaveManager::RUN_BACKUP_FILE)) std::abort();
+        return 0;
+    }
+    if (!saves.save_run()) std::abort();
+    const std::string first = files.files.at(SaveManager::RUN_FILE);
+    GameState again(log);
+    SaveManager reload(again, files, clock, log);
+    if (!reload.load_run()) std::abort();
+    // Writing what was read back gives the same file: nothing drifts across saves.
+    if (!reload.save_run() || files.files.at(SaveManager::RUN_FILE) != first) std::abort();
+    return 0;
+}
