@@ -164,7 +164,12 @@ void SaveManager::load_meta() {
     _meta = MetaRecord{};
     if (!_files.exists(META_FILE)) return;
     const ReadResult read = _files.read_text(META_FILE);
-    if (!read.ok) return;
+    if (!read.ok) {
+        // The next unlock would write over progress we merely failed to read: set it aside.
+        back_up_broken(META_FILE, META_BACKUP_FILE,
+                       strfmt("元数据文件无法读取（err=%d）", read.error_code));
+        return;
+    }
     Json doc;
     if (!parse_document(read.text, doc) || !doc.is_object()) {
         _log.warn("SaveManager.load_meta: meta.json 解析失败，重置为默认值");

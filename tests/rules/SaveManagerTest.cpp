@@ -482,13 +482,16 @@ TEST_F(SaveManagerTest, MetaKeepsWhatItCanAndDropsTheRest) {
     EXPECT_FALSE(written.contains("extra"));
 }
 
-TEST_F(SaveManagerTest, UnreadableMetaStartsEmptyWithoutMessage) {
-    files.files[META] = R"({"achievements": ["first_fish"]})";
+TEST_F(SaveManagerTest, UnreadableMetaIsSetAsideNotOverwritten) {
+    const std::string progress = R"({"achievements": ["first_fish"]})";
+    files.files[META] = progress;
     files.unreadable.insert(META);
-    log.clear();
     restart();
     EXPECT_TRUE(saves->meta().achievements.empty());
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "SaveManager: 元数据文件无法读取（err=13），坏档将备份到 /mem/meta.corrupt.json"));
+    ASSERT_TRUE(saves->meta_unlock_achievement("toilet_master"));
+    EXPECT_EQ(files.files.at(META_BACKUP), progress);
 }
 
 TEST_F(SaveManagerTest, FailedMetaWriteKeepsTheChangeForTheNextSave) {
