@@ -1,0 +1,45 @@
+#pragma once
+
+#include "QtAudioBackend.h"
+#include "QtLog.h"
+
+#include "rules/Clock.h"
+#include "rules/Files.h"
+#include "rules/GameState.h"
+#include "rules/Random.h"
+#include "screens/Services.h"
+
+#include <filesystem>
+
+namespace deskfish {
+
+struct AppPaths {
+    std::filesystem::path resources;
+    std::filesystem::path data_dir;
+    bool verbose = false;
+    bool audio = true;
+};
+
+// Owns the app's seams (log, files, clock, random source, Qt audio) and the services built on
+// them, for the whole life of the process. Build it after QGuiApplication, destroy it before.
+class AppServices {
+public:
+    explicit AppServices(const AppPaths& paths);
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    const Services& services() const { return _services; }
+    Log& log() { return _log; }
+
+private:
+    QtLog _log;
+    DiskFiles _resources;
+    DiskFiles _user_data;
+    SystemClock _clock;
+    StdRandom _random;
+    QtAudioBackend _audio;
+    GameState _state;
+    Services _services;
+};
+
+}  // namespace deskfish

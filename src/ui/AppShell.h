@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ScreenRouter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QString>
+
+namespace deskfish {
+
+struct ShellOptions {
+    bool fullscreen = false;
+    // 0 x 0 lets the window pick a 9:16 size that fits the screen.
+    int window_width = 0;
+    int window_height = 0;
+    QString start_screen = QStringLiteral("MainMenu");
+};
+
+// The game window: the QML engine, the scaled 720 x 1280 stage and the router on it.
+class AppShell : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppShell(const Services& services, QObject* parent = nullptr);
+
+    // Points an engine at the game's QML module; every engine that loads our QML needs it.
+    static void prepare_engine(QQmlEngine& engine);
+
+    // Loads the stage window and asks for the first screen; false (and an error line) when
+    // the QML does not load.
+    bool load(const ShellOptions& options);
+
+    ScreenRouter& router() { return _router; }
+    QQmlApplicationEngine& engine() { return _engine; }
+    QQuickWindow* window() const { return _window; }
+
+    // Saves a picture of the window as PNG; false (and a warning) when that fails.
+    bool save_screenshot(const QString& path);
+
+private:
+    const Services& _services;
+    QQmlApplicationEngine _engine;
+    ScreenRouter _router;
+    QPointer<QQuickWindow> _window;
+};
+
+}  // namespace deskfish

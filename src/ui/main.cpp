@@ -1,0 +1,110 @@
+#include "AppServices.h"
+#include "AppShell.h"
+#include "CommandLine.h"
+#include "SignalQuit.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(DeskfishPlugin)
+
+using namespace deskfish;
+
+int main(int argc, char* argv[]) {
+    // Parsed before Qt starts, so --help and --version work without a display.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLineResult parsed = parse_command_line(args);
+    switch (parsed.action) {
+    case CommandLineAction::Help:
+        std::fputs(help_text("deskfish").c_str(), stdout);
+        return 0;
+    case CommandLineAction::Version:
+        std::fputs(version_text().c_str(), stdout);
+        return 0;
+    case CommandLineAction::Error:
+        std::fprintf(stderr, "deskfish: %s\n用 deskfish --help 查看全部选项。\n", parsed.error.c_str());
+        return 2;
+    case CommandLineAction::Run:
+        break;
+    }
+    const AppOptions& options = parsed.options;
+    std::error_code ec;
+    if (!options.resources.empty() && !std::filesystem::is_directory(options.resources, ec)) {
+        std::fprintf(stderr, "deskfish: 资源目录不存在：%s\n", options.resources.string().c_str());
+        return 2;
+    }
+
+    // Other Qt 6.4 media backends crash at start on a machine without an audio device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
+    // QGuiApplication keeps references to argc and argv, so they live for the whole run.
+    std::vector<std::string> qt_args = {argv[0]};
+    qt_args.insert(qt_args.end(), options.qt_args.begin(), options.qt_args.end());
+    std::vector<char*> qt_argv;
+    for (std::string& a : qt_args) qt_argv.push_back(a.data());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(qt_args.size());
+
+    // The level in front, the game's own line untouched (QT_MESSAGE_PATTERN still wins).
+    qSetMessagePattern(QStringLiteral("[%{type}] %{message}"));
+    QGuiApplication app(qt_argc, qt_argv.data());
+    QGuiApplication::setApplicationName(QStringLiteral("deskfish"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("工位摸鱼记"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(DESKFISH_VERSION));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
+    QGuiApplication::setFont(font);
+
+    AppPaths paths;
+    paths.verbose = options.verbose;
+    paths.resources = options.resources;
+    if (paths.resources.empty()) {
+        const auto exe_dir = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+        paths.resources = choose_resource_dir(default_resource_candidates(exe_dir));
+        if (paths.resources.empty()) paths.resources = DESKFISH_SOURCE_RESOURCES;
+    }
+    paths.data_dir = options.data_dir;
+    if (paths.data_dir.empty())
+        paths.data_dir =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+
+    AppServices services(paths);
+    services.log().infof("Deskfish: 资源目录 %s", paths.resources.string().c_str());
+    services.log().infof("Deskfish: 存档目录 %s", paths.data_dir.string().c_str());
+
+    AppShell shell(services.services());
+    ShellOptions shell_options;
+    shell_options.fullscreen = options.fullscreen;
+    shell_options.window_width = options.window_width;
+    shell_options.window_height = options.window_height;
+    shell_options.start_screen = QString::fromStdString(options.start_screen);
+    if (!shell.load(shell_options)) return 1;
+
+    QObject::connect(&shell.router(), &ScreenRouter::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    SignalQuit signal_quit;
+    QObject::connect(&signal_quit, &SignalQuit::quitRequested, &app, &QCoreApplication::quit);
+
+    if (options.quit_after_ms >= 0) {
+        const QString screenshot = QString::fromStdString(options.screenshot.string());
+        QTimer::singleShot(options.quit_after_ms, &app, [&shell, &app, screenshot] {
+            if (!screenshot.isEmpty() && !shell.save_screenshot(screenshot)) {
+                app.exit(1);
+                return;
+            }
+            app.quit();
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The game's button: a rounded pill on a soft shadow that sinks into it when pressed.
+// `tone` picks the fill; `quiet` draws an outlined button for secondary actions.
+Button {
+    id: control
+
+    property color tone: Theme.accent
+    property bool quiet: false
+    property string emoji: ""
+
+    implicitWidth: Math.max(320, contentItem.implicitWidth + 2 * Theme.spaceL)
+    implicitHeight: Theme.buttonHeight
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontLarge
+    font.bold: true
+    focusPolicy: Qt.StrongFocus
+
+    readonly property int sink: down ? Theme.shadowOffsetSmall : 0
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Text {
+            id: label
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: control.sink - Theme.shadowOffsetSmall / 2
+            text: control.emoji.length > 0 ? control.emoji + "  " + control.text : control.text
+            font: control.font
+            color: control.quiet ? Theme.ink : Theme.textOnAccent
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, control.availableWidth)
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    background: Item {
+        implicitWidth: 320
+        implicitHeight: Theme.buttonHeight
+        opacity: control.enabled ? 1.0 : 0.45
+
+        Rectangle {
+            y: Theme.shadowOffsetSmall
+            width: parent.width
+            height: parent.height - Theme.shadowOffsetSmall
+            radius: height / 2
+            color: control.quiet ? Theme.line : Qt.darker(control.tone, 1.35)
+        }
+        Rectangle {
+            y: control.sink
+            width: parent.width
+            height: parent.height - Theme.shadowOffsetSmall
+            radius: height / 2
+            color: control.quiet ? (control.down ? Theme.paperDeep : Theme.card)
+                                 : (control.down ? Qt.darker(control.tone, 1.12) : control.tone)
+            border.color: control.visualFocus ? Theme.ink : (control.quiet ? Theme.line : "transparent")
+            border.width: control.visualFocus ? 3 : Theme.borderWidth
+        }
+    }
+}

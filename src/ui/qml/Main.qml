@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Window
+import Deskfish
+
+// The game window: one 720 x 1280 stage scaled to fit and centred, with the current screen
+// on it. Keys for the whole game are read here and handed to the screen.
+Window {
+    id: window
+
+    required property ScreenRouter router
+    property bool startFullScreen: false
+    property int startWidth: 0
+    property int startHeight: 0
+
+    // A 9:16 window as tall as the screen comfortably allows, never taller than the stage.
+    readonly property int fittedHeight: {
+        const h = Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight * 0.92 : Theme.stageHeight
+        const w = Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth * 0.92 : Theme.stageWidth
+        return Math.floor(Math.min(Theme.stageHeight, h, w * Theme.stageHeight / Theme.stageWidth))
+    }
+
+    width: startWidth > 0 ? startWidth : Math.round(fittedHeight * Theme.stageWidth / Theme.stageHeight)
+    height: startHeight > 0 ? startHeight : fittedHeight
+    minimumWidth: 180
+    minimumHeight: 320
+    visible: true
+    visibility: startFullScreen ? Window.FullScreen : Window.AutomaticVisibility
+    title: "工位摸鱼记"
+    color: Theme.letterbox
+
+    function toggleFullScreen() {
+        window.visibility = window.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+    }
+
+    Item {
+        id: stage
+        objectName: "stage"
+        width: Theme.stageWidth
+        height: Theme.stageHeight
+        transformOrigin: Item.TopLeft
+        scale: Math.min(window.width / Theme.stageWidth, window.height / Theme.stageHeight)
+        // Whole pixels keep the stage's edges and text sharp.
+        x: Math.round((window.width - width * scale) / 2)
+        y: Math.round((window.height - height * scale) / 2)
+        clip: true
+        focus: true
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.paper
+        }
+
+        Loader {
+            id: screenLoader
+            objectName: "screenLoader"
+            anchors.fill: parent
+            focus: true
+        }
+
+        // Calls the screen's cancel() or accept() when it has one; true when it did.
+        function forward(name: string): bool {
+            const screen = screenLoader.item
+            if (screen && typeof screen[name] === "function") {
+                screen[name]()
+                return true
+            }
+            return false
+        }
+
+        Keys.onPressed: (event) => {
+            const cancel = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
+            const accept = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+            if (!cancel && !accept)
+                return
+            // A held key repeats; one physical press counts once.
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                forward(cancel ? "cancel" : "accept")
+        }
+    }
+
+    Shortcut {
+        sequence: "F11"
+        onActivated: window.toggleFullScreen()
+    }
+
+    Connections {
+        target: window.router
+        function onScreenChanged() {
+            // Drop the old screen first, so a screen is always built afresh.
+            screenLoader.source = ""
+            screenLoader.setSource(window.router.source, { router: window.router })
+            stage.forceActiveFocus()
+        }
+    }
+}
