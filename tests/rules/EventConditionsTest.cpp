@@ -1,0 +1,282 @@
+#include "rules/EventResolver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/EventTables.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "support/ScriptedRandom.h"
+
+namespace deskfish {
+namespace {
+
+using Strings = std::vector<std::string>;
+namespace tables = event_tables;
+
+class EventConditionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { state.reset_for_new_game("easy_7d"); }
+
+    // One turn as the controller runs it around the condition check; returns the change lines.
+    Strings turn(const std::string& action) {
+        state.push_recent_action(action);
+        const Strings before = state.states.keys();
+        events.check_states();
+        return events.get_state_change_lines(before, state.states.keys());
+    }
+
+    Strings recheck() {
+        const Strings before = state.states.keys();
+        events.check_states();
+        return events.get_state_change_lines(before, state.states.keys());
+    }
+
+    MemoryLog log;
+    GameState state{log};
+    test::ScriptedRandom rnd;
+    EventResolver events{state, rnd, log};
+};
+
+// The condition texts, written out here so a typo in the table shows up.
+TEST_F(EventConditionsTest, EveryConditionHasItsLabelAndLines) {
+    struct Row {
+        const char* id;
+        const char* label;
+        const char* gained;
+        const char* lost;  // "" when it has none
+    };
+    const Row rows[] = {
+        {"guilty", "心虚", "你开始有点心虚了……", "心虚的感觉消退了。"},
+        {"tired", "精神涣散", "你感到一阵倦意袭来。", "你的精神恢复了一些。"},
+        {"reliable", "表面靠谱", "你看起来越来越靠谱了。", "靠谱光环逐渐散去了。"},
+        {"protected", "有庇护", "同事们默默罩着你，你获得了【有庇护】。", ""},
+        {"hemorrhoids", "痔疮", "你最近跑厕所的频率有点不太正常……你获得了【痔疮】。", ""},
+        {"overheated", "上头", "你已经完全沉浸进去了……你获得了【上头】。", "你总算冷静下来了。"},
+        {"reliable_plus", "表面靠谱", "你看起来越来越像个正常员工了。你获得了【表面靠谱】。", "你终于不用那么卖力了。"},
+        {"toilet_slack", "厕所摸鱼", "你去厕所的频率已经引起注意了……你获得了【厕所摸鱼】。", "今天厕所摸鱼的次数还算正常。"},
+        {"tense", "紧绷", "压力开始影响你的状态，你进入了【紧绷】。", "压力稍微降下来了，你没那么紧绷了。"},
+        {"anxious", "焦虑", "你越来越难以平静，你陷入了【焦虑】。", "焦虑感好了一点。"},
+        {"breakdown", "崩溃边缘", "你快撑不住了……进入了【崩溃边缘】，请病假已解锁。", "你从崩溃边缘退了回来，状态稍微稳了。"},
+        {"depressed", "抑郁", "你感觉快乐已经离你很远了……你陷入了【抑郁】。", "你的心情稍微好了一点。"},
+        {"burnout", "崩溃", "你的身体和精神同时发出了警报。你进入了【崩溃】状态。", "你感觉压力没那么大了。"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(EventResolver::state_label(r.id), r.label) << r.id;
+        EXPECT_EQ(events.get_state_change_lines({}, {r.id}), Strings{r.gained}) << r.id;
+        const Strings lost = *r.lost ? Strings{r.lost} : Strings{};
+        EXPECT_EQ(events.get_state_change_lines({r.id}, {}), lost) << r.id;
+    }
+    EXPECT_EQ(EventResolver::state_label("mystery"), "mystery");
+}
+
+TEST_F(EventConditionsTest, ChangeLinesPutGainedBeforeLostAndSkipSilentOnes) {
+    const Strings before{"guilty", "protected", "tense", "hemorrhoids", "overheated"};
+    const Strings after{"tense", "tired", "mystery", "guilty_not", "reliable"};
+    EXPECT_EQ(events.get_state_change_lines(before, after),
+              (Strings{"你感到一阵倦意袭来。", "你看起来越来越靠谱了。", "心虚的感觉消退了。", "你总算冷静下来了。"}));
+    EXPECT_TRUE(events.get_state_change_lines(before, before).empty());
+}
+
+TEST_F(EventConditionsTest, WorkingHardThreeTimesStacksReliability) {
+    EXPECT_TRUE(turn("work_hard").empty());
+    EXPECT_EQ(turn("work_hard"), Strings{"你看起来越来越靠谱了。"});
+    EXPECT_EQ(turn("work_hard"), Strings{"你看起来越来越像个正常员工了。你获得了【表面靠谱】。"});
+    EXPECT_EQ(events.get_states_label(), "表面靠谱、表面靠谱");
+    EXPECT_EQ(turn("fake_work"), (Strings{"靠谱光环逐渐散去了。", "你终于不用那么卖力了。"}));
+    EXPECT_EQ(events.get_states_label(), "无");
+}
+
+TEST_F(EventConditionsTest, FirstTurnGainsNoTraitThatNeedsHistory) {
+    for (const char* action : {"toilet", "browse_phone", "work_hard"}) {
+        state.reset_for_new_game("easy_7d");
+        EXPECT_TRUE(turn(action).empty()) << action;
+        EXPECT_TRUE(state.states.empty()) << action;
+    }
+}
+
+TEST_F(EventConditionsTest, StatConditionsFollowTheModeThresholds) {
+    struct Case {
+        const char* mode;
+        int stress;
+        int happiness;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"normal_15d", 49, 50, {}},
+        {"normal_15d", 50, 50, {"tense"}},
+        {"normal_15d", 65, 50, {"tense", "anxious"}},
+        {"normal_15d", 80, 50, {"tense", "anxious", "breakdown"}},
+        {"easy_7d", 59, 50, {}},
+        {"easy_7d", 60, 50, {"tense"}},
+        {"easy_7d", 80, 50, {"tense", "anxious"}},
+        {"hard_30d", 90, 50, {"tense", "anxious", "breakdown"}},
+        {"easy_7d", 100, 50, {"tense", "anxious", "breakdown", "burnout"}},
+        {"easy_7d", 20, 30, {}},
+        {"easy_7d", 20, 29, {"tired"}},
+        {"easy_7d", 20, 0, {"tired", "depressed"}},
+    };
+    for (const Case& c : cases) {
+        state.reset_for_new_game(c.mode);
+        state.stress = c.stress;
+        state.happiness = c.happiness;
+        state.push_recent_action("chat_coworker");
+        events.check_states();
+        EXPECT_EQ(state.states.keys(), c.expected) << c.mode << " stress " << c.stress << " happiness " << c.happiness;
+    }
+}
+
+TEST_F(EventConditionsTest, JumpToFullStressGainsFourLinesInOrder) {
+    for (const char* mode : {"easy_7d", "normal_15d"}) {
+        state.reset_for_new_game(mode);
+        state.stress = 100;
+        EXPECT_EQ(turn("work_hard"),
+                  (Strings{"压力开始影响你的状态，你进入了【紧绷】。", "你越来越难以平静，你陷入了【焦虑】。",
+                           "你快撑不住了……进入了【崩溃边缘】，请病假已解锁。",
+                           "你的身体和精神同时发出了警报。你进入了【崩溃】状态。"}))
+            << mode;
+    }
+}
+
+TEST_F(EventConditionsTest, KeptConditionKeepsItsPlaceAndRegainedOneMovesToTheEnd) {
+    state.stress = 60;
+    turn("work_hard");
+    EXPECT_EQ(state.states.keys(), Strings{"tense"});
+    turn("toilet");
+    turn("toilet");  // guilty, found by an earlier step, still enters after tense
+    EXPECT_EQ(state.states.keys(), (Strings{"tense", "guilty"}));
+    state.stress = 10;
+    EXPECT_EQ(turn("fake_work"), Strings{"压力稍微降下来了，你没那么紧绷了。"});
+    state.stress = 70;
+    turn("fake_work");
+    EXPECT_EQ(state.states.keys(), (Strings{"guilty", "tense"}));
+    EXPECT_EQ(events.get_states_label(), "心虚、紧绷");
+}
+
+TEST_F(EventConditionsTest, ToiletVisitsGiveSlackThenHemorrhoids) {
+    turn("toilet");
+    turn("toilet");
+    EXPECT_FALSE(state.has_state("toilet_slack"));
+    const Strings third = turn("toilet");
+    EXPECT_TRUE(std::find(third.begin(), third.end(), "你去厕所的频率已经引起注意了……你获得了【厕所摸鱼】。") !=
+                third.end());
+    EXPECT_EQ(state.flag_int("toilet_slack_count"), 1);
+    EXPECT_FALSE(state.has_state("hemorrhoids"));
+
+    const Strings fourth = turn("toilet");
+    EXPECT_EQ(fourth, Strings{"你最近跑厕所的频率有点不太正常……你获得了【痔疮】。"});
+    EXPECT_EQ(state.flag_int("toilet_slack_count"), 1);  // kept, not gained again
+    EXPECT_TRUE(state.flag_bool("hemorrhoids_unlocked"));
+
+    // Day end: slack goes silently, hemorrhoids stays.
+    state.reset_daily_flags();
+    EXPECT_FALSE(state.has_state("toilet_slack"));
+    EXPECT_TRUE(state.has_state("hemorrhoids"));
+    turn("toilet");
+    turn("toilet");
+    turn("toilet");
+    EXPECT_EQ(state.flag_int("toilet_slack_count"), 2);
+
+    // Once cured it is never granted again in the run.
+    state.remove_state("hemorrhoids");
+    turn("toilet");
+    EXPECT_FALSE(state.has_state("hemorrhoids"));
+}
+
+TEST_F(EventConditionsTest, TenthToiletOfTheRunGivesHemorrhoidsWithoutABadDay) {
+    state.action_total_counts["toilet"] = 8;
+    turn("work_hard");
+    turn("toilet");  // ninth
+    EXPECT_FALSE(state.has_state("hemorrhoids"));
+    turn("toilet");  // tenth, only two today
+    EXPECT_TRUE(state.has_state("hemorrhoids"));
+    EXPECT_FALSE(state.has_state("toilet_slack"));
+}
+
+TEST_F(EventConditionsTest, FourthCoworkerChatGrantsProtectionOncePerRun) {
+    for (int i = 0; i < 3; ++i) turn("chat_coworker");
+    EXPECT_FALSE(state.has_state("protected"));
+    EXPECT_EQ(turn("chat_coworker"), Strings{"同事们默默罩着你，你获得了【有庇护】。"});
+    EXPECT_TRUE(turn("work_hard").empty());  // the check never removes it
+    EXPECT_TRUE(state.has_state("protected"));
+    state.remove_state("protected");  // consumed by a boss check
+    turn("chat_coworker");
+    EXPECT_FALSE(state.has_state("protected"));
+}
+
+TEST_F(EventConditionsTest, ThreeContentActionsOverheatAndWorkCoolsDown) {
+    turn("browse_phone");
+    turn("watch_video");
+    const Strings third = turn("browse_phone");
+    EXPECT_TRUE(std::find(third.begin(), third.end(), "你已经完全沉浸进去了……你获得了【上头】。") != third.end());
+    EXPECT_EQ(state.flag_int("overheated_count"), 1);
+    turn("watch_video");
+    EXPECT_EQ(state.flag_int("overheated_count"), 1);
+    const Strings cooled = turn("work_hard");
+    EXPECT_TRUE(std::find(cooled.begin(), cooled.end(), "你总算冷静下来了。") != cooled.end());
+    EXPECT_FALSE(state.has_state("overheated"));
+    turn("browse_phone");
+    turn("browse_phone");
+    turn("watch_video");
+    EXPECT_EQ(state.flag_int("overheated_count"), 2);
+}
+
+TEST_F(EventConditionsTest, TraitsLookAcrossTheNight) {
+    turn("toilet");
+    state.reset_daily_flags();
+    EXPECT_EQ(turn("fake_work"), Strings{"你开始有点心虚了……"});
+}
+
+// ---------------------------------------------------------------- feedback
+
+TEST_F(EventConditionsTest, FeedbackAsideComesFromTheHighestPriorityCondition) {
+    struct Case {
+        Strings active;
+        const char* flavor;  // nullptr: no aside
+    };
+    const Case cases[] = {
+        {{"guilty", "burnout"}, "burnout"},
+        {{"tense", "anxious", "breakdown"}, "breakdown"},
+        {{"tired", "depressed", "tense"}, "depressed"},
+        {{"tense", "overheated"}, "tense"},
+        {{"guilty", "toilet_slack", "overheated"}, "overheated"},
+        {{"hemorrhoids", "guilty"}, "guilty"},
+        {{"tired", "hemorrhoids"}, "hemorrhoids"},
+        {{"reliable_plus", "reliable"}, "reliable"},
+        {{"reliable_plus"}, "reliable_plus"},
+        {{"protected"}, nullptr},
+        {{}, nullptr},
+    };
+    for (const Case& c : cases) {
+        state.states.clear();
+        for (const auto& id : c.active) state.set_state(id);
+        rnd = test::ScriptedRandom{};
+        rnd.then_range(5).then_range(1);
+        const std::string line = events.get_feedback_text("toilet");
+        const std::string base(tables::find_lines(tables::FEEDBACK_POOL, "toilet")->lines[5]);
+        std::string expected = base;
+        if (c.flavor) expected += tables::find_lines(tables::STATE_FLAVOR, c.flavor)->lines[1];
+        EXPECT_EQ(line, expected) << (c.flavor ? c.flavor : "none");
+    }
+}
+
+TEST_F(EventConditionsTest, FeedbackPicksAcrossTheWholePool) {
+    const auto& pool = tables::find_lines(tables::FEEDBACK_POOL, "work_hard")->lines;
+    rnd.then_range(0).then_range(static_cast<int>(pool.size()) - 1);
+    EXPECT_EQ(events.get_feedback_text("work_hard"), pool.front());
+    EXPECT_EQ(events.get_feedback_text("work_hard"), pool.back());
+}
+
+TEST_F(EventConditionsTest, ActionsWithoutPoolHaveNoFeedback) {
+    state.set_state("burnout");
+    for (const char* action : {"sick_leave", "", "nap"}) {
+        EXPECT_EQ(events.get_feedback_text(action), "") << action;
+    }
+    EXPECT_EQ(rnd.range_calls, 0);
+}
+
+}  // namespace
+}  // namespace deskfish
