@@ -1,0 +1,6 @@
+#include "Job.h"
+namespace assetgen {
+
+Jobs ui_jobs() { return {}; }
+Jobs sound_jobs() { return {}; }
+}
