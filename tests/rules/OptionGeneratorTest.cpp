@@ -1,0 +1,243 @@
+#include "rules/OptionGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/DataLoader.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "support/MemoryFiles.h"
+#include "support/ScriptedRandom.h"
+
+namespace deskfish {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+// Every action offered in every mode.
+const char* const ALL_MODES = R"([
+    {"id": "work_hard", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "fake_work", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "chat_coworker", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "chat_friend", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "browse_phone", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "toilet", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "watch_video", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "play_game", "difficulty": ["easy", "normal", "hard"]},
+    {"id": "sick_leave", "difficulty": ["easy", "normal", "hard"]}
+])";
+
+struct Fixture {
+    MemoryLog log;
+    test::MemoryFiles files;
+    test::ScriptedRandom random;
+    GameState state{log};
+    std::unique_ptr<DataLoader> data;
+    std::unique_ptr<OptionGenerator> generator;
+
+    explicit Fixture(const std::string& mode = "easy_7d", const std::string& actions = ALL_MODES) {
+        files.files[DataLoader::ACTIONS_PATH] = "{\"actions\": " + actions + "}";
+        data = std::make_unique<DataLoader>(files, log);
+        generator = std::make_unique<OptionGenerator>(state, *data, random, log);
+        state.reset_for_new_game(mode);
+        log.clear();
+    }
+    // The shuffle of the next call puts pool entry order[i] at position i.
+    Ids generate(std::vector<std::size_t> order = {}) {
+        if (!order.empty()) random.then_permutation(std::move(order));
+        return generator->generate_options();
+    }
+};
+
+TEST(OptionGeneratorTest, StartingActionsFillTheModesSlots) {
+    struct Case {
+        const char* mode;
+        std::vector<std::size_t> order;
+        Ids expected;
+    };
+    // Pool order follows unlocked_actions: fake_work, chat_coworker, browse_phone, toilet.
+    const std::vector<Case> cases = {
+        {"easy_7d", {0, 1, 2, 3}, {"work_hard", "fake_work", "chat_coworker", "browse_phone"}},
+        {"easy_7d", {3, 2, 1, 0}, {"work_hard", "toilet", "browse_phone", "chat_coworker"}},
+        {"normal_15d", {2, 0, 3, 1}, {"work_hard", "browse_phone", "fake_work", "toilet", "chat_coworker"}},
+        {"hard_30d", {1, 3, 0, 2}, {"work_hard", "chat_coworker", "toilet", "fake_work", "browse_phone"}},
+        {"normal_5d", {0, 1, 2, 3}, {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"}},
+    };
+    for (const Case& c : cases) {
+        Fixture fx(c.mode);
+        EXPECT_EQ(fx.generate(c.order), c.expected) << c.mode;
+        EXPECT_EQ(fx.random.permutation_calls, 1) << c.mode;
+    }
+}
+
+TEST(OptionGeneratorTest, TheLastActionReturnsInTheSecondSlot) {
+    for (const auto& order : std::vector<std::vector<std::size_t>>{{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}}) {
+        Fixture fx;
+        fx.state.recent_actions = {"toilet"};
+        const Ids options = fx.generate(order);
+        ASSERT_EQ(options.size(), 4u);
+        EXPECT_EQ(options[0], "work_hard");
+        EXPECT_EQ(options[1], "toilet");
+    }
+    // After work_hard nothing is pulled forward: the second slot is the shuffle's.
+    Fixture fx;
+    fx.state.recent_actions = {"work_hard"};
+    EXPECT_EQ(fx.generate({2, 3, 0, 1}), (Ids{"work_hard", "browse_phone", "toilet", "fake_work"}));
+}
+
+TEST(OptionGeneratorTest, RepeatedActionChangesTheLastSlot) {
+    struct Case {
+        const char* name;
+        Ids recent;
+        Ids extra_unlocked;
+        std::vector<std::size_t> order;
+        Ids expected;
+    };
+    const std::vector<Case> cases = {
+        // toilet twice: fake_work takes the last slot.
+        {"toilet streak", {"toilet", "toilet"}, {}, {1, 2, 3, 0},
+         {"work_hard", "toilet", "chat_coworker", "fake_work"}},
+        // ... unless fake_work is on offer already.
+        {"toilet streak, fake_work offered", {"toilet", "toilet"}, {}, {0, 1, 2, 3},
+         {"work_hard", "toilet", "fake_work", "chat_coworker"}},
+        {"work_hard streak", {"work_hard", "work_hard"}, {}, {3, 0, 1, 2},
+         {"work_hard", "toilet", "fake_work", "browse_phone"}},
+        {"work_hard streak, browse_phone offered", {"work_hard", "work_hard"}, {}, {2, 0, 1, 3},
+         {"work_hard", "browse_phone", "fake_work", "chat_coworker"}},
+        {"streaks look at the newest two only", {"toilet", "toilet", "fake_work"}, {}, {1, 2, 3, 0},
+         {"work_hard", "fake_work", "chat_coworker", "browse_phone"}},
+        {"not a streak", {"toilet", "fake_work", "toilet"}, {}, {1, 2, 3, 0},
+         {"work_hard", "toilet", "chat_coworker", "browse_phone"}},
+        // chat_coworker maps to chat_friend, which must be unlocked.
+        {"change target locked", {"chat_coworker", "chat_coworker"}, {}, {0, 2, 3, 1},
+         {"work_hard", "chat_coworker", "fake_work", "browse_phone"}},
+        {"change target unlocked", {"chat_coworker", "chat_coworker"}, {"chat_friend"}, {0, 2, 3, 1, 4},
+         {"work_hard", "chat_coworker", "fake_work", "chat_friend"}},
+        // chat_friend maps to work_hard, always there: nothing changes.
+        {"chat_friend streak", {"chat_friend", "chat_friend"}, {"chat_friend"}, {0, 1, 2, 3, 4},
+         {"work_hard", "chat_friend", "fake_work", "chat_coworker"}},
+        // play_game has no entry.
+        {"play_game streak", {"play_game", "play_game"}, {"play_game"}, {0, 1, 2, 3, 4},
+         {"work_hard", "play_game", "fake_work", "chat_coworker"}},
+    };
+    for (const Case& c : cases) {
+        Fixture fx;
+        fx.state.recent_actions = c.recent;
+        for (const auto& id : c.extra_unlocked) fx.state.unlocked_actions.push_back(id);
+        EXPECT_EQ(fx.generate(c.order), c.expected) << c.name;
+    }
+}
+
+TEST(OptionGeneratorTest, DifficultyDecidesTheModesThatOfferAnAction) {
+    const std::string actions = R"([
+        {"id": "work_hard", "difficulty": ["hard"]},
+        {"id": "fake_work", "difficulty": ["normal"]},
+        {"id": "chat_coworker"},
+        {"id": "browse_phone", "difficulty": ["easy", "hard"]},
+        {"id": "toilet", "difficulty": []}
+    ])";
+    struct Case {
+        const char* mode;
+        Ids expected;
+    };
+    // work_hard leads whatever its record says; the rest keep their pool order (identity shuffle).
+    const std::vector<Case> cases = {
+        {"easy_7d", {"work_hard", "chat_coworker", "browse_phone"}},
+        {"normal_15d", {"work_hard", "fake_work", "chat_coworker"}},
+        {"hard_30d", {"work_hard", "browse_phone"}},
+    };
+    for (const Case& c : cases) {
+        Fixture fx(c.mode, actions);
+        EXPECT_EQ(fx.generate(), c.expected) << c.mode;
+    }
+}
+
+TEST(OptionGeneratorTest, StreakChangeRespectsDifficulty) {
+    // fake_work is offered only in normal, so a toilet streak in easy leaves the last slot alone.
+    Fixture fx("easy_7d", R"([{"id": "work_hard"}, {"id": "fake_work", "difficulty": ["normal"]},
+        {"id": "chat_coworker"}, {"id": "browse_phone"}, {"id": "toilet"}])");
+    fx.state.recent_actions = {"toilet", "toilet"};
+    EXPECT_EQ(fx.generate({0, 1, 2}), (Ids{"work_hard", "toilet", "chat_coworker", "browse_phone"}));
+}
+
+TEST(OptionGeneratorTest, SickLeaveIsNeverOffered) {
+    Fixture fx("normal_15d");
+    fx.state.unlocked_actions = {"work_hard", "sick_leave", "toilet"};
+    fx.state.recent_actions = {"sick_leave", "sick_leave"};
+    EXPECT_EQ(fx.generate(), (Ids{"work_hard", "toilet"}));
+}
+
+TEST(OptionGeneratorTest, EmptyPoolLeavesWorkHardAlone) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        std::string actions;
+        Ids unlocked;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"empty action table", "easy_7d", "[]", {"work_hard", "fake_work", "toilet"},
+         {"DataLoader: 找不到 action id='fake_work'", "DataLoader: 找不到 action id='toilet'",
+          "OptionGenerator: 候选行为池为空（mode=easy_7d），请检查 unlocked_actions 与 difficulty 字段"}},
+        {"nothing but work_hard unlocked", "normal_15d", ALL_MODES, {"work_hard", "sick_leave"},
+         {"OptionGenerator: 候选行为池为空（mode=normal_15d），请检查 unlocked_actions 与 difficulty 字段"}},
+        {"no record lists hard", "hard_30d", R"([{"id": "fake_work"}, {"id": "toilet"}])", {"fake_work", "toilet"},
+         {"OptionGenerator: 候选行为池为空（mode=hard_30d），请检查 unlocked_actions 与 difficulty 字段"}},
+    };
+    for (const Case& c : cases) {
+        Fixture fx(c.mode, c.actions);
+        fx.state.unlocked_actions = c.unlocked;
+        EXPECT_EQ(fx.generate(), Ids{"work_hard"}) << c.name;
+        EXPECT_EQ(fx.log.lines(LogLevel::Warning), c.warnings) << c.name;
+        EXPECT_EQ(fx.random.permutation_calls, 0) << c.name;
+    }
+}
+
+TEST(OptionGeneratorTest, UnlockedIdsWithoutRecordsAreSkipped) {
+    Fixture fx("easy_7d", R"([{"id": "fake_work"}, {"id": "toilet"}])");
+    fx.state.unlocked_actions = {"work_hard", "nap", "fake_work", "toilet"};
+    EXPECT_EQ(fx.generate(), (Ids{"work_hard", "fake_work", "toilet"}));
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning), std::vector<std::string>{"DataLoader: 找不到 action id='nap'"});
+}
+
+TEST(OptionGeneratorTest, ARepeatedUnlockIsOfferedOnce) {
+    Fixture fx;
+    fx.state.unlocked_actions = {"work_hard", "toilet", "toilet", "fake_work", "toilet"};
+    EXPECT_EQ(fx.generate(), (Ids{"work_hard", "toilet", "fake_work"}));
+}
+
+TEST(OptionGeneratorTest, EveryOfferIsDistinctAndUnlocked) {
+    // Over many real shuffles and histories: work_hard first, no repeats, never sick_leave.
+    MemoryLog log;
+    test::MemoryFiles files;
+    files.files[DataLoader::ACTIONS_PATH] = std::string("{\"actions\": ") + ALL_MODES + "}";
+    DataLoader data(files, log);
+    StdRandom random(12345);
+    GameState state(log);
+    OptionGenerator generator(state, data, random, log);
+    const Ids all = {"fake_work", "chat_coworker", "chat_friend", "browse_phone", "toilet", "watch_video",
+                     "play_game", "sick_leave", "work_hard"};
+    for (const char* mode : {"easy_7d", "normal_15d"}) {
+        state.reset_for_new_game(mode);
+        state.unlocked_actions.insert(state.unlocked_actions.end(), {"watch_video", "play_game", "sick_leave"});
+        for (int i = 0; i < 500; ++i) {
+            state.recent_actions.push_back(all[static_cast<std::size_t>(random.range(0, 8))]);
+            if (random.uniform() < 0.4) state.recent_actions.push_back(state.recent_actions.back());
+            const Ids options = generator.generate_options();
+            ASSERT_EQ(options.size(), static_cast<std::size_t>(OptionGenerator::slot_count(mode)));
+            EXPECT_EQ(options[0], "work_hard");
+            Ids sorted = options;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+            EXPECT_EQ(std::count(options.begin(), options.end(), "sick_leave"), 0);
+            EXPECT_EQ(std::count(options.begin(), options.end(), "chat_friend"), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace deskfish
