@@ -61,7 +61,7 @@ private:
     void fill_option_slots();
     void refresh_hud();
     void set_options_enabled(bool enabled);
-    std::string action_name(const std::string& action_id) const;
+    std::string display_name(const std::string& action_id) const;
     void play_sfx(const char* key);
 
     // Turn.
