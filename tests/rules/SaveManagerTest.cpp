@@ -259,6 +259,18 @@ TEST_F(SaveManagerTest, NestingWithinLimitStillLoads) {
     EXPECT_EQ(state->mode, "easy_7d");
 }
 
+TEST(SaveManagerParseTest, NestingLimitIsExact) {
+    const int limit = SaveManager::MAX_JSON_DEPTH;
+    Json out;
+    std::string error;
+    EXPECT_TRUE(SaveManager::parse_document(std::string(limit, '[') + std::string(limit, ']'), out));
+    EXPECT_FALSE(SaveManager::parse_document(
+        std::string(limit + 1, '[') + std::string(limit + 1, ']'), out, &error));
+    EXPECT_NE(error.find("nesting"), std::string::npos);
+    EXPECT_FALSE(SaveManager::parse_document("{\"a\": tru", out, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
     files.files[RUN] = R"({"version": 1.9, "state": {
         "mode": "easy_7d", "money": "lots", "happiness": 1e300, "health": -1e300,
