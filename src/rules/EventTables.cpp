@@ -26,7 +26,7 @@ constexpr std::array<EventDef, 17> EVENT_DEFS{{
     {.id = "coworker_complaint",   .text = "你和同事凑在一起小声吐槽老板，心里的火气消了一大半。",         .effects = {{{"stress", -4}, {"suspicion", 2}}}},
     {.id = "friend_meme",          .text = "网友发来一张离谱的表情包，你憋笑憋到肩膀直抖。",               .effects = {{{"happiness", 4}}}},
     {.id = "friend_bad_timing",    .text = "你正打字回消息，忽然觉得椅子后面好像站了个人。",               .effects = {{{"suspicion", 6}, {"stress", 3}}}},
-    {.id = "video_almost_sound",   .text = "你手一滑差点开了外放，视频的声音只差一秒就要响彻整个办公室。", .effects = {{{"suspicion", 6}, {"stress", 4}}}},
+    {.id = "video_almost_sound",   .text = "你手一滑碰到了音量键，视频的声音差一秒就要响彻整个办公室。", .effects = {{{"suspicion", 6}, {"stress", 4}}}},
     {.id = "video_binge",          .text = "说好只看最后一个视频，结果你又连刷了三个。",                   .effects = {{{"happiness", 4}, {"fish_proficiency", 1}}}},
     {.id = "toilet_long",          .text = "你在厕所蹲得太久，同事已经注意到你的工位空了好一阵。",         .effects = {{{"suspicion", 4}}}},
     {.id = "toilet_refresh",       .text = "你用冷水拍了拍脸，整个人一下子清醒了过来。",                   .effects = {{{"health", 3}, {"stress", -3}}}},
