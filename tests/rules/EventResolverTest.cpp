@@ -219,6 +219,40 @@ TEST_F(EventResolverTest, DepartmentPressureAppliesStressAndCarriesNoEffects) {
     EXPECT_EQ(state.stress, 43);
 }
 
+TEST_F(EventResolverTest, LongRandomRunKeepsTheTurnShapeAndStatBounds) {
+    const Strings actions{"work_hard", "fake_work", "chat_coworker", "chat_friend", "browse_phone",
+                          "toilet",    "watch_video", "play_game",   "sick_leave"};
+    const Strings pair_firsts{"phone_notification", "work_flow", "fake_work_close_call", "coworker_gossip",
+                              "friend_meme", "video_almost_sound", "toilet_long"};
+    const Strings pair_seconds{"phone_deep_dive", "work_praised", "fake_work_master", "coworker_complaint",
+                               "friend_bad_timing", "video_binge", "toilet_refresh"};
+    StdRandom real(99);
+    EventResolver live{state, real, log};
+    for (const char* mode : {"easy_7d", "normal_15d"}) {
+        state.reset_for_new_game(mode);
+        for (int turn = 0; turn < 5000; ++turn) {
+            const std::string& action = actions[static_cast<std::size_t>(real.range(0, 8))];
+            take(action);
+            const Strings fired = ids(live.resolve_after_action(action));
+            live.check_route_events(action);
+            live.check_states();
+            EXPECT_LE(fired.size(), 3u) << action;
+            int pair_hits = 0;
+            for (const auto& id : fired) {
+                pair_hits += std::count(pair_firsts.begin(), pair_firsts.end(), id) +
+                             std::count(pair_seconds.begin(), pair_seconds.end(), id);
+            }
+            EXPECT_LE(pair_hits, 1) << action;
+            for (const char* stat : {"happiness", "health", "suspicion", "stress", "coworker_affinity",
+                                     "friend_affinity", "fish_proficiency"}) {
+                const int v = *state.stat_ref(stat);
+                ASSERT_TRUE(v >= 0 && v <= 100) << stat << "=" << v;
+            }
+            if (turn % 8 == 7) state.reset_daily_flags();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- silent condition effects
 
 TEST_F(EventResolverTest, ConditionEffectsUnderDayModifiers) {
