@@ -1,0 +1,135 @@
+#include "rules/IniFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace deskfish {
+
+namespace {
+
+// A carriage return counts as a blank so that CRLF files and stray CRs trim alike.
+constexpr std::string_view BLANKS = " \t\r";
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(BLANKS);
+    return s.substr(first, last - first + 1);
+}
+
+bool has_line_break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool is_trimmed(std::string_view s) { return trim(s).size() == s.size(); }
+
+bool valid_section_name(std::string_view name) { return !has_line_break(name) && is_trimmed(name); }
+
+bool valid_key(std::string_view key) {
+    return !key.empty() && !has_line_break(key) && is_trimmed(key) && key.find('=') == std::string_view::npos &&
+           key.front() != '[' && key.front() != ';' && key.front() != '#';
+}
+
+// A value is written bare unless reading it back would change it: surrounding blanks would
+// be trimmed and surrounding quotes stripped, so such values get a pair of quotes.
+bool needs_quotes(std::string_view value) {
+    if (value.empty()) return false;
+    return !is_trimmed(value) || value.front() == '"' || value.back() == '"';
+}
+
+}  // namespace
+
+IniFile IniFile::parse(std::string_view text) {
+    IniFile ini;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::string section;
+    while (!text.empty()) {
+        const auto nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = trim(line);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[') {
+            if (line.size() >= 2 && line.back() == ']') section = std::string(trim(line.substr(1, line.size() - 2)));
+            continue;  // an unclosed header is skipped, not taken for a key
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view key = trim(line.substr(0, eq));
+        if (key.empty()) continue;
+        std::string_view value = trim(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        ini._sections[section][key] = std::string(value);
+    }
+    return ini;
+}
+
+std::string IniFile::serialize() const {
+    std::string out;
+    auto write_section = [&out](const Section& keys) {
+        for (const auto& [key, value] : keys) {
+            out += key;
+            out += '=';
+            if (needs_quotes(value)) {
+                out += '"';
+                out += value;
+                out += '"';
+            } else {
+                out += value;
+            }
+            out += '\n';
+        }
+    };
+    // The unnamed section has no header, so it must come first to stay unnamed.
+    if (auto it = _sections.find(""); it != _sections.end() && !it->second.empty()) write_section(it->second);
+    for (const auto& [name, keys] : _sections) {
+        if (name.empty() || keys.empty()) continue;
+        if (!out.empty()) out += '\n';
+        out += '[';
+        out += name;
+        out += "]\n";
+        write_section(keys);
+    }
+    return out;
+}
+
+bool IniFile::has(std::string_view section, std::string_view key) const { return get(section, key).has_value(); }
+
+std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
+    const auto s = _sections.find(section);
+    if (s == _sections.end()) return std::nullopt;
+    const auto k = s->second.find(key);
+    if (k == s->second.end()) return std::nullopt;
+    return k->second;
+}
+
+double IniFile::get_double(std::string_view section, std::string_view key, double fallback) const {
+    const std::optional<std::string> text = get(section, key);
+    if (!text || text->empty()) return fallback;
+    const char* first = text->data();
+    const char* last = first + text->size();
+    if (*first == '+') ++first;  // from_chars refuses a leading plus; people write one
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || !std::isfinite(value)) return fallback;
+    return value;
+}
+
+bool IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
+    if (!valid_section_name(section) || !valid_key(key) || has_line_break(value)) return false;
+    _sections[section][key] = std::string(value);
+    return true;
+}
+
+bool IniFile::set_double(std::string_view section, std::string_view key, double value) {
+    return set(section, key, format_double(value));
+}
+
+std::string format_double(double value) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
+}
+
+}  // namespace deskfish

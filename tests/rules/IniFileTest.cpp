@@ -1,0 +1,158 @@
+#include "rules/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "rules/Random.h"
+
+namespace deskfish {
+namespace {
+
+// Same sections, keys and values, whatever their order.
+::testing::AssertionResult same_content(const IniFile& a, const IniFile& b) {
+    auto covers = [](const IniFile& x, const IniFile& y) -> std::string {
+        for (const auto& [section, keys] : x.sections())
+            for (const auto& [key, value] : keys) {
+                const auto other = y.get(section, key);
+                if (!other) return "[" + section + "] " + key + " missing";
+                if (*other != value) return "[" + section + "] " + key + ": '" + value + "' vs '" + *other + "'";
+            }
+        return {};
+    };
+    std::string diff = covers(a, b);
+    if (diff.empty()) diff = covers(b, a);
+    if (diff.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << diff;
+}
+
+TEST(IniFileTest, ReadsSectionsKeysAndValues) {
+    const IniFile ini = IniFile::parse(
+        "\xEF\xBB\xBF"
+        "top=1\r\n"
+        "; a comment\r\n"
+        "# another = comment\n"
+        "[ audio ]\n"
+        "  bgm_volume =  0.5  \n"
+        "sfx_volume=\"0.25\"\n"
+        "bgm_volume=0.6\n"
+        "name = a = b\n"
+        "no equals sign\n"
+        "= no key\n"
+        "[unclosed\n"
+        "after_unclosed=still audio\n"
+        "\n"
+        "[video]\n"
+        "empty=\n"
+        "[audio]\n"
+        "late=yes");
+
+    EXPECT_EQ(ini.get("", "top"), "1");
+    EXPECT_EQ(ini.get("audio", "bgm_volume"), "0.6");
+    EXPECT_EQ(ini.get("audio", "sfx_volume"), "0.25");
+    EXPECT_EQ(ini.get("audio", "name"), "a = b");
+    EXPECT_EQ(ini.get("audio", "after_unclosed"), "still audio");
+    EXPECT_EQ(ini.get("audio", "late"), "yes");
+    EXPECT_EQ(ini.get("video", "empty"), "");
+    EXPECT_FALSE(ini.has("audio", "no equals sign"));
+    EXPECT_FALSE(ini.has("", "# another"));
+    EXPECT_FALSE(ini.has("video", "bgm_volume"));
+    EXPECT_EQ(ini.sections().keys(), (std::vector<std::string>{"", "audio", "video"}));
+    EXPECT_EQ(ini.sections().at("audio").keys(),
+              (std::vector<std::string>{"bgm_volume", "sfx_volume", "name", "after_unclosed", "late"}));
+}
+
+TEST(IniFileTest, ReadsOnlyFiniteNumbers) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const double fb = -7.0;
+    const std::vector<Case> cases = {
+        {"0.7", 0.7},  {"+1.5", 1.5},  {"-0.25", -0.25}, {"1e-1", 0.1}, {"3", 3.0},     {"\"0.4\"", 0.4},
+        {"abc", fb},   {"0.7x", fb},   {"0,7", fb},      {"", fb},      {"nan", fb},    {"inf", fb},
+        {"-inf", fb},  {"1e400", fb},  {"++1", fb},      {"0x10", fb},
+    };
+    for (const Case& c : cases) {
+        const IniFile ini = IniFile::parse(std::string("[s]\nv=") + c.text + "\n");
+        EXPECT_EQ(ini.get_double("s", "v", fb), c.expected) << c.text;
+    }
+    EXPECT_EQ(IniFile::parse("").get_double("s", "v", 0.9), 0.9);
+}
+
+TEST(IniFileTest, WritesTheUnnamedSectionFirstAndOneBlockPerSection) {
+    IniFile ini;
+    ASSERT_TRUE(ini.set_double("audio", "bgm_volume", 0.7));
+    ASSERT_TRUE(ini.set_double("audio", "sfx_volume", 0.9));
+    ASSERT_TRUE(ini.set("video", "mode", " padded "));
+    ASSERT_TRUE(ini.set("", "version", "2"));
+    ASSERT_TRUE(ini.set_double("audio", "bgm_volume", 1.0));
+    EXPECT_EQ(ini.serialize(),
+              "version=2\n"
+              "\n[audio]\nbgm_volume=1\nsfx_volume=0.9\n"
+              "\n[video]\nmode=\" padded \"\n");
+}
+
+TEST(IniFileTest, RefusesNamesThatCouldNotBeReadBack) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const std::vector<Case> refused = {
+        {"audio", "", "1"},      {"audio", "a=b", "1"},    {"audio", "a\nb", "1"},  {"audio", " a", "1"},
+        {"audio", "[a", "1"},    {"audio", ";a", "1"},     {"audio", "#a", "1"},    {"au\ndio", "a", "1"},
+        {" audio", "a", "1"},    {"audio", "a", "x\ny"},   {"audio", "a", "x\r"},
+    };
+    for (const Case& c : refused) {
+        IniFile ini;
+        EXPECT_FALSE(ini.set(c.section, c.key, c.value)) << c.section << "/" << c.key;
+        EXPECT_TRUE(ini.sections().empty());
+    }
+}
+
+TEST(IniFileTest, AwkwardValuesSurviveARoundTrip) {
+    IniFile ini;
+    const std::vector<std::string> values = {"", " x ", "\"q\"", "\"", "\"\"", "a=b", "; not a comment",
+                                             "#x", "[x]", "tab\there", "中文 😀", std::string("nul\0byte", 8)};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ASSERT_TRUE(ini.set("s", "k" + std::to_string(i), values[i])) << i;
+    const IniFile back = IniFile::parse(ini.serialize());
+    EXPECT_TRUE(same_content(ini, back));
+}
+
+TEST(IniFileTest, DoublesRoundTripExactly) {
+    for (double v : {0.0, 0.7, 0.9, 1.0 / 3.0, 1e-300, -2.5, std::numeric_limits<double>::max()}) {
+        IniFile ini;
+        ASSERT_TRUE(ini.set_double("audio", "v", v));
+        EXPECT_EQ(IniFile::parse(ini.serialize()).get_double("audio", "v", -1.0), v);
+    }
+    EXPECT_EQ(format_double(0.7), "0.7");
+}
+
+TEST(IniFileTest, AnyBytesParseAndReparseToTheSameContent) {
+    // Texts built from the characters that matter to the grammar, plus arbitrary bytes.
+    const std::string alphabet = std::string("[]=;#\" \t\r\n\nab\0\xff\xef\xbb\xbf", 20);
+    StdRandom random(2024);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = random.range(0, 80);
+        for (int i = 0; i < length; ++i) {
+            if (random.uniform() < 0.9)
+                text += alphabet[static_cast<std::size_t>(random.range(0, static_cast<int>(alphabet.size()) - 1))];
+            else
+                text += static_cast<char>(random.range(0, 255));
+        }
+        const IniFile first = IniFile::parse(text);
+        const std::string written = first.serialize();
+        const IniFile second = IniFile::parse(written);
+        ASSERT_TRUE(same_content(first, second)) << ::testing::PrintToString(text);
+        ASSERT_EQ(second.serialize(), written) << ::testing::PrintToString(text);
+    }
+}
+
+}  // namespace
+}  // namespace deskfish
