@@ -56,21 +56,35 @@ SaveManager::SaveManager(GameState& state, Files& user_data, Clock& clock, Log& 
 }
 
 bool SaveManager::parse_document(std::string_view text, Json& out, std::string* error) {
-    bool too_deep = false;
+    if (text.size() > MAX_FILE_BYTES) {
+        if (error) *error = strfmt("larger than %zu bytes", MAX_FILE_BYTES);
+        return false;
+    }
     // The parser itself does not recurse, but copying, printing and freeing a value do:
-    // refuse absurd nesting before anything else touches it.
-    const Json::parser_callback_t limit = [&too_deep](int depth, Json::parse_event_t event,
-                                                      Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            depth >= MAX_JSON_DEPTH)
-            too_deep = true;
-        return !too_deep;
+    // refuse absurd nesting before anything else touches it. Once a bound is hit every
+    // later value is discarded, so the rest of the text costs next to nothing.
+    std::array<int, MAX_JSON_DEPTH + 2> members{};  // per open object, by depth of its keys
+    const char* refused = nullptr;
+    const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json&) {
+        if (refused != nullptr) return false;
+        if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
+            if (depth >= MAX_JSON_DEPTH) {
+                refused = "nesting too deep";
+                return false;
+            }
+            if (event == Json::parse_event_t::object_start) members[depth + 1] = 0;
+        } else if (event == Json::parse_event_t::key && depth >= 0 && depth <= MAX_JSON_DEPTH) {
+            if (++members[depth] > MAX_OBJECT_MEMBERS) {
+                refused = "too many members in one object";
+                return false;
+            }
+        }
+        return true;
     };
     try {
         Json parsed = Json::parse(text.begin(), text.end(), limit, true);
-        if (too_deep) {
-            if (error) *error = strfmt("nesting deeper than %d", MAX_JSON_DEPTH);
+        if (refused != nullptr) {
+            if (error) *error = refused;
             return false;
         }
         out = std::move(parsed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,12 @@ public:
     static constexpr const char* RUN_BACKUP_FILE = "save_run.corrupt.json";
     static constexpr const char* META_FILE = "meta.json";
     static constexpr const char* META_BACKUP_FILE = "meta.corrupt.json";
-    // Save files never nest this deep; anything deeper is treated as a broken file.
+    // Real save files stay far below these bounds; a file past any of them is treated as
+    // broken. They keep loading linear in time: the insertion-ordered objects look up keys
+    // one by one, so one huge object would take minutes to read.
     static constexpr int MAX_JSON_DEPTH = 64;
+    static constexpr int MAX_OBJECT_MEMBERS = 512;
+    static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
     // Loads the meta progress at once.
     SaveManager(GameState& state, Files& user_data, Clock& clock, Log& log);
@@ -60,8 +65,8 @@ public:
     bool meta_has_cleared_mode(const std::string& mode) const;
     const MetaRecord& meta() const { return _meta; }
 
-    // Parses a save file's text; false (with `error` filled) for bad JSON or nesting deeper
-    // than MAX_JSON_DEPTH. Never throws.
+    // Parses a save file's text; false (with `error` filled) for bad JSON or a document past
+    // the bounds above. Never throws.
     static bool parse_document(std::string_view text, Json& out, std::string* error = nullptr);
 
 private:

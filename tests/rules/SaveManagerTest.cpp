@@ -204,6 +204,13 @@ std::string nested(int depth) {
            std::string(depth, '[') + std::string(depth, ']') + "}}}";
 }
 
+// A flags object with `members` keys (about 14 bytes each).
+std::string wide_flags(int members) {
+    std::string flags;
+    for (int i = 0; i < members; ++i) flags += (i ? ",\"f" : "\"f") + std::to_string(i) + "\": 1";
+    return "{\"version\": 1, \"state\": {\"mode\": \"easy_7d\", \"flags\": {" + flags + "}}}";
+}
+
 class BrokenRunTest : public SaveManagerTest, public ::testing::WithParamInterface<BrokenRun> {};
 
 TEST_P(BrokenRunTest, IsMovedAsideWithItsReason) {
@@ -233,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRun{"TrailingGarbage", R"({"version": 1, "state": {"mode": "easy_7d"}} x)", PARSE},
         BrokenRun{"NumberOutOfRange", R"({"version": 1e999, "state": {}})", PARSE},
         BrokenRun{"DeepNesting", nested(100000), PARSE},
+        BrokenRun{"HugeObject", wide_flags(60000), PARSE},
         BrokenRun{"VersionTwo", R"({"version": 2, "state": {"mode": "easy_7d"}})",
                   "运行存档版本不兼容（存档 v2 / 当前 v1）"},
         BrokenRun{"VersionMissing", R"({"state": {"mode": "easy_7d"}})",
@@ -259,7 +267,7 @@ TEST_F(SaveManagerTest, NestingWithinLimitStillLoads) {
     EXPECT_EQ(state->mode, "easy_7d");
 }
 
-TEST(SaveManagerParseTest, NestingLimitIsExact) {
+TEST(SaveManagerParseTest, BoundsAreExact) {
     const int limit = SaveManager::MAX_JSON_DEPTH;
     Json out;
     std::string error;
@@ -267,6 +275,21 @@ TEST(SaveManagerParseTest, NestingLimitIsExact) {
     EXPECT_FALSE(SaveManager::parse_document(
         std::string(limit + 1, '[') + std::string(limit + 1, ']'), out, &error));
     EXPECT_NE(error.find("nesting"), std::string::npos);
+
+    // Wide objects: the limit holds per object, not per file.
+    const auto object_of = [](int members, const std::string& value) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i)
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + value;
+        return text + "}";
+    };
+    const std::string full_inner = object_of(SaveManager::MAX_OBJECT_MEMBERS, "1");
+    EXPECT_TRUE(SaveManager::parse_document(object_of(3, full_inner), out));
+    EXPECT_EQ(out["k2"].size(), static_cast<std::size_t>(SaveManager::MAX_OBJECT_MEMBERS));
+    EXPECT_FALSE(SaveManager::parse_document(object_of(SaveManager::MAX_OBJECT_MEMBERS + 1, "1"), out, &error));
+    EXPECT_NE(error.find("members"), std::string::npos);
+    EXPECT_FALSE(SaveManager::parse_document(
+        "[" + std::string(SaveManager::MAX_FILE_BYTES, ' ') + "]", out, &error));
     EXPECT_FALSE(SaveManager::parse_document("{\"a\": tru", out, &error));
     EXPECT_FALSE(error.empty());
 }
