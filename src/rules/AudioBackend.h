@@ -9,8 +9,10 @@ namespace deskfish {
 class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
-    // Prepares the file at an absolute path; false when it cannot be decoded or opened.
+    // Prepares the file at an absolute path, replacing (and stopping) what the player held;
+    // false when it cannot be opened or decoded.
     virtual bool load(const std::string& absolute_path) = 0;
+    // Plays the loaded file from its start.
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual bool is_playing() const = 0;
@@ -24,6 +26,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual bool has_bus(const std::string& bus) const = 0;
+    // A player on `bus`; `music` asks for a streaming player rather than a short-cue one.
+    // nullptr when the platform has no audio: the game then plays that channel silently.
     virtual std::unique_ptr<AudioPlayer> create_player(const std::string& bus, bool music) = 0;
 };
 

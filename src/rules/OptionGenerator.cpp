@@ -39,6 +39,8 @@ constexpr std::array<StreakChange, 7> STREAK_CHANGE = {{
     {.last = "toilet", .change = "fake_work"},
     {.last = "watch_video", .change = "fake_work"},
 }};
+static_assert(std::all_of(STREAK_CHANGE.begin(), STREAK_CHANGE.end(),
+                          [](const StreakChange& r) { return !r.last.empty() && !r.change.empty(); }));
 
 bool contains(const std::vector<std::string>& items, std::string_view id) {
     return std::find(items.begin(), items.end(), id) != items.end();

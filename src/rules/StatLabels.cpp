@@ -21,6 +21,8 @@ constexpr std::array<StatLabel, 8> STAT_LABELS = {{
     {.id = "friend_affinity", .label = "网友亲密"},
     {.id = "fish_proficiency", .label = "摸鱼熟练度"},
 }};
+static_assert(std::all_of(STAT_LABELS.begin(), STAT_LABELS.end(),
+                          [](const StatLabel& r) { return !r.id.empty() && !r.label.empty(); }));
 
 }  // namespace
 
