@@ -1,0 +1,105 @@
+#include "screens/GameScreen.h"
+
+#include <string_view>
+
+#include "rules/ActionResolver.h"
+#include "rules/AudioManager.h"
+#include "rules/DataLoader.h"
+#include "rules/EventResolver.h"
+#include "rules/GameState.h"
+#include "rules/Json.h"
+#include "rules/OptionGenerator.h"
+
+namespace deskfish {
+
+namespace {
+
+// Subtitles for an offered action that has no record in the action table.
+struct ActionHint {
+    std::string_view action;
+    std::string_view subtitle;
+};
+constexpr ActionHint ACTION_HINTS[] = {
+    {.action = "work_hard", .subtitle = "少点快乐，多点安全。"},
+    {.action = "fake_work", .subtitle = "看起来很忙就行。"},
+    {.action = "chat_coworker", .subtitle = "摸鱼，也是一种社交。"},
+    {.action = "chat_friend", .subtitle = "手机那头更懂你。"},
+    {.action = "browse_phone", .subtitle = "标准摸鱼动作。"},
+    {.action = "toilet", .subtitle = "短暂离开工位。"},
+    {.action = "watch_video", .subtitle = "一看就容易停不下。"},
+    {.action = "play_game", .subtitle = "快乐很大，风险也大。"},
+    {.action = "sick_leave", .subtitle = "撑不住就先撤。"},
+};
+
+std::string action_hint(std::string_view action) {
+    for (const ActionHint& hint : ACTION_HINTS) {
+        if (hint.action == action) return std::string(hint.subtitle);
+    }
+    return {};
+}
+
+}  // namespace
+
+GameScreen::GameScreen(const Services& services, GameScreenView& view, TurnSeams seams)
+    : _services(services), _view(view), _seams(seams) {}
+
+void GameScreen::start() {
+    _view.hide_result();
+    _view.show_option_area();
+    fill_option_slots();
+    set_options_enabled(true);
+    refresh_hud();
+    if (_services.audio) _services.audio->play_bgm("game");
+}
+
+void GameScreen::back_pressed() {
+    if (_left) return;
+    _left = true;
+    _view.switch_screen("MainMenu");
+}
+
+void GameScreen::fill_option_slots() {
+    const std::vector<std::string> options = _services.options->generate_options();
+    std::array<OptionSlotView, OPTION_SLOT_COUNT> views;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (i >= options.size()) {
+            _slots[i].clear();
+            continue;
+        }
+        const std::string& id = options[i];
+        _slots[i] = id;
+        OptionSlotView& slot = views[i];
+        slot.action_id = id;
+        slot.visible = true;
+        if (const Json* record = _services.data->get_action_config(id)) {
+            slot.title = action_name(record, id);
+            slot.subtitle = action_description(record);
+        } else {
+            slot.title = id;
+            slot.subtitle = action_hint(id);
+        }
+    }
+    _view.show_options(views);
+}
+
+void GameScreen::refresh_hud() {
+    GameState& state = *_services.state;
+    _view.show_hud(build_hud(state, _services.events->get_states_label()));
+    const std::vector<StatPulse> pulses = _pulses.update(snapshot_stats(state));
+    if (!pulses.empty()) _view.pulse_stats(pulses);
+}
+
+void GameScreen::set_options_enabled(bool enabled) {
+    _options_enabled = enabled;
+    _view.set_options_enabled(enabled);
+}
+
+std::string GameScreen::display_name(const std::string& action_id) const {
+    return action_name(_services.data->get_action_config(action_id), action_id);
+}
+
+void GameScreen::play_sfx(const char* key) {
+    if (_services.audio) _services.audio->play_sfx(key);
+}
+
+}  // namespace deskfish

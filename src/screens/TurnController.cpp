@@ -1,0 +1,193 @@
+#include "screens/GameScreen.h"
+
+#include <utility>
+
+#include "rules/AchievementResolver.h"
+#include "rules/ActionResolver.h"
+#include "rules/EventResolver.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+
+namespace deskfish {
+
+namespace {
+
+std::vector<std::string> active_state_ids(const GameState& state) { return state.states.keys(); }
+
+}  // namespace
+
+void GameScreen::press_option(int slot) {
+    if (_left || !_options_enabled || slot < 0 || slot >= OPTION_SLOT_COUNT) return;
+    const std::string id = _slots[static_cast<std::size_t>(slot)];
+    if (id.empty()) return;
+    // No second turn can start until this one's result has been continued.
+    set_options_enabled(false);
+
+    GameState& state = *_services.state;
+    EventResolver& events = *_services.events;
+    play_sfx("action_select");
+    _snapshot = snapshot_stats(state);
+
+    const auto action = _services.actions->apply_action(id);
+    const std::vector<EventRecord> after_action = events.resolve_after_action(id);
+    const std::vector<RouteEventRecord> routes = events.check_route_events(id);
+
+    const std::vector<std::string> before = active_state_ids(state);
+    events.check_states();
+    const std::vector<std::string> after = active_state_ids(state);
+
+    const BossCheckResult boss = events.resolve_boss_check(id);
+    state.current_hour += state.hour_step();
+
+    std::vector<std::string> lines = compose_body_lines(id, action.success, action.desc, after_action, routes);
+    _state_lines = events.get_state_change_lines(before, after);
+
+    if (boss.triggered && _seams.boss_check) {
+        _waiting = true;
+        BossCheckRequest request{.action_id = id,
+                                 .probability = boss.probability.value_or(0.0),
+                                 .body_lines = lines,
+                                 .state_lines = _state_lines};
+        // The point may keep the lines and finish much later; keep ours as the fallback.
+        _seams.boss_check->begin_boss_check(
+            request, [this, original = std::move(lines)](BossCheckOutcome outcome) {
+                _waiting = false;
+                finish_turn(outcome.played ? std::move(outcome.lines) : original);
+            });
+        return;
+    }
+    finish_turn(std::move(lines));
+}
+
+std::vector<std::string> GameScreen::compose_body_lines(const std::string& action_id, bool action_ok,
+                                                        const std::string& action_desc,
+                                                        const std::vector<EventRecord>& after_action,
+                                                        const std::vector<RouteEventRecord>& routes) {
+    EventResolver& events = *_services.events;
+    std::vector<std::string> lines;
+    if (!action_ok) lines.push_back(strfmt("操作失败：%s", action_desc.c_str()));
+    std::string feedback = events.get_feedback_text(action_id);
+    if (!feedback.empty()) lines.push_back(std::move(feedback));
+    for (const EventRecord& event : after_action) lines.push_back(event.text);
+    for (const RouteEventRecord& route : routes) {
+        lines.push_back(route.text);
+        if (!route.unlock.empty()) {
+            lines.push_back(strfmt("【新行动解锁：%s】", display_name(route.unlock).c_str()));
+        }
+    }
+    return lines;
+}
+
+int GameScreen::qte_fail_limit() const {
+    const std::string& mode = _services.state->mode;
+    if (mode == "normal_15d") return 10;
+    if (mode == "hard_30d") return 20;
+    return 5;
+}
+
+void GameScreen::finish_turn(std::vector<std::string> lines) {
+    if (_left) return;
+    GameState& state = *_services.state;
+    TurnResult result;
+    result.delta_text = build_delta_text(_snapshot, snapshot_stats(state));
+    result.state_lines = std::move(_state_lines);
+    _state_lines.clear();
+
+    bool game_over = true;
+    if (state.money < 0) {
+        state.money = 0;
+        state.set_flag("ending_type", "fired");
+        lines.push_back("你被老板请去喝茶——这个月工资没了。");
+    } else if (state.qte_fail_count >= qte_fail_limit()) {
+        state.set_flag("ending_type", "fired");
+        lines.push_back(strfmt("老板已经第 %d 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。",
+                               state.qte_fail_count));
+    } else if (state.health <= 0) {
+        state.health = 0;
+        state.set_flag("ending_type", "collapsed");
+        lines.push_back("你的身体终于撑不住了，眼前一黑倒在了工位上。");
+    } else {
+        game_over = false;
+    }
+
+    const bool day_over = !game_over && state.current_hour > WORK_END_HOUR;
+    if (day_over) {
+        state.money += DAILY_SALARY;
+        result.reward_lines.push_back(strfmt("今日工资到账：+%d  （余额：%d）", DAILY_SALARY, state.money));
+    }
+
+    struct Danger {
+        bool holds;
+        const char* line;
+    };
+    const Danger dangers[] = {
+        {state.health <= 30, "⚠ 健康状态危险"},
+        {state.stress >= 70, "⚠ 压力过高"},
+        {state.happiness <= 30, "⚠ 快乐过低"},
+        {state.suspicion >= 60, "⚠ 警觉度过高"},
+    };
+    for (const Danger& danger : dangers) {
+        if (result.danger_lines.size() >= 2) break;
+        if (danger.holds) result.danger_lines.emplace_back(danger.line);
+    }
+
+    std::vector<AchievementRecord> unlocked;
+    if (_services.achievements) unlocked = _services.achievements->check();
+
+    refresh_hud();
+    set_options_enabled(false);
+
+    if (game_over) {
+        play_sfx("game_over");
+        _next_step = GAME_OVER;
+    } else if (day_over) {
+        play_sfx("day_end");
+        _next_step = END_DAY;
+    } else {
+        _next_step = NEXT_HOUR;
+    }
+
+    const std::string last_action = state.recent_actions.empty() ? "none" : state.recent_actions.back();
+    _services.log->infof(
+        "[TURN RESULT] action=%s  happiness=%d  stress=%d  suspicion=%d  health=%d  money=%d  day=%d  hour=%d",
+        last_action.c_str(), state.happiness, state.stress, state.suspicion, state.health, state.money,
+        state.current_day, state.current_hour);
+
+    result.lines = std::move(lines);
+    if (unlocked.empty() || !_seams.achievements) {
+        show_turn_result(result);
+        return;
+    }
+    _waiting = true;
+    _seams.achievements->present_achievements(unlocked, result, [this](const TurnResult& held) {
+        _waiting = false;
+        show_turn_result(held);
+    });
+}
+
+void GameScreen::show_turn_result(const TurnResult& result) {
+    if (_left) return;
+    play_sfx("turn_result");
+    _result_shown = true;
+    _view.show_result(build_turn_result_panel(result));
+}
+
+void GameScreen::continue_pressed() {
+    // A second Continue for the same panel (a double press) must not skip a step.
+    if (_left || !_result_shown) return;
+    play_sfx("turn_continue");
+    _result_shown = false;
+    _view.hide_result();
+
+    const std::string step = std::exchange(_next_step, std::string());
+    if (step == GAME_OVER) {
+        end_run();
+    } else if (step == END_DAY) {
+        end_day();
+    } else {
+        set_options_enabled(true);
+        fill_option_slots();
+    }
+}
+
+}  // namespace deskfish
