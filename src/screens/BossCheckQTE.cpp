@@ -1,0 +1,394 @@
+#include "screens/BossCheckQTE.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/AudioManager.h"
+#include "rules/Clock.h"
+#include "rules/Files.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "rules/Random.h"
+
+namespace deskfish {
+namespace {
+
+// The overlay's own short lines for its result line; the turn result has longer ones.
+const std::vector<std::string_view> RESULT_SUCCESS_TEXTS{
+    "应对自如，暂时稳住了。",
+    "回答得滴水不漏，局面先稳了。",
+    "一气呵成，老板没再追问。",
+};
+const std::vector<std::string_view> RESULT_FAIL_TEXTS{
+    "支支吾吾，老板眯起了眼睛。",
+    "话说得太虚，老板起了疑心。",
+    "犹豫了半拍，老板的眉头皱了起来。",
+};
+const std::vector<std::string_view> RHYTHM_SUCCESS_TEXTS{
+    "呼吸平稳，手上一点没乱。",
+    "节奏稳稳的，看不出破绽。",
+    "镇定自若，像在认真敲键盘。",
+    "心跳没乱，表演天衣无缝。",
+};
+const std::vector<std::string_view> RHYTHM_FAIL_TEXTS{
+    "手一抖，节奏全乱了。",
+    "拍子没跟上，伪装露了底。",
+    "慌了一下，破绽全写在脸上。",
+    "节奏一断，演技当场穿帮。",
+};
+const std::vector<std::string_view> DRAG_HIDE_SUCCESS_TEXTS{
+    "藏得及时，老板什么也没看到。",
+    "东西一闪就不见了，干净利落。",
+    "刚刚藏好，老板的目光扫了个空。",
+};
+const std::vector<std::string_view> DRAG_HIDE_FAIL_TEXTS{
+    "慢了一步，老板全看见了。",
+    "没藏对地方，还露着一角。",
+    "手忙脚乱，被抓了个正着。",
+};
+
+constexpr Rgba ALERT_NORMAL{0.89, 0.29, 0.31, 1};
+constexpr Rgba ALERT_DEEP{0.62, 0.0, 0.06, 1};
+constexpr Rgba OUTCOME_SUCCESS{0.28, 0.72, 0.4, 1};
+constexpr Rgba OUTCOME_FAIL{0.9, 0.22, 0.24, 1};
+constexpr Rgba RESULT_NEUTRAL{0.9, 0.9, 0.93, 1};
+constexpr Rgba PROGRESS_RED{0.9, 0.3, 0.3, 1};
+constexpr Rgba PROGRESS_GREEN{0.3, 0.76, 0.42, 1};
+
+const std::string_view CHOICE_IMAGES[4] = {
+    "assets/ui/qte/choice_excel.png",
+    "assets/ui/qte/choice_delivery.png",
+    "assets/ui/qte/choice_video.png",
+    "assets/ui/qte/choice_game.png",
+};
+
+// A frame sum that should be 0 may land a hair above it.
+constexpr double TIME_EPSILON = 1e-9;
+
+}  // namespace
+
+Rgba mix(const Rgba& from, const Rgba& to, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+BossCheckQTE::BossCheckQTE(const Services& services, BossCheckQTEView& view)
+    : _services(services), _view(view) {}
+
+bool BossCheckQTE::begin(const char* mode, double time_limit, const std::string& tag) {
+    if (_active || _ending) {
+        if (_services.log)
+            _services.log->warnf("BossCheckQTE: 上一局还没结束就开始了 %s，上一局作废", mode);
+        _active = false;
+        _ending = false;
+        _drag.stop();
+        _rhythm.stop();
+    }
+    if (!(time_limit > 0.0) || !std::isfinite(time_limit)) {
+        if (_services.log) _services.log->warnf("BossCheckQTE: 无效的时长，按 0.5s 处理（%s）", mode);
+        time_limit = 0.5;
+    }
+    _screen = QteScreenView{};
+    _screen.mode = mode;
+    _screen.time_limit = time_limit;
+    _screen.time_left = time_limit;
+    _correct = -1;
+    common_setup(tag);
+    return true;
+}
+
+void BossCheckQTE::common_setup(const std::string& tag) {
+    _screen.countdown_text = strfmt("%.1fs", _screen.time_limit);
+    _screen.result_line.clear();
+    _screen.feedback_title.clear();
+    _screen.feedback_title_visible = false;
+    _screen.result_color = RESULT_NEUTRAL;
+    _screen.countdown_opacity = 1.0;
+    _screen.alert_color = ALERT_NORMAL;
+    _screen.countdown_color = ALERT_NORMAL;
+    _screen.outcome = QteOutcomeLook::none;
+    _screen.tap = QteTapView{};
+    _screen.tap.progress_color = PROGRESS_RED;
+    _screen.tag_text = tag;
+    _screen.tag_visible = !tag.empty();
+}
+
+void BossCheckQTE::activate() {
+    _active = true;
+    _ending = false;
+    _screen.active = true;
+    _screen.visible = true;
+    // A game started with little time begins already shifted towards deep red.
+    apply_urgency();
+    render();
+}
+
+void BossCheckQTE::start_qte(double duration, int target_presses, const std::string& tag) {
+    begin("tap", duration, tag);
+    if (target_presses < 1) {
+        if (_services.log) _services.log->warnf("BossCheckQTE: 连点目标 %d 无效，按 1 处理", target_presses);
+        target_presses = 1;
+    }
+    _screen.title = "快切回工作界面";
+    _screen.interaction_visible = true;
+    _screen.tap.button_text = "猛点这里切回工作";
+    _screen.tap.enabled = true;
+    _screen.tap.target = target_presses;
+    _screen.tap.count = 0;
+    _screen.feedback_title = strfmt("连点进度 0 / %d", target_presses);
+    _screen.feedback_title_visible = true;
+    _screen.result_line = "持续点击，进度满了就安全";
+    activate();
+}
+
+void BossCheckQTE::start_choice(double duration, const std::string& tag) {
+    begin("choice", duration, tag);
+    std::vector<std::size_t> order{0, 1, 2, 3};
+    if (_services.random) _services.random->shuffle(order);
+    for (std::size_t slot = 0; slot < order.size(); ++slot) {
+        const std::size_t key = order[slot] < 4 ? order[slot] : slot;
+        QteChoiceButtonView& button = _screen.choices[slot];
+        button = QteChoiceButtonView{};
+        button.key = std::string(CHOICE_KEYS[key]);
+        const std::string path(CHOICE_IMAGES[key]);
+        if (_services.resources && _services.resources->exists(path)) button.image = path;
+        button.enabled = true;
+        if (key == 0) _correct = static_cast<int>(slot);
+    }
+    _screen.title = "选出工作界面";
+    _screen.result_line = "选出真正的工作界面";
+    _screen.interaction_visible = true;
+    activate();
+}
+
+void BossCheckQTE::start_excuse(double duration, const std::vector<std::string>& answers, int correct,
+                                const std::string& tag) {
+    begin("excuse", duration, tag);
+    if (answers.size() != 3 && _services.log)
+        _services.log->warnf("BossCheckQTE: 借口应有 3 个，收到 %d 个", static_cast<int>(answers.size()));
+    for (std::size_t i = 0; i < _screen.answers.size(); ++i)
+        _screen.answers[i] = i < answers.size() ? answers[i] : std::string();
+    if (correct < 0 || correct > 2) {
+        // No right answer to find; the game still plays and reports what was pressed.
+        if (_services.log) _services.log->warnf("BossCheckQTE: 正确答案下标 %d 超出范围", correct);
+        correct = -1;
+    }
+    _correct = correct;
+    _screen.title = "老板问你刚在干什么";
+    _screen.result_line = "选一个最像正常工作的回答";
+    _screen.interaction_visible = true;
+    _screen.answers_enabled = true;
+    activate();
+}
+
+void BossCheckQTE::start_drag_hide(double duration, const std::string& tag) {
+    begin("drag_hide", duration, tag);
+    const int layout = _services.random ? _services.random->range(0, static_cast<int>(DRAG_HIDE_LAYOUTS.size()) - 1) : 0;
+    _drag.start(static_cast<std::size_t>(std::clamp(layout, 0, 2)), _services.resources);
+    _screen.title = std::string(_drag.layout().hint);
+    _screen.result_line.clear();
+    _screen.interaction_visible = false;
+    if (_services.clock) _drag.frame(_services.clock->monotonic_ms());
+    _screen.desk = _drag.view();
+    activate();
+}
+
+void BossCheckQTE::start_rhythm(const std::string& tag) {
+    const std::string mode = _services.state ? _services.state->mode : std::string();
+    begin("rhythm", QteRhythm::duration_for(mode), tag);
+    _screen.title = "稳住，别露馅";
+    _screen.result_line = "亮起时点击，别抢拍";
+    _screen.interaction_visible = true;
+    _rhythm.start(mode, _services.clock ? _services.clock->monotonic_ms() : 0);
+    _screen.rhythm = _rhythm.view();
+    activate();
+}
+
+void BossCheckQTE::press_mash() {
+    if (!_active || _screen.mode != "tap") return;
+    QteTapView& tap = _screen.tap;
+    ++tap.count;
+    play_tap();
+    const int shown = std::min(tap.count, tap.target);
+    tap.progress_color = mix(PROGRESS_RED, PROGRESS_GREEN, static_cast<double>(shown) / tap.target);
+    _screen.feedback_title = strfmt("连点进度 %d / %d", shown, tap.target);
+    _view.flash_mash_button();
+    if (tap.count >= tap.target) {
+        end(true, -1);
+        return;
+    }
+    render();
+}
+
+void BossCheckQTE::press_choice(int index) {
+    if (!_active || _screen.mode != "choice" || index < 0 || index > 3) return;
+    const bool success = index == _correct;
+    for (QteChoiceButtonView& button : _screen.choices) {
+        button.enabled = false;
+        button.dimmed = true;
+    }
+    QteChoiceButtonView& pressed = _screen.choices[static_cast<std::size_t>(index)];
+    pressed.pressed = true;
+    pressed.mark = success ? QteChoiceMark::right : QteChoiceMark::wrong;
+    if (!success && _correct >= 0) _screen.choices[static_cast<std::size_t>(_correct)].mark = QteChoiceMark::right;
+    end(success, index);
+}
+
+void BossCheckQTE::press_answer(int index) {
+    if (!_active || _screen.mode != "excuse" || index < 0 || index > 2) return;
+    _screen.answers_enabled = false;
+    _screen.answer_pressed = index;
+    end(index == _correct, index);
+}
+
+void BossCheckQTE::drag_press(double x, double y) {
+    if (!_active || _screen.mode != "drag_hide") return;
+    _drag.press(x, y);
+    _screen.desk = _drag.view();
+    render();
+}
+
+void BossCheckQTE::drag_move(double x, double y) {
+    if (!_active || _screen.mode != "drag_hide" || !_drag.dragging()) return;
+    _drag.move(x, y);
+    _screen.desk = _drag.view();
+    render();
+}
+
+void BossCheckQTE::drag_release() {
+    if (!_active || _screen.mode != "drag_hide" || !_drag.dragging()) return;
+    const bool hidden = _drag.release();
+    _screen.desk = _drag.view();
+    if (hidden) {
+        end(true, -1);
+        return;
+    }
+    render();
+}
+
+void BossCheckQTE::rhythm_press() {
+    if (!_active || _screen.mode != "rhythm" || !_rhythm.running()) return;
+    const QteRhythm::Verdict verdict = _rhythm.press(_services.clock ? _services.clock->monotonic_ms() : 0);
+    _screen.rhythm = _rhythm.view();
+    if (verdict == QteRhythm::Verdict::hit) {
+        play_tap();
+        _view.rhythm_hit_effect();
+        if (_rhythm.complete()) {
+            end(true, -1);
+            return;
+        }
+        render();
+    } else if (verdict == QteRhythm::Verdict::miss) {
+        end(false, -1);
+    }
+}
+
+void BossCheckQTE::update(double dt) {
+    if (_ending) {
+        _end_pause_left -= dt;
+        if (_end_pause_left > TIME_EPSILON) return;
+        _ending = false;
+        _screen.visible = false;
+        render();
+        // The handler may start the next game at once, so nothing of ours is touched after it.
+        if (_on_finished) _on_finished(_end_success, _end_index);
+        return;
+    }
+    if (!_active) return;
+    if (dt > 0 && std::isfinite(dt)) _screen.time_left -= dt;
+    _screen.countdown_text = strfmt("%.1fs", std::max(0.0, _screen.time_left));
+    apply_urgency();
+
+    const std::int64_t now = _services.clock ? _services.clock->monotonic_ms() : 0;
+    if (_screen.mode == "rhythm" && _rhythm.running()) {
+        if (_rhythm.frame(now) == QteRhythm::Verdict::miss) {
+            _screen.rhythm = _rhythm.view();
+            end(false, -1);
+            return;
+        }
+        _screen.rhythm = _rhythm.view();
+    } else if (_screen.mode == "drag_hide") {
+        _drag.frame(now);
+        _screen.desk = _drag.view();
+    }
+
+    if (_screen.time_left <= TIME_EPSILON) {
+        end(false, -1);
+        return;
+    }
+    render();
+}
+
+void BossCheckQTE::apply_urgency() {
+    const double left = _screen.time_left;
+    if (left < URGENCY_TIME) {
+        const double t = std::clamp(1.0 - left / URGENCY_TIME, 0.0, 1.0);
+        _screen.alert_color = mix(ALERT_NORMAL, ALERT_DEEP, t);
+        _screen.countdown_color = _screen.alert_color;
+    } else {
+        _screen.alert_color = ALERT_NORMAL;
+        _screen.countdown_color = ALERT_NORMAL;
+    }
+    if (left < PULSE_TIME) {
+        const double m = _services.clock ? static_cast<double>(_services.clock->monotonic_ms()) : 0.0;
+        _screen.countdown_opacity = 0.45 + 0.55 * (std::sin(0.01 * m) + 1) / 2;
+    } else {
+        _screen.countdown_opacity = 1.0;
+    }
+}
+
+void BossCheckQTE::end(bool success, int index) {
+    // Cleared first: whatever else arrives in this frame finds the game over.
+    _active = false;
+    _screen.active = false;
+    _drag.stop();
+    _rhythm.stop();
+    _screen.desk.dragging = false;
+    _screen.tap.enabled = false;
+    for (QteChoiceButtonView& button : _screen.choices) button.enabled = false;
+    _screen.answers_enabled = false;
+
+    _screen.countdown_opacity = 1.0;
+    _screen.outcome = success ? QteOutcomeLook::success : QteOutcomeLook::fail;
+    _screen.alert_color = success ? OUTCOME_SUCCESS : OUTCOME_FAIL;
+    _screen.feedback_title_visible = true;
+    _screen.result_color = success ? OUTCOME_SUCCESS : OUTCOME_FAIL;
+
+    const std::string& mode = _screen.mode;
+    if (mode == "choice" || mode == "excuse") {
+        _screen.feedback_title = success ? "应对成功" : "应对失败";
+        _screen.result_line = pick(success ? RESULT_SUCCESS_TEXTS : RESULT_FAIL_TEXTS);
+    } else if (mode == "rhythm") {
+        _screen.feedback_title = success ? "稳住了" : "露馅了";
+        _screen.result_line = pick(success ? RHYTHM_SUCCESS_TEXTS : RHYTHM_FAIL_TEXTS);
+    } else if (mode == "drag_hide") {
+        _screen.feedback_title = success ? "藏好了" : "被发现了";
+        _screen.result_line = pick(success ? DRAG_HIDE_SUCCESS_TEXTS : DRAG_HIDE_FAIL_TEXTS);
+    } else {
+        _screen.feedback_title = success ? "切屏完成" : "切屏失败";
+        _screen.result_line = success ? "切回工作界面！" : "没来得及切屏……";
+        _screen.tap.button_text = success ? "切回去了！" : "被看见了";
+        _screen.tap.result = success ? QteOutcomeLook::success : QteOutcomeLook::fail;
+    }
+
+    _ending = true;
+    _end_pause_left = END_PAUSE;
+    _end_success = success;
+    _end_index = index;
+    render();
+}
+
+std::string BossCheckQTE::pick(const std::vector<std::string_view>& pool) {
+    if (pool.empty()) return {};
+    const int i = _services.random ? _services.random->range(0, static_cast<int>(pool.size()) - 1) : 0;
+    return std::string(pool[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(pool.size()) - 1))]);
+}
+
+void BossCheckQTE::play_tap() {
+    if (_services.audio) _services.audio->play_sfx("qte_tap");
+}
+
+void BossCheckQTE::render() { _view.render(_screen); }
+
+}  // namespace deskfish

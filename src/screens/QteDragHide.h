@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "screens/BossCheckQTEView.h"
+
+namespace deskfish {
+
+class Files;
+
+// One arrangement of the desk: what to hide, where, and the title's hint.
+struct DragHideLayout {
+    std::string_view item;
+    std::string_view target;
+    std::string_view hint;
+    double item_x, item_y;
+    double target_x, target_y;
+    std::string_view item_image;
+    std::string_view target_image;
+};
+
+inline constexpr std::array<DragHideLayout, 3> DRAG_HIDE_LAYOUTS{{
+    {.item = "手机", .target = "抽屉", .hint = "把手机拖进抽屉！", .item_x = 20, .item_y = 40,
+     .target_x = 210, .target_y = 120, .item_image = "assets/ui/qte/drag_item_phone.png",
+     .target_image = "assets/ui/qte/drag_target_drawer.png"},
+    {.item = "掌机", .target = "显示器后面", .hint = "快把掌机藏到显示器后面！", .item_x = 20, .item_y = 135,
+     .target_x = 210, .target_y = 30, .item_image = "assets/ui/qte/drag_item_handheld.png",
+     .target_image = "assets/ui/qte/drag_target_monitor.png"},
+    {.item = "零食", .target = "公文包", .hint = "把零食赶紧塞进公文包！", .item_x = 15, .item_y = 75,
+     .target_x = 210, .target_y = 65, .item_image = "assets/ui/qte/drag_item_snack.png",
+     .target_image = "assets/ui/qte/drag_target_bag.png"},
+}};
+
+inline constexpr Rgba DRAG_TINT_NORMAL{1, 1, 1, 1};
+inline constexpr Rgba DRAG_TINT_OVER_TARGET{0.65, 1, 0.65, 1};
+inline constexpr Rgba ZONE_TINT_NORMAL{1, 1, 1, 1};
+inline constexpr Rgba ZONE_TINT_HOVER{0.7, 1, 0.7, 1};
+
+// The drag-hide game: grab the give-away item and drop it with its centre on the hiding place.
+// Positions are desk pixels from the desk's top-left corner; the view maps pointer positions
+// into them.
+class QteDragHide {
+public:
+    // Our desk: room for every layout with a margin.
+    static constexpr double DESK_WIDTH = 380;
+    static constexpr double DESK_HEIGHT = 250;
+    static constexpr double ITEM_SIZE = 88;
+    static constexpr double TARGET_WIDTH = 130;
+    static constexpr double TARGET_HEIGHT = 110;
+
+    // Places layout `index` on the desk; images are looked up in `resources` (may be null).
+    void start(std::size_t index, const Files* resources);
+    void stop() { _dragging = false; }
+
+    // Pointer input. press grabs only inside the item; release returns true on a drop that
+    // hides the item (the game is won).
+    void press(double x, double y);
+    void move(double x, double y);
+    bool release();
+
+    // The glow pulses, from the monotonic clock.
+    void frame(std::int64_t now_ms);
+
+    bool dragging() const { return _dragging; }
+    const DragHideLayout& layout() const { return *_layout; }
+    const QteDeskView& view() const { return _view; }
+
+    // Whether the item's centre lies in the target: left and top edges in, right and bottom out.
+    bool centre_in_target() const;
+
+private:
+    void set_over(bool over);
+
+    const DragHideLayout* _layout = &DRAG_HIDE_LAYOUTS[0];
+    bool _dragging = false;
+    double _offset_x = 0, _offset_y = 0;
+    QteDeskView _view;
+};
+
+}  // namespace deskfish

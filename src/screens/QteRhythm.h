@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/BossCheckQTEView.h"
+
+namespace deskfish {
+
+// One mode's beat timing, in seconds.
+struct RhythmConfig {
+    std::string_view mode;
+    int beats;
+    double interval;
+    double hit_window;
+    double start_delay;
+    double first_bonus;
+};
+
+// The per-mode rows; a mode not listed plays the normal_15d row.
+inline constexpr std::array<RhythmConfig, 3> RHYTHM_CONFIG_BY_MODE{{
+    {.mode = "easy_7d", .beats = 3, .interval = 1.15, .hit_window = 0.35, .start_delay = 1.4, .first_bonus = 0.15},
+    {.mode = "normal_15d", .beats = 3, .interval = 1.0, .hit_window = 0.28, .start_delay = 1.2, .first_bonus = 0.12},
+    {.mode = "hard_30d", .beats = 3, .interval = 0.85, .hit_window = 0.22, .start_delay = 1.0, .first_bonus = 0.08},
+}};
+
+// The tap-in-time game: three beats judged by the monotonic clock, not by frame sums, so a
+// slow frame never shifts a beat.
+class QteRhythm {
+public:
+    static constexpr double RING_MAX_SIZE = 150;
+    static constexpr double RING_MIN_SIZE = 64;
+    static constexpr double HIT_AREA_PADDING = 5;
+    static constexpr double DOT_BASE_SIZE = 24;
+    static constexpr double DOT_BASE_POS = 68;
+    static constexpr double DOT_HIT_SIZE = 40;
+    static constexpr double DOT_HIT_POS = 60;
+    // The countdown runs this long past the last window.
+    static constexpr double TAIL = 0.3;
+
+    static const RhythmConfig& config_for(std::string_view mode);
+    // Last target time + window + tail: the game's whole duration.
+    static double duration_for(std::string_view mode);
+
+    enum class Verdict { none, hit, miss };
+
+    // Resets to beat 0 for the mode and notes the start time.
+    void start(std::string_view mode, std::int64_t now_ms);
+    void stop() { _running = false; }
+    bool running() const { return _running; }
+    int beats_hit() const { return _beat; }
+    const std::vector<double>& target_times() const { return _targets; }
+    // The current beat's window: the first beat gets the bonus.
+    double window() const;
+
+    // Per frame: a miss when the current beat's window has closed without a press.
+    Verdict frame(std::int64_t now_ms);
+    // A press anywhere: a hit inside the window, a miss (early or late) outside it.
+    Verdict press(std::int64_t now_ms);
+    // True once every beat has been hit.
+    bool complete() const { return _beat >= _config->beats; }
+
+    // The hit area as it looks now.
+    const QteRhythmView& view() const { return _view; }
+
+private:
+    double elapsed(std::int64_t now_ms) const;
+    void redraw_counters();
+    void reset_ring();
+    void miss(const char* status);
+
+    const RhythmConfig* _config = &RHYTHM_CONFIG_BY_MODE[1];
+    std::vector<double> _targets;
+    std::int64_t _start_ms = 0;
+    int _beat = 0;
+    bool _running = false;
+    QteRhythmView _view;
+};
+
+}  // namespace deskfish
