@@ -191,7 +191,7 @@ void draw_extra(QPainter& p, std::string_view extra) {
     if (extra == "car_progress") {
         // The boss's new car, paid for one overtime at a time.
         const QRectF bar(CENTRE.x() - 210, CENTRE.y() + MEDAL_R + 60, 420, 46);
-        progress_bar(p, bar, 0.78, QColor(0, 0, 0, 110), shared("gold"));
+        progress_bar(p, bar, 0.78, QColor(0, 0, 0, 110), palette("sunny"));
         text(p, bar.adjusted(0, 52, 0, 52), QStringLiteral("78%"), 34, QColor(255, 255, 255, 220));
     } else if (extra == "lit_button") {
         // A big round button that has just lit up.

@@ -112,7 +112,7 @@ const std::vector<Scene>& scenes() {
              look.wall_top = QColor("#f6d6cf");
              look.wall_bottom = QColor("#e2aaa0");
              office(p, rng, look);
-             calendar(p, QRectF(440, 170, 200, 220), QStringLiteral("1"), shared("danger"));
+             calendar(p, QRectF(440, 170, 200, 220), QStringLiteral("1"), palette("danger"));
              clock_face(p, QPointF(540, 470), 62, 9, 5, QColor("#fffaf0"), QColor("#3a2a2a"));
              // Out of the door on the first morning, box in hand.
              emoji(p, QPointF(170, 760), 210, u("🚪"));
@@ -355,7 +355,7 @@ const std::vector<Scene>& scenes() {
              p.restore();
              emoji(p, QPointF(360, 650), 240, u("🐟"), 8);
              emoji(p, QPointF(250, 520), 60, u("🫧"));
-             desk(p, QRectF(30, 860, 660, 46), shared("wood").darker(140));
+             desk(p, QRectF(30, 860, 660, 46), palette("wood").darker(140));
              emoji(p, QPointF(180, 1000), 170, u("🤫"));
              emoji(p, QPointF(540, 1010), 150, u("📱"), 0, 0.8);
          }},

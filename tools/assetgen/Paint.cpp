@@ -140,6 +140,8 @@ void emoji(QPainter& p, QPointF centre, double size, const QString& s, double ro
     // A full-square colour glyph covers about 0.93 of its pixel size, centred.
     f.setPixelSize(std::max(1, int(std::lround(size))));
     p.setFont(f);
+    // Text is skipped entirely under a null pen, colour glyphs included.
+    p.setPen(Qt::black);
     p.setOpacity(p.opacity() * opacity);
     p.translate(centre);
     p.rotate(rotation);

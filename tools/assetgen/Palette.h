@@ -15,45 +15,64 @@ struct NamedColour {
     std::string_view hex;   // #rrggbb
 };
 
-// Warm office: paper, wood, coffee and a teal fish, on deep ink-blue at night.
+// Colours the QML theme defines too, under the same names.
 inline constexpr std::array SHARED_COLOURS{
-    NamedColour{.name = "paper", .hex = "#fff4e6"},
-    NamedColour{.name = "cream", .hex = "#f6e2c4"},
-    NamedColour{.name = "wood", .hex = "#c98b55"},
-    NamedColour{.name = "coffee", .hex = "#6b4530"},
-    NamedColour{.name = "ink", .hex = "#22263a"},
-    NamedColour{.name = "night", .hex = "#151827"},
-    NamedColour{.name = "accent", .hex = "#f28c38"},
-    NamedColour{.name = "coral", .hex = "#e8645a"},
-    NamedColour{.name = "fish", .hex = "#3ba99c"},
-    NamedColour{.name = "sky", .hex = "#8cc8f0"},
-    NamedColour{.name = "gold", .hex = "#f5cc6b"},
-    NamedColour{.name = "danger", .hex = "#f24d4d"},
+    NamedColour{.name = "paper", .hex = "#fbf5ea"},
+    NamedColour{.name = "paperDeep", .hex = "#f1e6d2"},
+    NamedColour{.name = "card", .hex = "#fffdf8"},
+    NamedColour{.name = "ink", .hex = "#2d2a32"},
+    NamedColour{.name = "accent", .hex = "#22a699"},
+    NamedColour{.name = "accentDeep", .hex = "#17806f"},
+    NamedColour{.name = "sunny", .hex = "#f6b93b"},
+    NamedColour{.name = "danger", .hex = "#e0474c"},
+    NamedColour{.name = "success", .hex = "#3fa45b"},
+    NamedColour{.name = "letterbox", .hex = "#26232b"},
+    NamedColour{.name = "rarityCommon", .hex = "#8f9aa5"},
+    NamedColour{.name = "rarityRare", .hex = "#3c8deb"},
+    NamedColour{.name = "rarityEpic", .hex = "#a05ce6"},
+    NamedColour{.name = "rarityLegendary", .hex = "#f0a020"},
+    NamedColour{.name = "rarityNormal", .hex = "#5e9e8f"},
+    NamedColour{.name = "rarityGameOver", .hex = "#c9494e"},
 };
 
-inline QColor shared(std::string_view name) {
-    for (const NamedColour& c : SHARED_COLOURS)
-        if (c.name == name) return QColor(QLatin1String(c.hex.data(), qsizetype(c.hex.size())));
-    return QColor(Qt::magenta);  // loud on purpose: a typo shows in the art
+// Colours only the pictures use: furniture, night and the warm coral of the icon.
+inline constexpr std::array ART_COLOURS{
+    NamedColour{.name = "wood", .hex = "#c98b55"},
+    NamedColour{.name = "night", .hex = "#151827"},
+    NamedColour{.name = "coral", .hex = "#e8645a"},
+    NamedColour{.name = "sky", .hex = "#8cc8f0"},
+};
+
+// Looks a colour up by name in either table.
+inline QColor palette(std::string_view name) {
+    auto find = [name](const auto& table) -> const NamedColour* {
+        for (const NamedColour& c : table)
+            if (c.name == name) return &c;
+        return nullptr;
+    };
+    const NamedColour* c = find(SHARED_COLOURS);
+    if (!c) c = find(ART_COLOURS);
+    if (!c) return QColor(Qt::magenta);  // loud on purpose: a typo shows in the art
+    return QColor(QLatin1String(c->hex.data(), qsizetype(c->hex.size())));
 }
 
 inline QColor rgbf(double r, double g, double b, double a = 1.0) {
     return QColor::fromRgbF(float(r), float(g), float(b), float(a));
 }
 
-// Rarity tints, the same shades the ending screen and gallery use for their texts.
+// Achievement frames, in the theme's rarity colours so a card matches its gallery tile.
 inline QColor rarity_colour(std::string_view rarity) {
-    if (rarity == "legendary") return rgbf(1.0, 0.85, 0.2);
-    if (rarity == "epic") return rgbf(0.8, 0.5, 1.0);
-    if (rarity == "rare") return rgbf(0.4, 0.7, 1.0);
-    return rgbf(0.85, 0.85, 0.85);
+    if (rarity == "legendary") return palette("rarityLegendary");
+    if (rarity == "epic") return palette("rarityEpic");
+    if (rarity == "rare") return palette("rarityRare");
+    return palette("rarityCommon");
 }
 
-// Ending card borders by ending rarity.
+// Ending borders by ending rarity.
 inline QColor ending_colour(std::string_view rarity) {
-    if (rarity == "legendary") return rgbf(0.96, 0.80, 0.42);
-    if (rarity == "game_over") return rgbf(0.95, 0.45, 0.45);
-    return rgbf(0.44, 0.65, 0.88);
+    if (rarity == "legendary") return palette("rarityLegendary");
+    if (rarity == "game_over") return palette("rarityGameOver");
+    return palette("rarityNormal");
 }
 
 }  // namespace assetgen

@@ -12,13 +12,13 @@
 namespace assetgen {
 
 OfficeLook day_office() {
-    return {.wall_top = shared("paper"), .wall_bottom = shared("cream"), .floor = QColor("#b88a62"),
+    return {.wall_top = palette("paper"), .wall_bottom = palette("paperDeep"), .floor = QColor("#b88a62"),
             .sky_top = QColor("#8cc8f0"), .sky_bottom = QColor("#dff1ff")};
 }
 
 OfficeLook night_office() {
     return {.wall_top = QColor("#2a2f4a"), .wall_bottom = QColor("#1d2136"), .floor = QColor("#3a2e2a"),
-            .sky_top = shared("night"), .sky_bottom = QColor("#34386a"), .night = true,
+            .sky_top = palette("night"), .sky_bottom = QColor("#34386a"), .night = true,
             .screen = QColor("#6fb8ff")};
 }
 
@@ -64,7 +64,7 @@ QRectF office(QPainter& p, Rng& rng, const OfficeLook& look) {
     }
     const QRectF screen(250, DESK_Y - 300, 300, 190);
     if (look.desk) {
-        desk(p, QRectF(30, DESK_Y, STAGE_W - 60, 46), shared("wood"));
+        desk(p, QRectF(30, DESK_Y, STAGE_W - 60, 46), palette("wood"));
         monitor(p, screen, QColor("#2b2e3a"), look.screen);
         if (look.night) glow(p, screen.center(), 330, QColor(120, 190, 255, 60));
     }

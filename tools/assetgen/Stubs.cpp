@@ -1,6 +1,0 @@
-#include "Job.h"
-namespace assetgen {
-
-Jobs ui_jobs() { return {}; }
-Jobs sound_jobs() { return {}; }
-}

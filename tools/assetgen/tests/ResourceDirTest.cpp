@@ -1,0 +1,268 @@
+// The built resource directory holds every file the game reads, each one decodable.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QImageReader>
+#include <QRawFont>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QDir RES(QStringLiteral(DESKFISH_RESOURCE_DIR));
+
+QString res_path(const QString& rel) { return RES.filePath(rel); }
+
+const char* const ACHIEVEMENT_IDS[] = {
+    "common_work_hard_t1", "common_work_hard_t2", "common_work_hard_t3",
+    "common_fake_work_t1", "common_fake_work_t2", "common_fake_work_t3",
+    "common_chat_coworker_t1", "common_chat_coworker_t2", "common_chat_coworker_t3",
+    "common_chat_friend_t1", "common_chat_friend_t2", "common_chat_friend_t3",
+    "common_browse_phone_t1", "common_browse_phone_t2", "common_browse_phone_t3",
+    "common_toilet_t1", "common_toilet_t2", "common_toilet_t3",
+    "common_watch_video_t1", "common_watch_video_t2", "common_watch_video_t3",
+    "common_play_game_t1", "common_play_game_t2", "common_play_game_t3",
+    "rare_unlock_chat_friend", "rare_unlock_video", "rare_unlock_play_game", "rare_unlock_sick_leave",
+    "rare_hemorrhoids", "rare_high_stress_qte_win", "rare_day1_fail_saved",
+    "epic_four_slack_one_day", "epic_swing_route", "epic_overheated_trigger",
+    "legend_overheated_content", "legend_hemorrhoids_toilet", "legend_breakdown_sick_leave",
+    "legend_reliable_sneaky_slack", "legend_overheated_qte_fail", "legend_high_sus_survivor",
+    "rare_shop_snack_addict", "rare_shop_noise_cancel_fan", "rare_shop_stress_toy_fan",
+    "rare_shop_bubble_tea_fan", "rare_shop_offline_habit", "rare_shop_late_dinner_regular",
+    "rare_shop_fake_overtime", "epic_shop_recovery_all", "epic_shop_big_spender",
+    "epic_shop_daily_buyer", "legend_shop_completionist",
+};
+
+const char* const ENDING_ART_KEYS[] = {
+    "speedrun_fired", "fired", "collapsed", "transcendent_fish", "paid_artist", "stealth_master",
+    "perfect_condition", "office_missing", "flawless_record", "overworked_survivor",
+    "crisis_finisher", "fragile_survivor", "empty_battery", "pressure_cooker", "adrenaline_runner",
+    "watched_employee", "steady_trusted", "fish_master_silent", "fish_master_loud",
+    "fake_busy_master", "happy_clockout", "paying_to_work", "balanced_drone",
+    "rare_4",  // the share card of speedrun_fired
+};
+
+struct Picture {
+    QString path;
+    int width, height;
+    bool transparent_corners;
+};
+
+std::vector<Picture> all_pictures() {
+    std::vector<Picture> out;
+    for (const char* id : ACHIEVEMENT_IDS)
+        out.push_back({QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id), 720, 1280, false});
+    out.push_back({"assets/achievement_art/popup/default.webp", 720, 1280, false});
+    for (const char* id : ENDING_ART_KEYS)
+        out.push_back({QStringLiteral("assets/ending_art/%1.webp").arg(id), 720, 1280, false});
+    out.push_back({"assets/ending_art/default.webp", 720, 1280, false});
+    for (const char* bg : {"main", "darkmain"})
+        out.push_back({QStringLiteral("assets/ui/background/%1.png").arg(bg), 720, 1280, false});
+    for (const char* c : {"excel", "delivery", "video", "game"})
+        out.push_back({QStringLiteral("assets/ui/qte/choice_%1.png").arg(c), 320, 240, true});
+    for (const char* item : {"phone", "handheld", "snack"})
+        out.push_back({QStringLiteral("assets/ui/qte/drag_item_%1.png").arg(item), 128, 128, true});
+    for (const char* target : {"drawer", "monitor", "bag"})
+        out.push_back({QStringLiteral("assets/ui/qte/drag_target_%1.png").arg(target), 160, 160, true});
+    for (const char* w : {"rest", "outing", "headphones", "parttime"})
+        out.push_back({QStringLiteral("assets/ui/cards/weekend/weekend_%1.png").arg(w), 1024, 456, false});
+    for (int s : {16, 24, 32, 48, 64, 128, 256, 512})
+        out.push_back({QStringLiteral("assets/icons/deskfish_%1.png").arg(s), s, s, true});
+    return out;
+}
+
+TEST(ResourceDir, EveryPictureDecodesAtItsSize) {
+    for (const Picture& pic : all_pictures()) {
+        SCOPED_TRACE(pic.path.toStdString());
+        ASSERT_TRUE(QFile::exists(res_path(pic.path)));
+        QImageReader reader(res_path(pic.path));
+        const QImage img = reader.read();
+        ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(img.width(), pic.width);
+        EXPECT_EQ(img.height(), pic.height);
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        if (pic.transparent_corners) {
+            // Drawn on nothing: the corners are see-through and the middle is not.
+            EXPECT_EQ(qAlpha(argb.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(argb.pixel(argb.width() - 1, argb.height() - 1)), 0);
+            EXPECT_GT(qAlpha(argb.pixel(argb.width() / 2, argb.height() / 2)), 128);
+        } else {
+            EXPECT_EQ(qAlpha(argb.pixel(argb.width() / 2, argb.height() / 2)), 255);
+        }
+    }
+}
+
+// A coarse colour thumbnail; two pictures whose thumbnails nearly match look alike on a card.
+std::vector<int> thumbnail(const QString& rel) {
+    const QImage img = QImage(res_path(rel))
+                           .scaled(18, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+    std::vector<int> out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            out.insert(out.end(), {qRed(p), qGreen(p), qBlue(p)});
+        }
+    return out;
+}
+
+double difference(const std::vector<int>& a, const std::vector<int>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return sum / double(a.size());
+}
+
+void expect_all_distinct(const QStringList& paths, double min_difference) {
+    std::vector<std::vector<int>> thumbs;
+    for (const QString& p : paths) {
+        ASSERT_TRUE(QFile::exists(res_path(p))) << p.toStdString();
+        thumbs.push_back(thumbnail(p));
+    }
+    for (std::size_t i = 0; i < thumbs.size(); ++i)
+        for (std::size_t j = i + 1; j < thumbs.size(); ++j)
+            EXPECT_GT(difference(thumbs[i], thumbs[j]), min_difference)
+                << paths[qsizetype(i)].toStdString() << " looks like " << paths[qsizetype(j)].toStdString();
+}
+
+TEST(ResourceDir, AchievementArtIsDistinctFromEachOther) {
+    QStringList paths;
+    for (const char* id : ACHIEVEMENT_IDS) paths << QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id);
+    paths << "assets/achievement_art/popup/default.webp";
+    expect_all_distinct(paths, 4.0);
+}
+
+TEST(ResourceDir, EndingArtIsDistinctFromEachOther) {
+    QStringList paths;
+    for (const char* id : ENDING_ART_KEYS) paths << QStringLiteral("assets/ending_art/%1.webp").arg(id);
+    paths << "assets/ending_art/default.webp";
+    expect_all_distinct(paths, 4.0);
+}
+
+QByteArray read_all(const QString& rel) {
+    QFile f(res_path(rel));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+template <typename T>
+T le(const QByteArray& b, qsizetype at) {
+    T v{};
+    std::memcpy(&v, b.constData() + at, sizeof(T));  // x86 and ARM Linux are little-endian
+    return v;
+}
+
+struct Sfx {
+    const char* path;
+    double min_seconds, max_seconds;
+};
+
+TEST(ResourceDir, SoundEffectsArePcmWavesOfTheirLength) {
+    for (const Sfx& s : {Sfx{"assets/sounds/sfx/click.wav", 0.02, 0.2}, Sfx{"assets/sounds/sfx/alert.wav", 0.3, 1.5}}) {
+        SCOPED_TRACE(s.path);
+        const QByteArray b = read_all(s.path);
+        ASSERT_GT(b.size(), 44);
+        ASSERT_EQ(b.left(4), "RIFF");
+        ASSERT_EQ(b.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(le<std::uint16_t>(b, 20), 1);  // PCM
+        const auto channels = le<std::uint16_t>(b, 22);
+        const auto rate = le<std::uint32_t>(b, 24);
+        EXPECT_EQ(le<std::uint16_t>(b, 34), 16);
+        ASSERT_EQ(b.mid(36, 4), "data");
+        const auto bytes = le<std::uint32_t>(b, 40);
+        ASSERT_EQ(qsizetype(bytes), b.size() - 44);
+        const double seconds = double(bytes) / (2.0 * channels * rate);
+        EXPECT_GE(seconds, s.min_seconds);
+        EXPECT_LE(seconds, s.max_seconds);
+        int peak = 0;
+        for (qsizetype i = 44; i + 1 < b.size(); i += 2) peak = std::max(peak, std::abs(int(le<std::int16_t>(b, i))));
+        EXPECT_GT(peak, 32767 / 10) << "silent";
+        EXPECT_LT(peak, 32767) << "clipped";
+    }
+}
+
+TEST(ResourceDir, MusicIsOggVorbisOfTwentyToFortySeconds) {
+    for (const char* path : {"assets/sounds/bgm/main_menu.ogg", "assets/sounds/bgm/gameplay.ogg",
+                             "assets/sounds/bgm/ending.ogg"}) {
+        SCOPED_TRACE(path);
+        const QByteArray b = read_all(path);
+        ASSERT_GT(b.size(), 1000);
+        ASSERT_EQ(b.left(4), "OggS");
+        // First page carries the identification header: "\x01vorbis", version, channels, rate.
+        const int segments = static_cast<unsigned char>(b[26]);
+        const qsizetype packet = 27 + segments;
+        ASSERT_EQ(b.mid(packet, 7), QByteArray("\x01vorbis", 7));
+        const int channels = static_cast<unsigned char>(b[packet + 11]);
+        const auto rate = le<std::uint32_t>(b, packet + 12);
+        EXPECT_GE(channels, 1);
+        EXPECT_EQ(rate, 44100u);
+        const qsizetype last = b.lastIndexOf("OggS");
+        ASSERT_GT(last, 0);
+        const double seconds = double(le<std::int64_t>(b, last + 6)) / rate;
+        EXPECT_GE(seconds, 20.0);
+        EXPECT_LE(seconds, 40.0);
+    }
+}
+
+TEST(ResourceDir, TitleFontLoadsWithItsLicenceBeside) {
+    const QString font = res_path("assets/fonts/SmileySans-Oblique.ttf");
+    ASSERT_TRUE(QFile::exists(font));
+    const int id = QFontDatabase::addApplicationFont(font);
+    ASSERT_GE(id, 0);
+    EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains("Smiley Sans"));
+    const QByteArray licence = read_all("assets/fonts/SmileySans-LICENSE.txt");
+    EXPECT_TRUE(licence.contains("SIL OPEN FONT LICENSE"));
+}
+
+// Every character of the sources that the full font can draw survives the subsetting.
+TEST(ResourceDir, TitleFontKeepsEveryCharacterTheSourcesUse) {
+    const QString full_path = QStringLiteral(DESKFISH_TITLE_FONT);
+    if (full_path.isEmpty() || !QFile::exists(full_path)) GTEST_SKIP() << "fonts-smiley-sans not installed";
+    const QRawFont full(full_path, 32);
+    const QRawFont cut(res_path("assets/fonts/SmileySans-Oblique.ttf"), 32);
+    ASSERT_TRUE(full.isValid());
+    ASSERT_TRUE(cut.isValid());
+    QSet<char32_t> used;
+    for (const char* top : {"src", "data"}) {
+        QDirIterator it(QStringLiteral(DESKFISH_SOURCE_DIR "/") + top, {"*.cpp", "*.h", "*.qml", "*.json"},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            for (char32_t c : QString::fromUtf8(f.readAll()).toUcs4())
+                if (c > 0x7e) used.insert(c);
+        }
+    }
+    ASSERT_FALSE(used.isEmpty());
+    for (char32_t c : used) {
+        if (full.supportsCharacter(c)) {
+            EXPECT_TRUE(cut.supportsCharacter(c)) << "U+" << std::hex << std::uint32_t(c) << " was cut";
+        }
+    }
+}
+
+TEST(ResourceDir, DataTablesAreCopiedFromTheSourceTree) {
+    const QDir src(QStringLiteral(DESKFISH_SOURCE_DIR "/data"));
+    ASSERT_TRUE(RES.exists("data"));
+    QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = src.relativeFilePath(file);
+        QFile a(file), b(RES.filePath("data/" + rel));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly)) << rel.toStdString() << " missing";
+        EXPECT_EQ(a.readAll(), b.readAll()) << rel.toStdString() << " differs";
+        ++files;
+    }
+    if (files == 0) GTEST_SKIP() << "the source tree has no data files yet";
+}
+
+}  // namespace
