@@ -21,6 +21,8 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   # headless screenshots and asset encoding
   xvfb xauth imagemagick
+  # generated assets: title font and its subsetting, music encoding, checks of sounds and desktop files
+  fonts-smiley-sans python3-fonttools vorbis-tools sox libsox-fmt-base desktop-file-utils appstream
 )
 
 missing=()
