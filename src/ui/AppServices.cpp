@@ -8,15 +8,13 @@ AppServices::AppServices(const AppPaths& paths)
       _user_data(paths.data_dir),
       _random(StdRandom::from_entropy()),
       _audio(_log, paths.audio),
-      _state(_log) {
+      _set(_log, _random, _clock, _resources, ensure_data_dir(), _audio) {}
+
+DiskFiles& AppServices::ensure_data_dir() {
+    // Before the services start: they read their settings and progress from here.
     if (!_user_data.ensure_root())
-        _log.warnf("Deskfish: 无法创建存档目录 %s，进度将不会保存", paths.data_dir.string().c_str());
-    _services.log = &_log;
-    _services.random = &_random;
-    _services.clock = &_clock;
-    _services.resources = &_resources;
-    _services.user_data = &_user_data;
-    _services.state = &_state;
+        _log.warnf("Deskfish: 无法创建存档目录 %s，进度将不会保存", _user_data.root().string().c_str());
+    return _user_data;
 }
 
 }  // namespace deskfish

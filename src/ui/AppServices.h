@@ -5,9 +5,8 @@
 
 #include "rules/Clock.h"
 #include "rules/Files.h"
-#include "rules/GameState.h"
 #include "rules/Random.h"
-#include "screens/Services.h"
+#include "screens/ServiceSet.h"
 
 #include <filesystem>
 
@@ -28,18 +27,19 @@ public:
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
-    const Services& services() const { return _services; }
+    const Services& services() const { return _set.services(); }
     Log& log() { return _log; }
 
 private:
+    DiskFiles& ensure_data_dir();
+
     QtLog _log;
     DiskFiles _resources;
     DiskFiles _user_data;
     SystemClock _clock;
     StdRandom _random;
     QtAudioBackend _audio;
-    GameState _state;
-    Services _services;
+    ServiceSet _set;
 };
 
 }  // namespace deskfish

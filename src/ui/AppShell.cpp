@@ -3,6 +3,9 @@
 #include "rules/Log.h"
 
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickStyle>
 #include <QFileInfo>
 #include <QImage>
 #include <QVariantMap>
@@ -12,6 +15,13 @@ namespace deskfish {
 AppShell::AppShell(const Services& services, QObject* parent)
     : QObject(parent), _services(services), _router(services) {
     prepare_engine(_engine);
+}
+
+void AppShell::configure_application() {
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
+    QGuiApplication::setFont(font);
 }
 
 void AppShell::prepare_engine(QQmlEngine& engine) {

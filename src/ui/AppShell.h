@@ -25,6 +25,10 @@ class AppShell : public QObject {
 public:
     explicit AppShell(const Services& services, QObject* parent = nullptr);
 
+    // The application-wide look: the Basic controls style (which we restyle) and the UI font
+    // with its colour-emoji fallback. Call once, right after QGuiApplication exists.
+    static void configure_application();
+
     // Points an engine at the game's QML module; every engine that loads our QML needs it.
     static void prepare_engine(QQmlEngine& engine);
 
@@ -41,8 +45,9 @@ public:
 
 private:
     const Services& _services;
-    QQmlApplicationEngine _engine;
+    // The router outlives the engine, so no screen ever sees its router vanish.
     ScreenRouter _router;
+    QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
 };
 

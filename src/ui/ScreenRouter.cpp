@@ -1,10 +1,14 @@
 #include "ScreenRouter.h"
 
+#include "rules/AudioManager.h"
 #include "rules/Files.h"
 #include "rules/Log.h"
 
 #include <QFile>
 #include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace deskfish {
 
@@ -24,6 +28,8 @@ bool module_has(const QString& file_name) {
 
 ScreenRouter::ScreenRouter(const Services& services, QObject* parent)
     : QObject(parent), _services(services) {}
+
+ScreenRouter::~ScreenRouter() { delete _screen.data(); }
 
 const QStringList& ScreenRouter::screen_names() {
     static const QStringList names = {
@@ -60,15 +66,58 @@ bool ScreenRouter::switch_to(const QString& name) {
     return true;
 }
 
+void ScreenRouter::attach(QQuickItem* host) { _host = host; }
+
 void ScreenRouter::apply_pending() {
     _switch_queued = false;
-    _current = _pending;
-    _source = screen_url(_current);
-    if (_services.log) _services.log->infof("ScreenRouter: 切换到 %s", _current.toUtf8().constData());
-    emit screenChanged();
+    QQuickItem* before = _screen;
+    if (build(_pending) && _services.log)
+        _services.log->infof("ScreenRouter: 切换到 %s", _current.toUtf8().constData());
+    if (_screen != before) emit screenChanged();
+}
+
+bool ScreenRouter::build(const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    QQmlEngine* engine = _host ? qmlEngine(_host) : nullptr;
+    if (!engine) {
+        if (_services.log) _services.log->errorf("ScreenRouter: 没有舞台，无法显示 %s", utf8.constData());
+        return false;
+    }
+    const QUrl url = screen_url(name);
+    QQmlComponent component(engine, url);
+    if (!component.isReady()) {
+        // A screen that does not compile leaves the old one in place.
+        if (_services.log)
+            _services.log->errorf("ScreenRouter: 界面 %s 加载失败：%s", utf8.constData(),
+                                  component.errorString().trimmed().toUtf8().constData());
+        return false;
+    }
+    // The old screen goes first, so two screens' logic never run side by side.
+    delete _screen.data();
+    _current = name;
+    _source = url;
+    QObject* object = component.createWithInitialProperties(
+        {{QStringLiteral("router"), QVariant::fromValue(this)}}, engine->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        delete object;
+        if (_services.log)
+            _services.log->errorf("ScreenRouter: 界面 %s 创建失败：%s", utf8.constData(),
+                                  component.errorString().trimmed().toUtf8().constData());
+        return false;
+    }
+    item->setParent(_host);
+    item->setParentItem(_host);
+    item->setSize(_host->size());
+    _screen = item;
+    return true;
 }
 
 void ScreenRouter::quit() { emit quitRequested(); }
+
+void ScreenRouter::play_sfx(const QString& key) {
+    if (_services.audio) _services.audio->play_sfx(key.toStdString());
+}
 
 QUrl ScreenRouter::resource_url(const QString& relative_path) const {
     const std::string path = relative_path.toStdString();

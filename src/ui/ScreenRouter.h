@@ -3,6 +3,8 @@
 #include "screens/Services.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -10,19 +12,21 @@
 
 namespace deskfish {
 
-// Switches the one visible screen by name. The stage's Loader listens to screenChanged and
-// builds the screen's QML afresh every time, even for the name already shown. Switches are
-// applied on the next turn of the event loop, so the screen that asked (and its C++ logic)
-// is never destroyed while its own handler is still running.
+// Switches the one visible screen by name. It builds the screen's QML afresh every time, even
+// for the name already shown, inside the stage's host item, with its `router` property set
+// before any binding runs. Switches are applied on the next turn of the event loop, so the
+// screen that asked (and its C++ logic) is never destroyed while its own handler runs.
 class ScreenRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the one ScreenRouter and hands it to every screen.")
     Q_PROPERTY(QString current READ current NOTIFY screenChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY screenChanged)
+    Q_PROPERTY(QQuickItem* screen READ screen NOTIFY screenChanged)
 
 public:
     explicit ScreenRouter(const Services& services, QObject* parent = nullptr);
+    ~ScreenRouter() override;
 
     // Every screen name the game knows, in no particular order.
     static const QStringList& screen_names();
@@ -31,14 +35,20 @@ public:
 
     QString current() const { return _current; }
     QUrl source() const { return _source; }
+    // The screen item on the stage, or null before the first switch.
+    QQuickItem* screen() const { return _screen; }
     const Services& services() const { return _services; }
 
     // Asks for a switch; false (and a warning) for a name with no screen to show, in which
     // case the current screen stays. When several switches are asked for before the event
     // loop runs, the last one wins.
     Q_INVOKABLE bool switch_to(const QString& name);
+    // The stage calls this once: screens are built inside `host`, sized to it.
+    Q_INVOKABLE void attach(QQuickItem* host);
     // Asks the app to quit (the app connects quitRequested to its own exit).
     Q_INVOKABLE void quit();
+    // Plays a cue through the AudioManager, for view-only moments with no logic behind them.
+    Q_INVOKABLE void play_sfx(const QString& key);
     // The file URL of a resource ("assets/ui/x.png"), or an empty URL when it is missing.
     Q_INVOKABLE QUrl resource_url(const QString& relative_path) const;
 
@@ -48,11 +58,14 @@ signals:
 
 private:
     void apply_pending();
+    bool build(const QString& name);
 
     const Services& _services;
     QString _current;
     QUrl _source;
     QString _pending;
+    QPointer<QQuickItem> _host;
+    QPointer<QQuickItem> _screen;
     bool _switch_queued = false;
 };
 

@@ -4,9 +4,7 @@
 #include "SignalQuit.h"
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -61,10 +59,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("deskfish"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("工位摸鱼记"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DESKFISH_VERSION));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
-    QGuiApplication::setFont(font);
+    AppShell::configure_application();
 
     AppPaths paths;
     paths.verbose = options.verbose;

@@ -50,16 +50,17 @@ Window {
             color: Theme.paper
         }
 
-        Loader {
-            id: screenLoader
-            objectName: "screenLoader"
+        // The router builds each screen in here.
+        Item {
+            id: screenHost
+            objectName: "screenHost"
             anchors.fill: parent
-            focus: true
+            Component.onCompleted: window.router.attach(screenHost)
         }
 
         // Calls the screen's cancel() or accept() when it has one; true when it did.
         function forward(name: string): bool {
-            const screen = screenLoader.item
+            const screen = window.router.screen
             if (screen && typeof screen[name] === "function") {
                 screen[name]()
                 return true
@@ -86,11 +87,6 @@ Window {
 
     Connections {
         target: window.router
-        function onScreenChanged() {
-            // Drop the old screen first, so a screen is always built afresh.
-            screenLoader.source = ""
-            screenLoader.setSource(window.router.source, { router: window.router })
-            stage.forceActiveFocus()
-        }
+        function onScreenChanged() { stage.forceActiveFocus() }
     }
 }

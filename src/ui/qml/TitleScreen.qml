@@ -6,7 +6,7 @@ import Deskfish
 Item {
     id: root
 
-    property ScreenRouter router
+    required property ScreenRouter router
 
     function cancel() { root.router.quit() }
 

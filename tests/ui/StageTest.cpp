@@ -1,0 +1,103 @@
+#include "support/UiHarness.h"
+
+#include <QTest>
+
+namespace deskfish::test {
+namespace {
+
+struct StageCase {
+    int width;
+    int height;
+    double scale;
+    int x;
+    int y;
+};
+
+class StageTest : public ShellFixture, public ::testing::WithParamInterface<StageCase> {};
+
+// The stage keeps its 9:16 shape at any window size: scaled to the tighter side, centred on
+// the other, with whole-pixel offsets.
+TEST_P(StageTest, ScalesUniformlyAndCentres) {
+    const StageCase c = GetParam();
+    open(c.width, c.height);
+    ASSERT_NE(stage(), nullptr);
+    EXPECT_EQ(shell->window()->width(), c.width);
+    EXPECT_EQ(shell->window()->height(), c.height);
+    EXPECT_DOUBLE_EQ(stage()->scale(), c.scale);
+    EXPECT_EQ(stage()->x(), c.x);
+    EXPECT_EQ(stage()->y(), c.y);
+    EXPECT_EQ(stage()->width(), 720);
+    EXPECT_EQ(stage()->height(), 1280);
+    EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("stage_%1x%2").arg(c.width).arg(c.height))
+                     .isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StageTest,
+                         ::testing::Values(StageCase{720, 1280, 1.0, 0, 0},
+                                           StageCase{540, 960, 0.75, 0, 0},
+                                           StageCase{1000, 1280, 1.0, 140, 0},   // wide: side bars
+                                           StageCase{720, 1000, 0.78125, 79, 0},  // short
+                                           StageCase{360, 1000, 0.5, 0, 180}),    // tall
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+class StageResizeTest : public ShellFixture {};
+
+// A player dragging the window edge gets the stage refitted at once.
+TEST_F(StageResizeTest, RefitsWhenTheWindowIsResized) {
+    open(720, 1280);
+    shell->window()->resize(540, 960);
+    ASSERT_TRUE(wait_until([&] { return stage()->scale() == 0.75; }));
+    EXPECT_EQ(stage()->x(), 0);
+    shell->window()->resize(900, 960);
+    ASSERT_TRUE(wait_until([&] { return stage()->x() == 180; }));
+    EXPECT_DOUBLE_EQ(stage()->scale(), 0.75);
+}
+
+class TitleScreenTest : public ShellFixture {};
+
+TEST_F(TitleScreenTest, QuitButtonAsksTheAppToQuit) {
+    open();
+    int quits = 0;
+    QObject::connect(&shell->router(), &ScreenRouter::quitRequested, [&] { ++quits; });
+    QQuickItem* button = find_item(screen(), QStringLiteral("quitButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    click(button);
+    EXPECT_TRUE(wait_until([&] { return quits == 1; }));
+    save_screenshot(shell->window(), QStringLiteral("title_screen"));
+}
+
+// The quit button must be hit where the player sees it, also on a scaled stage.
+TEST_F(TitleScreenTest, QuitButtonWorksOnAScaledStage) {
+    open(540, 960);
+    int quits = 0;
+    QObject::connect(&shell->router(), &ScreenRouter::quitRequested, [&] { ++quits; });
+    click(find_item(screen(), QStringLiteral("quitButton")));
+    EXPECT_TRUE(wait_until([&] { return quits == 1; }));
+}
+
+// Escape reaches the screen's cancel(), once per physical press; F11 never quits.
+TEST_F(TitleScreenTest, EscapeIsForwardedOncePerPress) {
+    open();
+    int quits = 0;
+    QObject::connect(&shell->router(), &ScreenRouter::quitRequested, [&] { ++quits; });
+    QQuickWindow* window = shell->window();
+    QTest::keyClick(window, Qt::Key_F11);
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(quits, 0);
+    QTest::keyPress(window, Qt::Key_Escape);
+    QTest::keyPress(window, Qt::Key_Escape, Qt::NoModifier, -1);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(window, &repeat);
+    QTest::keyRelease(window, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(quits, 2);  // two presses, the auto-repeat ignored
+}
+
+}  // namespace
+}  // namespace deskfish::test

@@ -1,0 +1,156 @@
+#include "support/UiHarness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMutex>
+#include <QPointer>
+#include <QTest>
+
+namespace deskfish::test {
+
+namespace {
+
+QMutex g_messages_mutex;
+QStringList g_messages;
+
+// Complaints of the machine the tests run on, not of our code.
+bool is_machine_noise(const QString& text) {
+    static const char* const NOISE[] = {
+        "QStandardPaths: XDG_RUNTIME_DIR not set",
+        "QStandardPaths: runtime directory",
+        "PulseAudioService: pa_context_connect() failed",
+        "This plugin does not support propagateSizeHints()",
+        "This plugin does not support raise()",
+    };
+    for (const char* noise : NOISE)
+        if (text.startsWith(QLatin1String(noise))) return true;
+    return false;
+}
+
+void handle_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const QByteArray line = (context.category && qstrcmp(context.category, "default") != 0
+                                 ? QByteArray(context.category) + ": "
+                                 : QByteArray()) +
+                            text.toUtf8();
+    fprintf(stderr, "%s\n", line.constData());
+    if (type == QtDebugMsg || type == QtInfoMsg || is_machine_noise(text)) return;
+    QMutexLocker lock(&g_messages_mutex);
+    g_messages << QString::fromUtf8(line);
+}
+
+}  // namespace
+
+void QtMessages::install() { qInstallMessageHandler(handle_message); }
+
+QStringList QtMessages::take() {
+    QMutexLocker lock(&g_messages_mutex);
+    QStringList out;
+    out.swap(g_messages);
+    return out;
+}
+
+namespace {
+
+class NullPlayer final : public AudioPlayer {
+public:
+    bool load(const std::string&) override { return true; }
+    void play() override {}
+    void stop() override {}
+    bool is_playing() const override { return false; }
+    void set_volume(double) override {}
+    void set_looping(bool) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<AudioPlayer> SilentAudioBackend::create_player(const std::string&, bool) {
+    return std::make_unique<NullPlayer>();
+}
+
+TestServices::TestServices()
+    : _resources(source_dir()),
+      _user_data(data_dir.path()),
+      _set(std::make_unique<ServiceSet>(log, random, clock, _resources, _user_data, audio)) {}
+
+void UiTest::SetUp() { QtMessages::take(); }
+
+void UiTest::TearDown() {
+    settle(std::chrono::milliseconds(20));
+    const QStringList warnings = QtMessages::take();
+    EXPECT_TRUE(warnings.isEmpty()) << "Qt warned:\n" << warnings.join('\n').toStdString();
+}
+
+void ShellFixture::open(int width, int height, const QString& screen_name) {
+    shell = std::make_unique<AppShell>(services.services());
+    ShellOptions options;
+    options.window_width = width;
+    options.window_height = height;
+    options.start_screen = screen_name;
+    ASSERT_TRUE(shell->load(options));
+    ASSERT_TRUE(wait_until([&] { return screen() != nullptr && shell->window()->isExposed(); }))
+        << "no screen on the stage";
+    settle();
+}
+
+void ShellFixture::TearDown() {
+    shell.reset();
+    UiTest::TearDown();
+}
+
+QQuickItem* ShellFixture::stage() const {
+    if (!shell || !shell->window()) return nullptr;
+    return find_item(shell->window()->contentItem(), QStringLiteral("stage"));
+}
+
+QQuickItem* ShellFixture::screen() const {
+    return shell ? shell->router().screen() : nullptr;
+}
+
+bool ShellFixture::show(const QString& name) {
+    QPointer<QQuickItem> old = screen();
+    if (!shell->router().switch_to(name)) return false;
+    return wait_until([&] {
+        return old.isNull() && screen() != nullptr && shell->router().current() == name;
+    });
+}
+
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void settle(std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }
+
+QQuickItem* find_item(QQuickItem* root, const QString& object_name) {
+    if (!root) return nullptr;
+    if (root->objectName() == object_name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = find_item(child, object_name)) return found;
+    return nullptr;
+}
+
+QString save_screenshot(QQuickWindow* window, const QString& name) {
+    if (!window) return {};
+    const QString dir = QStringLiteral(DESKFISH_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(path, "PNG")) return {};
+    return path;
+}
+
+void click(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+}  // namespace deskfish::test
