@@ -43,9 +43,10 @@ inline constexpr Rgba ZONE_TINT_HOVER{0.7, 1, 0.7, 1};
 // into them.
 class QteDragHide {
 public:
-    // Our desk: room for every layout with a margin.
-    static constexpr double DESK_WIDTH = 380;
-    static constexpr double DESK_HEIGHT = 250;
+    // Our desk: room for every layout, with every edge of each target within reach of the
+    // item's centre.
+    static constexpr double DESK_WIDTH = 400;
+    static constexpr double DESK_HEIGHT = 280;
     static constexpr double ITEM_SIZE = 88;
     static constexpr double TARGET_WIDTH = 130;
     static constexpr double TARGET_HEIGHT = 110;
