@@ -135,7 +135,8 @@ TEST(IniFileTest, DoublesRoundTripExactly) {
 
 TEST(IniFileTest, AnyBytesParseAndReparseToTheSameContent) {
     // Texts built from the characters that matter to the grammar, plus arbitrary bytes.
-    const std::string alphabet = std::string("[]=;#\" \t\r\n\nab\0\xff\xef\xbb\xbf", 20);
+    static constexpr char GRAMMAR[] = "[]=;#\" \t\r\n\nab\0\xff\xef\xbb\xbf";
+    const std::string alphabet(GRAMMAR, sizeof GRAMMAR - 1);
     StdRandom random(2024);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
