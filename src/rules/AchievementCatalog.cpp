@@ -59,7 +59,7 @@ constexpr std::array<AchievementDef, ACHIEVEMENT_COUNT> AchievementResolver::ACH
     {.id = "rare_shop_late_dinner_regular", .title = "夜宵熟客", .desc = "第三顿夜宵下肚，摊主已经记住了你的口味。", .rarity = "rare"},
     {.id = "rare_shop_fake_overtime", .title = "伪加班专家", .desc = "你两次买下假加班记录，勤奋人设稳稳立住了。", .rarity = "rare"},
     {.id = "epic_shop_recovery_all", .title = "回血全家桶", .desc = "奶茶零食夜宵捏捏乐，你把回血套餐凑齐了。", .rarity = "epic"},
-    {.id = "epic_shop_big_spender", .title = "夜市大户", .desc = "你在夜市撒出两百多块，工资还没捂热就飞了。", .rarity = "epic"},
+    {.id = "epic_shop_big_spender", .title = "夜市大户", .desc = "你在夜市撒出了两百块，工资还没捂热就飞了。", .rarity = "epic"},
     {.id = "epic_shop_daily_buyer", .title = "天天来报到", .desc = "你连着三晚光顾夜市，店家都给你留了位子。", .rarity = "epic"},
     {.id = "legend_shop_completionist", .title = "夜市全勤奖", .desc = "夜市的货架被你逛了个遍，几乎每样都买过。", .rarity = "legendary"},
 }};

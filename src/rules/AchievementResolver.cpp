@@ -106,8 +106,8 @@ int AchievementResolver::_total(std::string_view action) const { return _state->
 
 int AchievementResolver::_today(std::string_view action) const { return _state->daily_action_counts.get(action, 0); }
 
-int AchievementResolver::_slack_total() const {
-    int n = 0;
+long long AchievementResolver::_slack_total() const {
+    long long n = 0;
     for (std::string_view a : SLACK_ACTIONS) n += _total(a);
     return n;
 }
@@ -192,7 +192,7 @@ std::vector<std::string> AchievementResolver::_collect_special_candidates() {
     const int swing_slack = by_mode(mode, 16, 32, 72, -1);
     add_if(swing_work >= 0 && _total("work_hard") >= swing_work && _slack_total() >= swing_slack, "epic_swing_route");
 
-    add_if(_total("browse_phone") + _total("watch_video") >= by_mode(mode, 10, 16, 32, 10) &&
+    add_if(static_cast<long long>(_total("browse_phone")) + _total("watch_video") >= by_mode(mode, 10, 16, 32, 10) &&
                s.flag_bool("has_content_slack_streak_4"),
            "epic_overheated_trigger");
     add_if(s.flag_int("overheated_content_slack_count") >= 3 && s.flag_bool("overheated_qte_triggered"),

@@ -87,7 +87,7 @@ private:
     bool _is_reliable_plus_then_slack() const;
     int _total(std::string_view action) const;
     int _today(std::string_view action) const;
-    int _slack_total() const;
+    long long _slack_total() const;
 
     GameState* _state;
     SaveManager* _saves;

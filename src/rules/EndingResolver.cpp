@@ -114,7 +114,10 @@ static_assert(EndingResolver::ALL_ENDINGS.back().id == "balanced_drone");
 
 constexpr std::string_view DEFAULT_ENDING = "balanced_drone";
 
-int count_of(const GameState& state, std::string_view action) { return state.action_total_counts.get(action, 0); }
+// Counts come from a save file too; sums are kept wide so that no crafted count overflows them.
+long long count_of(const GameState& state, std::string_view action) {
+    return state.action_total_counts.get(action, 0);
+}
 
 EndingRecord record_for(std::string_view id) {
     const EndingDef* def = EndingResolver::find_ending(id);
@@ -130,18 +133,18 @@ EndingRecord record_for(std::string_view id) {
 
 // Ranks the rules after the game-over ones; the first rule that holds wins.
 std::string_view ending_of_finished_run(const GameState& s, const EndingThresholds& t) {
-    int total = 0;
+    long long total = 0;
     for (const auto& [action, n] : s.action_total_counts) total += n;
     if (total <= 0) total = 1;
     const double work = count_of(s, "work_hard") / static_cast<double>(total);
     const double fake = count_of(s, "fake_work") / static_cast<double>(total);
     const double content = (count_of(s, "browse_phone") + count_of(s, "watch_video")) / static_cast<double>(total);
     const double social = (count_of(s, "chat_coworker") + count_of(s, "chat_friend")) / static_cast<double>(total);
-    int slack_total = 0;
+    long long slack_total = 0;
     for (std::string_view a : EndingResolver::SLACK_ACTIONS) slack_total += count_of(s, a);
-    const int toilet = count_of(s, "toilet");
-    const int work_hard = count_of(s, "work_hard");
-    const int checks_played = s.qte_success_count + s.qte_fail_count;
+    const long long toilet = count_of(s, "toilet");
+    const long long work_hard = count_of(s, "work_hard");
+    const long long checks_played = static_cast<long long>(s.qte_success_count) + s.qte_fail_count;
 
     const bool work_dominant = work > 0.35 && work >= content && work >= social && work >= fake;
     const bool content_dominant = content > 0.35 && content >= work && content >= social && content >= fake;
