@@ -560,5 +560,28 @@ TEST_F(AchievementResolverTest, AGameOverTurnStillUnlocks) {
     EXPECT_EQ(ids_of(resolver.check()), Ids{"common_work_hard_t1"});
 }
 
+TEST_F(AchievementResolverTest, TheQueueComesBackWithARestoredRun) {
+    start("easy_7d");
+    state.action_total_counts["toilet"] = 4;
+    state.action_total_counts["play_game"] = 4;
+    EXPECT_EQ(ids_of(resolver.check()), Ids{"common_toilet_t1"});
+    const Json saved = state.to_dict();
+
+    GameState restored(log);
+    restored.from_dict(saved);
+    AchievementResolver later(restored, saves, log);
+    EXPECT_EQ(later.pending_ids(), Ids{"common_play_game_t1"});
+    EXPECT_EQ(ids_of(later.check()), Ids{"common_play_game_t1"});
+}
+
+TEST_F(AchievementResolverTest, AFailedMetaWriteStillUnlocksInTheRun) {
+    start("easy_7d");
+    user_data.fail_every_write = true;
+    state.set_flag("day1_fail_used", true);
+    EXPECT_EQ(ids_of(resolver.check()), Ids{"rare_day1_fail_saved"});
+    EXPECT_EQ(state.achievements, Ids{"rare_day1_fail_saved"});
+    EXPECT_FALSE(user_data.exists("meta.json"));
+}
+
 }  // namespace
 }  // namespace deskfish
