@@ -13,6 +13,8 @@ struct StageCase {
     int y;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class StageTest : public ShellFixture, public ::testing::WithParamInterface<StageCase> {};
 
 // The stage keeps its 9:16 shape at any window size: scaled to the tighter side, centred on

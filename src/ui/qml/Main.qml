@@ -87,6 +87,14 @@ Window {
 
     Connections {
         target: window.router
-        function onScreenChanged() { stage.forceActiveFocus() }
+        // Keys go to the stage unless the new screen took the focus for itself.
+        function onScreenChanged() {
+            const screen = window.router.screen
+            let item = window.activeFocusItem
+            while (item && item !== screen)
+                item = item.parent
+            if (!screen || !item)
+                stage.forceActiveFocus()
+        }
     }
 }
