@@ -1,0 +1,422 @@
+// The boss check inside a turn: difficulty, the alert, the started game and the outcome.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameScreenTestSupport.h"
+#include "rules/AudioManager.h"
+#include "rules/EventResolver.h"
+#include "screens/BossCheckFlow.h"
+#include "screens/BossCheckQTE.h"
+
+namespace deskfish::test {
+namespace {
+
+class QuietQteView final : public BossCheckQTEView {
+public:
+    void render(const QteScreenView& s) override { screen = s; }
+    void flash_mash_button() override {}
+    void rhythm_hit_effect() override {}
+    QteScreenView screen;
+};
+
+// Ends the alert at once unless told to hold it.
+class TestAlert final : public BossAlertView {
+public:
+    void play_boss_alert() override {
+        ++plays;
+        if (!hold && flow) flow->alert_done();
+    }
+    BossCheckFlow* flow = nullptr;
+    bool hold = false;
+    int plays = 0;
+};
+
+// pick_qte_type draws a whole number below 100 and walks tap, choice, excuse, drag_hide, rhythm.
+constexpr int TAP = 0, CHOICE = 20, EXCUSE = 40, DRAG_HIDE = 60, RHYTHM = 80;
+
+class BossCheckFlowTest : public GameScreenFixture {
+protected:
+    void SetUp() override {
+        GameScreenFixture::SetUp();
+        for (const char* key : {"qte_start", "qte_success", "qte_fail"}) {
+            const std::string path(AudioManager::sfx_path(key));
+            if (!path.empty()) resources.files[path] = "wav";
+        }
+        qte = std::make_unique<BossCheckQTE>(services(), qte_view);
+        flow = std::make_unique<BossCheckFlow>(services(), *qte, alert);
+        alert.flow = flow.get();
+        qte->set_finished_handler([this](bool success, int index) {
+            reported_index = index;
+            flow->qte_finished(success, index);
+        });
+    }
+
+    // A run of `mode` on `day`, without opening the game screen.
+    void run_of(const std::string& mode, int day = 2) {
+        state().reset_for_new_game(mode);
+        state().current_day = day;
+    }
+
+    void begin(std::vector<std::string> body = {"你刷了会儿手机。"}) {
+        outcome.reset();
+        flow->begin_boss_check({.action_id = "browse_phone", .probability = 0.2, .body_lines = std::move(body),
+                                .state_lines = {"状态变化"}},
+                               [this](BossCheckOutcome o) { outcome = std::move(o); });
+    }
+    // Frames of 10 ms until the overlay has reported (or 20 s passed).
+    void play_out() {
+        for (int i = 0; i < 2000 && !outcome; ++i) {
+            clock.advance_ms(10);
+            qte->update(0.01);
+        }
+        ASSERT_TRUE(outcome.has_value()) << "the check never ended";
+    }
+    // Plays a check of `type` to the end: a win by pressing through, a loss by time-out.
+    void check(int type, bool win) {
+        random.then_range(type);
+        begin();
+        if (win) {
+            const QteScreenView& s = qte->screen();
+            if (s.mode == "tap") {
+                for (int i = 0; i < s.tap.target; ++i) qte->press_mash();
+            } else if (s.mode == "choice") {
+                qte->press_choice(qte->correct_index());
+            } else if (s.mode == "excuse") {
+                qte->press_answer(qte->correct_index());
+            }
+        }
+        play_out();
+    }
+    const std::vector<std::string>& lines() const { return outcome->lines; }
+    bool has_line(const std::string& line) const {
+        return std::find(lines().begin(), lines().end(), line) != lines().end();
+    }
+    int count_played(const std::string& file) const {
+        return static_cast<int>(std::count_if(audio.played.begin(), audio.played.end(),
+                                              [&file](const std::string& p) { return p.ends_with(file); }));
+    }
+
+    QuietQteView qte_view;
+    TestAlert alert;
+    std::unique_ptr<BossCheckQTE> qte;
+    std::unique_ptr<BossCheckFlow> flow;
+    std::optional<BossCheckOutcome> outcome;
+    int reported_index = -2;
+};
+
+struct DifficultyCase {
+    const char* name;
+    const char* mode;
+    std::vector<std::string> states;
+    double time_bonus;
+    double click_reduction;
+    double time;
+    int presses;
+    const char* tag;
+};
+
+class DifficultyTest : public BossCheckFlowTest, public ::testing::WithParamInterface<DifficultyCase> {};
+
+TEST_P(DifficultyTest, TimePressesAndTagFollowModeConditionsAndDayModifiers) {
+    const DifficultyCase& c = GetParam();
+    run_of(c.mode);
+    for (const std::string& id : c.states) state().set_state(id);
+    if (c.time_bonus != 0) state().active_day_mods["qte_time_bonus"] = c.time_bonus;
+    if (c.click_reduction != 0) state().active_day_mods["qte_click_reduction"] = c.click_reduction;
+    const BossCheckDifficulty d = BossCheckFlow::difficulty(state());
+    EXPECT_NEAR(d.time, c.time, 1e-9);
+    EXPECT_EQ(d.presses, c.presses);
+    EXPECT_EQ(d.tag, c.tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DifficultyTest,
+    ::testing::Values(
+        DifficultyCase{"easy_plain", "easy_7d", {}, 0, 0, 2.8, 4, ""},
+        DifficultyCase{"normal_plain", "normal_15d", {}, 0, 0, 2.2, 6, ""},
+        DifficultyCase{"hard_plain", "hard_30d", {}, 0, 0, 2.0, 8, ""},
+        DifficultyCase{"other_mode", "weekend_trip", {}, 0, 0, 2.0, 8, ""},
+        // 2.0, 1.5, 1.2, 0.9, 0.6, then burnout finds 0.6 not above 1.0 and adds presses.
+        DifficultyCase{"hard_five_conditions", "hard_30d",
+                       {"burnout", "depressed", "overheated", "hemorrhoids", "guilty"}, 0, 0, 0.6, 10,
+                       "心虚 · -0.5s"},
+        DifficultyCase{"burnout_above_one", "easy_7d", {"burnout"}, 0, 0, 2.3, 4, "崩溃 · 难度↑↑"},
+        DifficultyCase{"tired", "normal_15d", {"tired"}, 0, 0, 2.2, 8, "精神涣散 · +2击"},
+        DifficultyCase{"overheated_before_hemorrhoids", "hard_30d", {"hemorrhoids", "overheated"}, 0, 0, 1.4, 8,
+                       "上头 · -0.3s"},
+        DifficultyCase{"hemorrhoids_before_burnout", "hard_30d", {"burnout", "hemorrhoids"}, 0, 0, 1.2, 8,
+                       "痔疮 · -0.3s"},
+        DifficultyCase{"depressed", "normal_15d", {"depressed"}, 0, 0, 1.9, 6, "抑郁 · -0.3s"},
+        DifficultyCase{"protected_with_desk_kit", "normal_15d", {"protected"}, 0.3, 1, 3.2, 3, "被庇护 · +0.7s"},
+        DifficultyCase{"desk_kit_beats_guilty", "easy_7d", {"guilty"}, 0.3, 1, 2.6, 3, "工位整洁 · 难度↓"},
+        DifficultyCase{"reduction_alone_floors_presses", "hard_30d", {}, 0, 10, 2.0, 2, "工位整洁 · 难度↓"},
+        DifficultyCase{"protected_floors_presses", "easy_7d", {"protected"}, 0, 0, 3.5, 2, "被庇护 · +0.7s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StartCase {
+    const char* mode;
+    int type;
+    const char* game;
+    double time;
+    int presses;  // tap only
+};
+
+class StartTest : public BossCheckFlowTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartTest, EachGameStartsWithItsExtraTime) {
+    const StartCase& c = GetParam();
+    run_of(c.mode);
+    random.then_range(c.type);
+    begin();
+    EXPECT_EQ(alert.plays, 1);
+    EXPECT_EQ(qte->screen().mode, c.game);
+    EXPECT_NEAR(qte->screen().time_limit, c.time, 1e-9);
+    if (c.presses > 0) {
+        EXPECT_EQ(qte->screen().tap.target, c.presses);
+    }
+    EXPECT_FALSE(qte->screen().tag_visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, StartTest,
+    ::testing::Values(StartCase{"easy_7d", TAP, "tap", 2.8, 4}, StartCase{"easy_7d", CHOICE, "choice", 4.3, 0},
+                      StartCase{"easy_7d", EXCUSE, "excuse", 4.8, 0},
+                      StartCase{"easy_7d", DRAG_HIDE, "drag_hide", 4.0, 0},
+                      StartCase{"easy_7d", RHYTHM, "rhythm", 4.35, 0},
+                      StartCase{"normal_15d", TAP, "tap", 2.2, 6}, StartCase{"normal_15d", CHOICE, "choice", 3.2, 0},
+                      StartCase{"normal_15d", EXCUSE, "excuse", 3.7, 0},
+                      StartCase{"normal_15d", DRAG_HIDE, "drag_hide", 2.7, 0},
+                      StartCase{"normal_15d", RHYTHM, "rhythm", 3.78, 0},
+                      StartCase{"hard_30d", CHOICE, "choice", 3.0, 0}, StartCase{"hard_30d", EXCUSE, "excuse", 3.5, 0},
+                      StartCase{"hard_30d", DRAG_HIDE, "drag_hide", 2.3, 0},
+                      StartCase{"hard_30d", RHYTHM, "rhythm", 3.22, 0}),
+    [](const auto& info) { return std::string(info.param.mode) + "_" + info.param.game; });
+
+TEST_F(BossCheckFlowTest, TheGameStartsOnlyWhenTheAlertIsOver) {
+    run_of("easy_7d");
+    alert.hold = true;
+    begin();
+    EXPECT_EQ(count_played("alert.wav"), 1);
+    EXPECT_TRUE(flow->alert_playing());
+    EXPECT_FALSE(qte->visible());
+    flow->alert_done();
+    EXPECT_TRUE(qte->visible());
+    EXPECT_TRUE(qte->active());
+    flow->alert_done();  // a second call starts nothing new
+    EXPECT_TRUE(qte->active());
+}
+
+TEST_F(BossCheckFlowTest, ProtectedIsUsedUpAndItsLineComesBeforeTheCheck) {
+    run_of("normal_15d");
+    state().set_state("protected");
+    state().set_state("overheated");
+    state().active_day_mods["qte_time_bonus"] = 0.3;
+    state().active_day_mods["qte_click_reduction"] = 1;
+    begin({"第一行"});
+    EXPECT_FALSE(state().has_state("protected"));
+    EXPECT_TRUE(state().flag_bool("overheated_qte_triggered"));
+    EXPECT_EQ(qte->screen().tag_text, "被庇护 · +0.7s");
+    EXPECT_NEAR(qte->screen().time_limit, 2.9, 1e-9);  // 2.2 - 0.3 overheated + 0.7 + 0.3
+    EXPECT_EQ(qte->screen().tap.target, 3);
+    play_out();
+    ASSERT_GE(lines().size(), 4u);
+    EXPECT_EQ(lines()[0], "第一行");
+    EXPECT_EQ(lines()[1], BossCheckFlow::PROTECTED_LINE);
+    EXPECT_EQ(lines()[2], "—— 老板检查 ——");
+    EXPECT_TRUE(state().flag_bool("overheated_qte_fail"));
+}
+
+TEST_F(BossCheckFlowTest, AWinGivesTheSmallRewardTheCountersAndTheHighStressFlag) {
+    run_of("easy_7d");
+    state().stress = 85;
+    state().suspicion = 78;
+    state().happiness = 50;
+    check(TAP, true);
+    EXPECT_TRUE(outcome->played);
+    EXPECT_EQ(state().happiness, 51);
+    EXPECT_EQ(state().suspicion, 80);
+    EXPECT_EQ(state().qte_success_count, 1);
+    EXPECT_EQ(state().near_miss_count, 1);
+    EXPECT_TRUE(state().flag_bool("high_stress_qte_win"));
+    EXPECT_FALSE(state().flag_bool("high_stress_90_qte_win"));
+    EXPECT_EQ(state().flag_int("high_suspicion_qte_successes"), 1) << "counted with the stats after the reward";
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines()[1], "—— 老板检查 ——");
+    EXPECT_FALSE(lines()[2].empty());
+    EXPECT_EQ(count_played("click.wav"), 5) << "four mash presses and the success cue";
+    EXPECT_EQ(state().qte_fail_count, 0);
+    EXPECT_FALSE(flow->pending());
+}
+
+TEST_F(BossCheckFlowTest, FirstLossOnDayOneIsForgivenAndTheNextOneCosts30) {
+    run_of("easy_7d", 1);
+    state().money = 100;
+    state().stress = 20;
+    state().suspicion = 10;
+    check(TAP, false);
+    EXPECT_EQ(state().money, 100);
+    EXPECT_EQ(state().suspicion, 15);
+    EXPECT_EQ(state().stress, 23);
+    EXPECT_TRUE(state().flag_bool("day1_fail_used"));
+    EXPECT_EQ(state().qte_fail_count, 1);
+    EXPECT_EQ(state().week_qte_fail_count, 1);
+    EXPECT_EQ(lines().back(), BossCheckFlow::GRACE_LINE);
+    EXPECT_FALSE(state().has_flag("qte_money_penalty_count"));
+
+    check(TAP, false);
+    EXPECT_EQ(state().money, 70);
+    EXPECT_EQ(state().suspicion, 25);
+    EXPECT_EQ(state().stress, 29);
+    EXPECT_EQ(lines().back(), "你被扣了 30 元工资。剩余：70 元");
+    EXPECT_EQ(state().flag_int("qte_money_penalty_count"), 1);
+    EXPECT_FALSE(has_line(BossCheckFlow::GRACE_LINE));
+}
+
+TEST_F(BossCheckFlowTest, ThirdPenaltyUnderTheDeskKitTakes65And12) {
+    run_of("normal_15d", 4);
+    state().money = 200;
+    state().suspicion = 20;
+    state().set_flag("qte_money_penalty_count", 2);
+    state().active_day_mods["qte_fail_money_reduction"] = 10;
+    state().active_day_mods["qte_fail_suspicion_reduction"] = 3;
+    check(TAP, false);
+    EXPECT_EQ(state().money, 135);
+    EXPECT_EQ(state().suspicion, 32);
+    EXPECT_EQ(state().flag_int("qte_money_penalty_count"), 3);
+    EXPECT_EQ(lines().back(), "你被扣了 65 元工资（第 3 次被抓·叠加 +40）。剩余：135 元");
+}
+
+TEST_F(BossCheckFlowTest, StressOfALossGrowsWithTheRunsLosses) {
+    run_of("hard_30d", 3);
+    state().money = 1000;
+    state().stress = 0;
+    const int expected[] = {3, 9, 21, 33};
+    for (int i = 0; i < 4; ++i) {
+        check(TAP, false);
+        EXPECT_EQ(state().stress, expected[i]) << "loss " << i + 1;
+    }
+    EXPECT_EQ(lines().back(), "你被扣了 90 元工资（第 4 次被抓·叠加 +60）。剩余：760 元");
+}
+
+TEST_F(BossCheckFlowTest, OutcomeLineComesFromThePlayedGamesPool) {
+    run_of("easy_7d");
+    struct Case {
+        int type;
+        bool win;
+    };
+    // The fallback lines stand only for an empty pool; the shipped pools never are.
+    for (const Case c : {Case{CHOICE, true}, Case{CHOICE, false}, Case{DRAG_HIDE, false}, Case{RHYTHM, false},
+                         Case{EXCUSE, true}}) {
+        SCOPED_TRACE(c.type);
+        state().money = 500;
+        check(c.type, c.win);
+        ASSERT_EQ(lines().size(), c.win ? 3u : 4u);
+        EXPECT_FALSE(lines()[2].empty());
+        EXPECT_NE(lines()[2], BossCheckFlow::WIN_FALLBACK_LINE);
+        EXPECT_NE(lines()[2], BossCheckFlow::LOSS_FALLBACK_LINE);
+        EXPECT_NE(lines()[2], BossCheckFlow::EXCUSE_SILENT_LINE);
+    }
+}
+
+TEST_F(BossCheckFlowTest, ExcuseTimeOutIsASilentLoss) {
+    run_of("easy_7d");
+    state().money = 100;
+    check(EXCUSE, false);
+    EXPECT_EQ(reported_index, -1);
+    EXPECT_EQ(lines()[2], BossCheckFlow::EXCUSE_SILENT_LINE);
+    EXPECT_EQ(state().qte_fail_count, 1);
+    EXPECT_EQ(state().money, 70);
+}
+
+TEST_F(BossCheckFlowTest, ExcuseAnswersComeFromTheLastActionsPayload) {
+    run_of("easy_7d");
+    state().push_recent_action("toilet");
+    random.then_range(EXCUSE).then_permutation({2, 0, 1});
+    begin();
+    const QteScreenView& s = qte->screen();
+    EXPECT_EQ(s.answers[1], "我刚去上厕所了");
+    EXPECT_EQ(qte->correct_index(), 1);
+    qte->press_answer(0);
+    play_out();
+    EXPECT_EQ(reported_index, 0);
+    EXPECT_EQ(state().qte_fail_count, 1);
+}
+
+TEST_F(BossCheckFlowTest, ASecondCheckWhileOneRunsIsDeclined) {
+    run_of("easy_7d");
+    begin();
+    std::optional<BossCheckOutcome> second;
+    flow->begin_boss_check({}, [&second](BossCheckOutcome o) { second = std::move(o); });
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(second->played);
+    EXPECT_TRUE(flow->pending());
+    play_out();
+    EXPECT_TRUE(outcome->played);
+}
+
+// The check plugged into the real turn controller.
+class BossCheckInTurnTest : public BossCheckFlowTest {
+protected:
+    // A browse_phone turn that the boss checks; the alert is held so the test can set the
+    // stats the check starts from. Every draw defaults to 0: the check fires, the game is tap.
+    void checked_turn(const std::string& mode, int day) {
+        random.default_uniform = 0.0;
+        alert.hold = true;
+        state().reset_for_new_game(mode);
+        state().current_day = day;
+        open_screen({.boss_check = flow.get()});
+        press("browse_phone");
+        ASSERT_TRUE(flow->alert_playing());
+        ASSERT_TRUE(screen->waiting());
+    }
+    void lose_the_game() {
+        flow->alert_done();
+        ASSERT_EQ(qte->screen().mode, "tap");
+        for (int i = 0; i < 1000 && screen->waiting(); ++i) {
+            clock.advance_ms(10);
+            qte->update(0.01);
+        }
+        ASSERT_FALSE(screen->waiting());
+        ASSERT_EQ(view.results.size(), 1u);
+    }
+    bool body_has(const std::string& text) const { return last_result().body_text.find(text) != std::string::npos; }
+};
+
+TEST_F(BossCheckInTurnTest, PenaltyBelowZeroShowsTheNegativeBalanceThenFires) {
+    checked_turn("easy_7d", 2);
+    state().money = 20;
+    lose_the_game();
+    EXPECT_TRUE(body_has("你被扣了 30 元工资。剩余：-10 元"));
+    EXPECT_TRUE(body_has("你被老板请去喝茶——这个月工资没了。"));
+    EXPECT_EQ(state().money, 0);
+    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+    EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
+}
+
+TEST_F(BossCheckInTurnTest, TheLossThatReachesTheModesLimitFires) {
+    checked_turn("easy_7d", 3);
+    state().money = 500;
+    state().qte_fail_count = 4;
+    lose_the_game();
+    EXPECT_EQ(state().qte_fail_count, 5);
+    EXPECT_TRUE(body_has("老板已经第 5 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。"));
+    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+    EXPECT_GT(state().money, 0);
+}
+
+TEST_F(BossCheckInTurnTest, ForgivenLossStillCountsTowardTheLimit) {
+    checked_turn("easy_7d", 1);
+    state().money = 500;
+    state().qte_fail_count = 4;
+    lose_the_game();
+    EXPECT_TRUE(body_has(BossCheckFlow::GRACE_LINE));
+    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+}
+
+}  // namespace
+}  // namespace deskfish::test
