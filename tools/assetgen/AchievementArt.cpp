@@ -73,8 +73,8 @@ const std::vector<Look>& looks() {
         {.id = "common_chat_coworker_t3", .rarity = "epic", .top = "#e08a3c", .bottom = "#4e2416", .main = "🤝",
          .satellites = {{"🍉", -175, -150, 110, -10}, {"☕", 175, 150, 110, 10}, {"💬", 170, -160, 100, 8}},
          .pattern = "🍉", .tier = 3},
-        {.id = "common_chat_friend_t1", .rarity = "common", .top = "#f7b3c9", .bottom = "#8e4466", .main = "📱",
-         .satellites = {{"💌", 165, 140, 120, 12}}, .pattern = "💗", .tier = 1},
+        {.id = "common_chat_friend_t1", .rarity = "common", .top = "#f7b3c9", .bottom = "#8e4466", .main = "👋",
+         .satellites = {{"📱", 165, 140, 120, 12}, {"💌", -160, -150, 90, -10}}, .pattern = "💗", .tier = 1},
         {.id = "common_chat_friend_t2", .rarity = "rare", FRIEND, .main = "😂",
          .satellites = {{"💬", 170, -150, 120, 6}, {"📱", -170, 150, 110, -14}}, .pattern = "😂", .tier = 2},
         {.id = "common_chat_friend_t3", .rarity = "epic", .top = "#e0628f", .bottom = "#3e1230", .main = "💞",
@@ -192,7 +192,6 @@ void draw_extra(QPainter& p, std::string_view extra) {
         // The boss's new car, paid for one overtime at a time.
         const QRectF bar(CENTRE.x() - 210, CENTRE.y() + MEDAL_R + 60, 420, 46);
         progress_bar(p, bar, 0.78, QColor(0, 0, 0, 110), palette("sunny"));
-        text(p, bar.adjusted(0, 52, 0, 52), QStringLiteral("78%"), 34, QColor(255, 255, 255, 220));
     } else if (extra == "lit_button") {
         // A big round button that has just lit up.
         const QPointF c(CENTRE.x() + 160, CENTRE.y() + 160);
@@ -256,7 +255,7 @@ void draw_frame(QPainter& p, std::string_view rarity, Rng& rng) {
     p.restore();
 }
 
-void draw_tier_pips(QPainter& p, int tier, QColor tint) {
+void draw_tier_pips(QPainter& p, int tier) {
     if (tier <= 0) return;
     const double y = CENTRE.y() + MEDAL_R + 150;
     const double gap = 70;
@@ -274,7 +273,7 @@ void draw_tier_pips(QPainter& p, int tier, QColor tint) {
         }
         s.closeSubpath();
         p.setPen(QPen(QColor(0, 0, 0, 90), 3));
-        p.setBrush(i < tier ? tint : QColor(255, 255, 255, 50));
+        p.setBrush(i < tier ? palette("sunny") : QColor(255, 255, 255, 50));
         p.drawPath(s);
     }
     p.restore();
@@ -314,12 +313,12 @@ QImage render(const Look& look) {
 
     if (*look.main) {
         ground_shadow(p, CENTRE + QPointF(0, 150), 260, 50, 0.25);
-        emoji(p, CENTRE, 250, QString::fromUtf8(look.main));
+        emoji(p, CENTRE, 270, QString::fromUtf8(look.main));
     }
     for (const Satellite& s : look.satellites)
-        emoji(p, CENTRE + QPointF(s.dx, s.dy), s.size, QString::fromUtf8(s.emoji), s.rotation);
+        emoji(p, CENTRE + QPointF(s.dx, s.dy) * 1.08, s.size * 1.3, QString::fromUtf8(s.emoji), s.rotation);
     draw_extra(p, look.extra);
-    draw_tier_pips(p, look.tier, tint);
+    draw_tier_pips(p, look.tier);
     draw_frame(p, look.rarity, rng);
     p.end();
     return img;

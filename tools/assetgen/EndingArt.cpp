@@ -115,10 +115,10 @@ const std::vector<Scene>& scenes() {
              calendar(p, QRectF(440, 170, 200, 220), QStringLiteral("1"), palette("danger"));
              clock_face(p, QPointF(540, 470), 62, 9, 5, QColor("#fffaf0"), QColor("#3a2a2a"));
              // Out of the door on the first morning, box in hand.
-             emoji(p, QPointF(170, 760), 210, u("🚪"));
-             emoji(p, QPointF(360, 1060), 200, u("🏃"), 0);
-             box_of_belongings(p, QPointF(520, 1080), 0.9);
-             emoji(p, QPointF(250, 1100), 90, u("💨"));
+             emoji(p, QPointF(150, 740), 260, u("🚪"));
+             emoji(p, QPointF(330, 1040), 290, u("🏃"), 0);
+             box_of_belongings(p, QPointF(540, 1080), 1.15);
+             emoji(p, QPointF(160, 1120), 110, u("💨"));
          }},
         {"fired", "game_over",
          [](QPainter& p, Rng& rng) {
@@ -126,8 +126,8 @@ const std::vector<Scene>& scenes() {
              skyline(p, rng, QRectF(0, 380, STAGE_W, 560), QColor("#3a4050"), false);
              emoji(p, QPointF(360, 520), 320, u("🏢"), 0, 0.85);
              vertical_gradient(p, QRectF(0, 930, STAGE_W, 350), QColor("#3d4352"), QColor("#1c1f28"));
-             emoji(p, QPointF(320, 930), 260, u("🧍"));
-             box_of_belongings(p, QPointF(470, 1020), 1.0);
+             emoji(p, QPointF(290, 910), 330, u("🧍"));
+             box_of_belongings(p, QPointF(480, 1030), 1.2);
              emoji(p, QPointF(160, 220), 120, u("🌧️"));
              emoji(p, QPointF(560, 180), 100, u("🌧️"));
              rain(p, rng, QRectF(0, 0, STAGE_W, STAGE_H), 140, QColor(200, 215, 240, 140));
@@ -180,10 +180,10 @@ const std::vector<Scene>& scenes() {
              text(p, screen, QStringLiteral("Excel"), 60, QColor("#1f6e43"));
              // The boss stares at an empty, busy-looking desk; the player is elsewhere.
              emoji(p, QPointF(390, DESK_Y - 30), 150, u("🫥"), 0, 0.6);
-             emoji(p, QPointF(140, 1040), 240, u("🧐"));
+             emoji(p, QPointF(150, 1030), 290, u("🧐"));
              emoji(p, QPointF(140, 860), 100, u("❓"));
              emoji(p, QPointF(590, 1010), 240, u("🪴"));
-             emoji(p, QPointF(560, 1000), 120, u("🥷"), 10);
+             emoji(p, QPointF(565, 990), 160, u("🥷"), 10);
              emoji(p, QPointF(600, 880), 70, u("🐟"), 20);
          }},
         {"perfect_condition", "legendary",
@@ -335,7 +335,7 @@ const std::vector<Scene>& scenes() {
              const QRectF frame(440, 140, 210, 250);
              picture_frame(p, frame, QColor("#fff6d6"), u("⭐"));
              emoji(p, screen.center(), 100, u("📈"));
-             emoji(p, QPointF(360, 1000), 260, u("🧑‍💼"));
+             emoji(p, QPointF(360, 990), 320, u("🧑‍💼"));
              emoji(p, QPointF(140, 1000), 170, u("👍"), -10);
              emoji(p, QPointF(600, DESK_Y - 50), 110, u("🏆"));
              sparkles(p, rng, QRectF(420, 120, 260, 300), 10, QColor(255, 210, 80, 230), 18);
@@ -379,7 +379,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, screen.center(), 120, u("📊"));
              paper_stack(p, QPointF(120, DESK_Y), 22, 140);
              paper_stack(p, QPointF(600, DESK_Y), 18, 130);
-             emoji(p, QPointF(360, 1010), 250, u("🤹"));
+             emoji(p, QPointF(360, 990), 320, u("🤹"));
              emoji(p, QPointF(210, 810 + 120), 100, u("📁"), -20);
              emoji(p, QPointF(520, 900), 100, u("📎"), 20);
              emoji(p, QPointF(600, 360), 150, u("🎭"), 10);
@@ -426,7 +426,7 @@ const std::vector<Scene>& scenes() {
              const QRectF screen = office(p, rng, look);
              emoji(p, screen.center(), 100, u("📄"));
              clock_face(p, QPointF(560, 250), 70, 14, 0, QColor("#fffaf0"), QColor("#3a3a3a"));
-             emoji(p, QPointF(360, 1010), 250, u("🧑‍💼"));
+             emoji(p, QPointF(360, 990), 320, u("🧑‍💼"));
              emoji(p, QPointF(150, DESK_Y - 45), 100, u("☕"));
              emoji(p, QPointF(600, DESK_Y - 50), 110, u("⚖️"));
          }},
