@@ -9,7 +9,7 @@ namespace deskfish {
 // progress, and leads back to the menu.
 class TempEnding {
 public:
-    static constexpr const char* NOTICE = "（临时结局页：完整的结局卡片与本局总结还在制作中）";
+    static constexpr const char* NOTICE = "这是临时结局页，完整的结局卡片和本局总结还在赶工。";
 
     // Needs state and endings; saves, achievements and audio may be null.
     TempEnding(const Services& services, TempEndingView& view);

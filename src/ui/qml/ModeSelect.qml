@@ -1,0 +1,255 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Deskfish
+
+// Picks the mode of a new run: easy and normal as highlightable cards, hard locked, back.
+Item {
+    id: root
+
+    required property ScreenRouter router
+
+    function cancel() { modes.cancel() }
+    function accept() {
+        const focused = root.Window.activeFocusItem
+        if (focused && focused instanceof AbstractButton && focused.visible && focused.enabled)
+            focused.clicked()
+    }
+
+    ModeSelectModel {
+        id: modes
+        router: root.router
+    }
+
+    // One mode as a card. `look` comes from the model for the highlightable two; without it
+    // (the hard card) the card keeps its layout look.
+    component ModeCard: AbstractButton {
+        id: card
+        property string mode
+        property string emoji
+        property string caption
+        property string days
+        property string blurb
+        // The hard card is never highlighted: it keeps this look.
+        property var look: ({selected: false, mark: false, fill: "transparent", border: "transparent",
+                             text: Theme.inkFaint, borderLeft: 0, borderOther: 0, radius: 0,
+                             marginLeft: 0, marginRight: 0, shadowSize: 0, shadowOffsetY: 0})
+        property bool locked: false
+        readonly property bool selected: look.selected
+        // Easy and normal show the focus by their highlight instead of a frame.
+        readonly property bool focusFrame: visualFocus && (locked || modes.focusFrames)
+
+        Layout.fillWidth: true
+        implicitHeight: 196
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        onHoveredChanged: if (hovered) modes.highlight(card.mode)
+        onActiveFocusChanged: if (activeFocus) modes.highlight(card.mode)
+
+        readonly property color captionColor: locked ? Theme.inkFaint : look.text
+
+        background: Item {
+            // Soft shadow of the selected look (size and drop from the model).
+            Rectangle {
+                visible: card.selected
+                x: -card.look.shadowSize
+                y: card.look.shadowOffsetY - card.look.shadowSize
+                width: parent.width + 2 * card.look.shadowSize
+                height: parent.height + 2 * card.look.shadowSize
+                radius: card.look.radius + card.look.shadowSize
+                color: "#1F2D2A32"
+            }
+            // Selected: the border colour shows through as a wide left bar and thin edges.
+            Rectangle {
+                visible: card.selected
+                anchors.fill: parent
+                radius: card.look.radius
+                color: card.look.border
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: card.look.borderLeft
+                    anchors.rightMargin: card.look.borderOther
+                    anchors.topMargin: card.look.borderOther
+                    anchors.bottomMargin: card.look.borderOther
+                    radius: Math.max(0, card.look.radius - card.look.borderOther)
+                    color: card.look.fill
+                }
+            }
+            // Layout look.
+            Rectangle {
+                visible: !card.selected
+                anchors.fill: parent
+                radius: Theme.radiusM
+                color: card.locked ? Theme.paperDeep : (card.down ? Theme.paperDeep : Theme.card)
+                border.color: card.focusFrame ? Theme.ink : (card.hovered && !card.locked ? Theme.inkFaint : Theme.line)
+                border.width: card.focusFrame ? 3 : Theme.borderWidth
+            }
+        }
+
+        contentItem: RowLayout {
+            spacing: Theme.spaceM
+            Text {
+                Layout.alignment: Qt.AlignVCenter
+                Layout.leftMargin: card.selected ? card.look.marginLeft : Theme.spaceM
+                text: card.emoji
+                font.family: Theme.emojiFamily
+                font.pixelSize: 60
+                opacity: card.locked ? 0.5 : 1
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: Theme.spaceXs
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceS
+                    Text {
+                        text: card.caption
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontLarge
+                        font.bold: true
+                        color: card.captionColor
+                    }
+                    Rectangle {
+                        implicitWidth: daysLabel.implicitWidth + 2 * Theme.spaceS
+                        implicitHeight: daysLabel.implicitHeight + Theme.spaceXs
+                        radius: height / 2
+                        color: card.locked ? Theme.line : (card.mode === "normal" ? Theme.sunnySoft : Theme.accentSoft)
+                        Text {
+                            id: daysLabel
+                            anchors.centerIn: parent
+                            text: card.days
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                            color: card.locked ? Theme.inkSoft : card.captionColor
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: card.blurb
+                    wrapMode: Text.WordWrap
+                    lineHeight: 1.2
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    color: card.locked ? Theme.inkFaint : Theme.inkSoft
+                }
+            }
+            // The "selected" mark.
+            Rectangle {
+                objectName: card.objectName + "Mark"
+                Layout.alignment: Qt.AlignVCenter
+                Layout.rightMargin: card.selected ? card.look.marginRight : Theme.spaceM
+                implicitWidth: 48
+                implicitHeight: 48
+                radius: 24
+                visible: card.look.mark
+                color: card.look.border
+                Text {
+                    anchors.centerIn: parent
+                    text: "✓"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 28
+                    font.bold: true
+                    color: Theme.textOnAccent
+                }
+            }
+            Text {
+                visible: card.locked
+                Layout.alignment: Qt.AlignVCenter
+                Layout.rightMargin: Theme.spaceM
+                text: "🔒"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 36
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.accentSoft }
+            GradientStop { position: 0.35; color: Theme.paper }
+            GradientStop { position: 1.0; color: Theme.paper }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: 110
+        anchors.bottomMargin: 90
+        spacing: Theme.spaceL
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "选择摸鱼难度"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.ink
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: Theme.spaceM
+            text: "先从哪份工作开始混？"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            color: Theme.inkSoft
+        }
+
+        ModeCard {
+            id: easyCard
+            objectName: "easyButton"
+            mode: "easy"
+            emoji: "🌱"
+            caption: "初级摸鱼侠"
+            days: "5 天"
+            blurb: "入职第一周，老板还在观察你。\n适合熟悉摸鱼的基本功。"
+            look: modes.easyLook
+            onClicked: modes.pickEasy()
+            KeyNavigation.down: normalCard
+        }
+        ModeCard {
+            id: normalCard
+            objectName: "normalButton"
+            mode: "normal"
+            emoji: "🔥"
+            caption: "中级摸鱼佬"
+            days: "15 天"
+            blurb: "半个月的持久战：有周末，有夜市小店，\n老板的眼神也越来越毒。"
+            look: modes.normalLook
+            onClicked: modes.pickNormal()
+            KeyNavigation.up: easyCard
+            KeyNavigation.down: hardCard
+        }
+        ModeCard {
+            id: hardCard
+            objectName: "hardButton"
+            mode: "hard"
+            emoji: "👑"
+            caption: "摸鱼大王"
+            days: "30 天"
+            blurb: "整整一个月的终极考验。\n工地还在施工，敬请期待。"
+            locked: true
+            onClicked: modes.pickHard()
+            KeyNavigation.up: normalCard
+            KeyNavigation.down: backButton
+        }
+
+        Item { Layout.fillHeight: true }
+
+        AppButton {
+            id: backButton
+            objectName: "backButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 360
+            text: "回主菜单"
+            emoji: "↩️"
+            quiet: true
+            onClicked: modes.back()
+            KeyNavigation.up: hardCard
+        }
+    }
+}

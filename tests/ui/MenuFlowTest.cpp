@@ -1,0 +1,263 @@
+#include "support/UiHarness.h"
+
+#include "rules/AudioManager.h"
+#include "rules/GameState.h"
+#include "rules/SaveManager.h"
+#include "screens/ServiceSet.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <filesystem>
+
+namespace deskfish::test {
+namespace {
+
+// The menus clicked through as a player would, on the real window.
+class MenuFlowTest : public ShellFixture {
+protected:
+    const Services& svc() const { return services.services(); }
+    std::filesystem::path data_file(const char* name) const { return services.data_dir.path() / name; }
+
+    void write_save() {
+        svc().state->reset_for_new_game("normal_15d");
+        svc().state->current_day = 3;
+        ASSERT_TRUE(svc().saves->save_run());
+        svc().state->reset_for_new_game("easy_7d");
+    }
+
+    QQuickItem* item(const char* name) const { return find_item(screen(), QString::fromUtf8(name)); }
+
+    void wait_for_intro() {
+        QQuickItem* scene = item("menuScene");
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(wait_until([&] { return scene->opacity() == 1.0; }));
+        settle(std::chrono::milliseconds(500));  // the button column's rise is a little longer
+    }
+
+    // Clicks a button and waits until the router shows `name`.
+    void click_to(const char* button, const QString& name) {
+        QQuickItem* b = item(button);
+        ASSERT_NE(b, nullptr) << button;
+        QPointer<QQuickItem> old = screen();
+        click(b);
+        ASSERT_TRUE(wait_until([&] { return old.isNull() && screen() && shell->router().current() == name; }))
+            << "still on " << shell->router().current().toStdString();
+        settle();
+    }
+
+    void press(Qt::Key key) {
+        QTest::keyClick(shell->window(), key);
+        settle();
+    }
+};
+
+TEST_F(MenuFlowTest, FreshStartShowsTheMenuWithContinueDisabled) {
+    open();
+    EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
+    wait_for_intro();
+    QQuickItem* cont = item("continueButton");
+    ASSERT_NE(cont, nullptr);
+    EXPECT_FALSE(cont->isEnabled());
+    EXPECT_EQ(svc().audio->current_bgm(), "menu");
+    // Every button sits fully on the stage.
+    for (const char* name : {"newGameButton", "continueButton", "galleryButton", "settingsButton", "quitButton"}) {
+        QQuickItem* b = item(name);
+        ASSERT_NE(b, nullptr) << name;
+        const QRectF r = b->mapRectToItem(stage(), QRectF(0, 0, b->width(), b->height()));
+        EXPECT_TRUE(QRectF(0, 0, 720, 1280).contains(r)) << name;
+        EXPECT_GE(b->width(), 200) << name;
+    }
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main")).isEmpty());
+}
+
+TEST_F(MenuFlowTest, SettingsSliderChangesTheVolumeAndClosingSavesIt) {
+    open();
+    wait_for_intro();
+    click(item("settingsButton"));
+    QQuickItem* layer = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* close = item("settingsCloseButton");
+        return close && close->isVisible() && (layer = close);
+    }));
+    QQuickItem* slider = item("bgmRowSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(slider->property("value").toDouble(), svc().audio->bgm_volume(), 1e-9);
+    settle(std::chrono::milliseconds(200));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_settings")).isEmpty());
+
+    // A click near the slider's left end turns the music almost off at once.
+    const QPointF left = slider->mapToScene(QPointF(slider->width() * 0.1, slider->height() / 2));
+    QTest::mouseClick(shell->window(), Qt::LeftButton, Qt::NoModifier, left.toPoint());
+    settle();
+    EXPECT_LT(svc().audio->bgm_volume(), 0.3);
+    EXPECT_FALSE(std::filesystem::exists(data_file("settings.cfg")));
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(layer->isVisible());
+    ASSERT_TRUE(std::filesystem::exists(data_file("settings.cfg")));
+    EXPECT_NE(services.data_dir.read("settings.cfg").find("bgm_volume"), std::string::npos);
+}
+
+TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {
+    write_save();
+    open();
+    wait_for_intro();
+    ASSERT_TRUE(item("continueButton")->isEnabled());
+
+    click(item("newGameButton"));
+    QQuickItem* layer = item("confirmLayer");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(wait_until([&] { return layer->isVisible(); }));
+    EXPECT_TRUE(item("confirmCancelButton")->isVisible());
+    settle(std::chrono::milliseconds(200));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_confirm_overwrite")).isEmpty());
+
+    // Escape backs out and keeps the save.
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_TRUE(svc().saves->has_run());
+
+    click(item("newGameButton"));
+    ASSERT_TRUE(wait_until([&] { return layer->isVisible(); }));
+    click_to("confirmButton", QStringLiteral("ModeSelect"));
+    EXPECT_FALSE(svc().saves->has_run());
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select")).isEmpty());
+
+    // The pointer moves the highlight; hard keeps the player here.
+    QQuickItem* normal = item("normalButton");
+    QQuickItem* easy_mark = item("easyButtonMark");
+    QQuickItem* normal_mark = item("normalButtonMark");
+    ASSERT_TRUE(normal && easy_mark && normal_mark);
+    EXPECT_TRUE(easy_mark->isVisible());
+    EXPECT_FALSE(normal_mark->isVisible());
+    QTest::mouseMove(shell->window(), normal->mapToScene(QPointF(normal->width() / 2, normal->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_until([&] { return normal_mark->isVisible(); }));
+    EXPECT_FALSE(easy_mark->isVisible());
+    settle(std::chrono::milliseconds(100));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_normal")).isEmpty());
+
+    click(item("hardButton"));
+    settle(std::chrono::milliseconds(100));
+    EXPECT_EQ(shell->router().current(), QStringLiteral("ModeSelect"));
+    EXPECT_TRUE(services.log.contains(LogLevel::Info, "ModeSelect: 后续内容持续开发中"));
+
+    click_to("backButton", QStringLiteral("MainMenu"));
+    EXPECT_FALSE(item("continueButton")->isEnabled());
+}
+
+TEST_F(MenuFlowTest, ADamagedSaveShowsTheNoticeAndDisablesContinue) {
+    std::filesystem::create_directories(services.data_dir.path());
+    services.data_dir.write(SaveManager::RUN_FILE, "{ this is not json");
+    open();
+    wait_for_intro();
+    ASSERT_TRUE(item("continueButton")->isEnabled());
+    click(item("continueButton"));
+    QQuickItem* layer = item("confirmLayer");
+    ASSERT_TRUE(wait_until([&] { return layer->isVisible(); }));
+    EXPECT_FALSE(item("confirmCancelButton")->isVisible());
+    EXPECT_TRUE(item("confirmBody")->property("text").toString().startsWith(
+        QStringLiteral("存档损坏或版本不兼容，已自动备份到")));
+    settle(std::chrono::milliseconds(200));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_load_failed")).isEmpty());
+
+    // Enter presses the focused "知道了".
+    press(Qt::Key_Return);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FALSE(item("continueButton")->isEnabled());
+    EXPECT_TRUE(std::filesystem::exists(data_file(SaveManager::RUN_BACKUP_FILE)));
+    EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
+}
+
+TEST_F(MenuFlowTest, ContinueOpensTheGameScreenOnTheSavedRun) {
+    write_save();
+    open();
+    wait_for_intro();
+    if (ScreenRouter::screen_url(QStringLiteral("GameScreen")).isEmpty()) GTEST_SKIP() << "no game screen in this build";
+    click_to("continueButton", QStringLiteral("GameScreen"));
+    EXPECT_EQ(svc().state->mode, "normal_15d");
+    EXPECT_EQ(svc().state->current_day, 3);
+}
+
+TEST_F(MenuFlowTest, NewGameThroughEasyStartsTheGameScreen) {
+    open();
+    wait_for_intro();
+    click_to("newGameButton", QStringLiteral("ModeSelect"));
+    if (ScreenRouter::screen_url(QStringLiteral("GameScreen")).isEmpty()) GTEST_SKIP() << "no game screen in this build";
+    click_to("easyButton", QStringLiteral("GameScreen"));
+    EXPECT_EQ(svc().state->mode, "easy_7d");
+    EXPECT_FALSE(svc().saves->has_run());
+    settle(std::chrono::milliseconds(300));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_to_game_screen")).isEmpty());
+}
+
+TEST_F(MenuFlowTest, HalfSizeWindowScreenshots) {
+    write_save();
+    open(540, 960);
+    wait_for_intro();
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_540x960")).isEmpty());
+    click(item("settingsButton"));
+    settle(std::chrono::milliseconds(250));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_settings_540x960")).isEmpty());
+    press(Qt::Key_Escape);
+    click(item("newGameButton"));
+    settle(std::chrono::milliseconds(250));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_confirm_540x960")).isEmpty());
+    click_to("confirmButton", QStringLiteral("ModeSelect"));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_540x960")).isEmpty());
+}
+
+TEST_F(MenuFlowTest, StandInEndingCardNamesTheEndingAndLeadsHome) {
+    svc().state->reset_for_new_game("easy_7d");
+    svc().state->current_day = 5;
+    open(720, 1280, QStringLiteral("EndingShareScreen"));
+    QQuickItem* title = item("endingTitle");
+    ASSERT_NE(title, nullptr);
+    const QString text = title->property("text").toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("【")) && text.endsWith(QStringLiteral("】")) && text.size() > 2)
+        << text.toStdString();
+    EXPECT_TRUE(item("endingNotice")->property("text").toString().contains(QStringLiteral("临时")));
+    EXPECT_EQ(svc().audio->current_bgm(), "ending");
+    EXPECT_FALSE(svc().saves->meta().endings_seen.empty());
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("ending_stand_in")).isEmpty());
+    click_to("mainMenuButton", QStringLiteral("MainMenu"));
+}
+
+// The menu over the generated office picture and title font, when this build has made them.
+class MenuArtTest : public UiTest {
+protected:
+    void TearDown() override {
+        shell.reset();
+        set.reset();
+        UiTest::TearDown();
+    }
+
+    MemoryLog log;
+    ScriptedRandom random;
+    ManualClock clock;
+    TempDir data_dir;
+    SilentAudioBackend audio;
+    DiskFiles resources{DESKFISH_BUILD_RESOURCES};
+    DiskFiles user_data{data_dir.path()};
+    std::unique_ptr<ServiceSet> set;
+    std::unique_ptr<AppShell> shell;
+};
+
+TEST_F(MenuArtTest, MenuOverTheGeneratedBackground) {
+    if (!resources.exists("assets/ui/background/main.png")) GTEST_SKIP() << "no generated resources in this build";
+    set = std::make_unique<ServiceSet>(log, random, clock, resources, user_data, audio);
+    shell = std::make_unique<AppShell>(set->services());
+    ShellOptions options;
+    options.window_width = 720;
+    options.window_height = 1280;
+    ASSERT_TRUE(shell->load(options));
+    ASSERT_TRUE(wait_until([&] { return shell->router().screen() != nullptr && shell->window()->isExposed(); }));
+    QQuickItem* background = find_item(shell->router().screen(), QStringLiteral("menuBackground"));
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(wait_until([&] { return background->isVisible(); }));
+    settle(std::chrono::milliseconds(700));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_with_art")).isEmpty());
+}
+
+}  // namespace
+}  // namespace deskfish::test
