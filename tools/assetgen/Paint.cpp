@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -133,20 +134,41 @@ void bokeh(QPainter& p, Rng& rng, const QRectF& area, int count, QColor colour, 
     p.restore();
 }
 
+namespace {
+
+// Colour emoji come from a bitmap strike of this size; rendering at exactly it, untransformed,
+// gives the same pixels whatever the thread's glyph cache already holds.
+constexpr int EMOJI_STRIKE = 109;
+
+QImage emoji_image(const QString& s) {
+    QFont f(QString::fromLatin1(EMOJI_FAMILY));
+    f.setPixelSize(EMOJI_STRIKE);
+    const QFontMetricsF fm(f);
+    const int w = int(std::ceil(fm.horizontalAdvance(s))) + 16;
+    const int h = int(std::ceil(fm.height())) + 16;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter q(&img);
+    q.setFont(f);
+    q.setPen(Qt::black);  // text is skipped entirely under a null pen, colour glyphs included
+    q.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, s);
+    q.end();
+    return img;
+}
+
+}  // namespace
+
 void emoji(QPainter& p, QPointF centre, double size, const QString& s, double rotation,
            double opacity) {
+    // A full-square glyph covers about 0.93 of its pixel size, so `size` is the pixel size.
+    const QImage img = emoji_image(s);
+    const double k = size / EMOJI_STRIKE;
     p.save();
-    QFont f(QString::fromLatin1(EMOJI_FAMILY));
-    // A full-square colour glyph covers about 0.93 of its pixel size, centred.
-    f.setPixelSize(std::max(1, int(std::lround(size))));
-    p.setFont(f);
-    // Text is skipped entirely under a null pen, colour glyphs included.
-    p.setPen(Qt::black);
     p.setOpacity(p.opacity() * opacity);
     p.translate(centre);
     p.rotate(rotation);
-    const double w = size * 1.6 * std::max<qsizetype>(1, s.size() / 2);
-    p.drawText(QRectF(-w, -size, 2 * w, 2 * size), Qt::AlignCenter, s);
+    p.scale(k, k);
+    p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
     p.restore();
 }
 
@@ -197,13 +219,21 @@ void ground_shadow(QPainter& p, QPointF centre, double width, double height, dou
 
 void text(QPainter& p, const QRectF& r, const QString& s, double pixel_size, QColor colour, int flags,
           bool bold, const char* family) {
-    p.save();
+    // Drawn as outlines, not cached glyphs, so threads cannot change a single pixel.
     QFont f(QString::fromUtf8(family));
     f.setPixelSize(int(std::lround(pixel_size)));
     f.setBold(bold);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(r, flags, s);
+    const QFontMetricsF fm(f);
+    const double w = fm.horizontalAdvance(s);
+    double x = r.center().x() - w / 2;
+    if (flags & Qt::AlignLeft) x = r.left();
+    else if (flags & Qt::AlignRight) x = r.right() - w;
+    const double baseline = r.center().y() + (fm.ascent() - fm.descent()) / 2;
+    QPainterPath path;
+    path.addText(QPointF(x, baseline), f, s);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.fillPath(path, colour);
     p.restore();
 }
 

@@ -14,8 +14,10 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     cli.addHelpOption();
     cli.addOption({"out", "Resource directory to write into.", "dir"});
     cli.addOption({"only", "Make only the files whose path starts with this.", "prefix"});
+    cli.addOption({"jobs", "Render with at most this many threads.", "n"});
     cli.process(app);
     if (!cli.isSet("out")) {
         std::fprintf(stderr, "assetgen: --out is required\n");
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         for (const Job& j : part)
             if (!cli.isSet("only") || j.path.startsWith(cli.value("only"))) jobs.push_back(j);
 
+    if (cli.isSet("jobs")) QThreadPool::globalInstance()->setMaxThreadCount(std::max(1, cli.value("jobs").toInt()));
     const QDir root(cli.value("out"));
     std::atomic<int> failed{0};
     QtConcurrent::blockingMap(jobs, [&](const Job& job) {
