@@ -10,6 +10,7 @@ namespace {
 
 // A carriage return counts as a blank so that CRLF files and stray CRs trim alike.
 constexpr std::string_view BLANKS = " \t\r";
+constexpr std::string_view BOM = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(BLANKS);
@@ -40,7 +41,7 @@ bool needs_quotes(std::string_view value) {
 
 IniFile IniFile::parse(std::string_view text) {
     IniFile ini;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
     std::string section;
     while (!text.empty()) {
         const auto nl = text.find('\n');
@@ -90,6 +91,8 @@ std::string IniFile::serialize() const {
         out += "]\n";
         write_section(keys);
     }
+    // Reading drops one leading byte-order mark; a key that begins with one needs a spare.
+    if (out.compare(0, BOM.size(), BOM) == 0) out.insert(0, BOM);
     return out;
 }
 

@@ -124,6 +124,15 @@ TEST(IniFileTest, AwkwardValuesSurviveARoundTrip) {
     EXPECT_TRUE(same_content(ini, back));
 }
 
+TEST(IniFileTest, OnlyTheFilesOwnByteOrderMarkIsDropped) {
+    // The second line's key starts with the mark's bytes; written first, it must keep them.
+    const IniFile first = IniFile::parse("junk\n\xEF\xBB\xBFkey=1\n");
+    ASSERT_EQ(first.get("", "\xEF\xBB\xBFkey"), "1");
+    const IniFile second = IniFile::parse(first.serialize());
+    EXPECT_TRUE(same_content(first, second));
+    EXPECT_EQ(second.serialize(), first.serialize());
+}
+
 TEST(IniFileTest, DoublesRoundTripExactly) {
     for (double v : {0.0, 0.7, 0.9, 1.0 / 3.0, 1e-300, -2.5, std::numeric_limits<double>::max()}) {
         IniFile ini;
