@@ -98,11 +98,12 @@ namespace {
 
 using R = AchievementResolver;
 
-constexpr const AchievementDef* constexpr_find(std::string_view id) {
-    for (const AchievementDef& a : R::ACHIEVEMENTS) {
-        if (a.id == id) return &a;
+// An index rather than a pointer: sanitizer builds cannot compare addresses at compile time.
+constexpr std::size_t index_of(std::string_view id) {
+    for (std::size_t i = 0; i < R::ACHIEVEMENTS.size(); ++i) {
+        if (R::ACHIEVEMENTS[i].id == id) return i;
     }
-    return nullptr;
+    return R::ACHIEVEMENTS.size();
 }
 
 constexpr bool achievement_rows_are_sound() {
@@ -123,8 +124,8 @@ constexpr bool tier_table_matches_catalogue() {
     constexpr std::array<std::string_view, 3> tier_rarity = {"common", "rare", "epic"};
     for (const ActionTiers& row : R::ACTION_TIER_TABLE) {
         for (std::size_t t = 0; t < 3; ++t) {
-            const AchievementDef* def = constexpr_find(row.tiers[t]);
-            if (def == nullptr || def->rarity != tier_rarity[t]) return false;
+            const std::size_t i = index_of(row.tiers[t]);
+            if (i == R::ACHIEVEMENTS.size() || R::ACHIEVEMENTS[i].rarity != tier_rarity[t]) return false;
         }
     }
     return true;
@@ -151,7 +152,10 @@ bool is_safe_art_key(std::string_view key) {
 
 }  // namespace
 
-const AchievementDef* AchievementResolver::find_achievement(std::string_view id) { return constexpr_find(id); }
+const AchievementDef* AchievementResolver::find_achievement(std::string_view id) {
+    const std::size_t i = index_of(id);
+    return i == ACHIEVEMENTS.size() ? nullptr : &ACHIEVEMENTS[i];
+}
 
 std::optional<AchievementDef> AchievementResolver::get_achievement_def(std::string_view id) const {
     if (const AchievementDef* def = find_achievement(id)) return *def;
