@@ -170,6 +170,8 @@ const std::vector<Case>& cases() {
          .stress = 65, .suspicion = 15},
         {.name = "fake_tied_with_work_is_trusted", .expected = "steady_trusted",
          .counts = {{"fake_work", 10}, {"work_hard", 10}, {"toilet", 5}}, .suspicion = 20},
+        {.name = "fake_level_with_work_below_dominance", .expected = "balanced_drone",
+         .counts = {{"fake_work", 8}, {"work_hard", 8}, {"toilet", 9}}, .suspicion = 20},
         {.name = "fake_just_above_work", .expected = "fake_busy_master",
          .counts = {{"fake_work", 10}, {"work_hard", 9}, {"toilet", 6}}, .suspicion = 20},
         {.name = "sick_leave_counts_in_the_total", .expected = "balanced_drone",
