@@ -38,7 +38,8 @@ constexpr std::array<SoundFile, 3> BGM_PATHS = {{
 }};
 
 // A short initializer list would leave rows with an empty key; catch that at compile time.
-static_assert(std::all_of(SFX_PATHS.begin(), SFX_PATHS.end(), [](const SoundFile& r) { return !r.key.empty(); }));
+static_assert(std::all_of(SFX_PATHS.begin(), SFX_PATHS.end(),
+                          [](const SoundFile& r) { return !r.key.empty(); }));
 static_assert(std::all_of(BGM_PATHS.begin(), BGM_PATHS.end(),
                           [](const SoundFile& r) { return !r.key.empty() && !r.path.empty(); }));
 
@@ -57,18 +58,24 @@ double clamp_volume(double fraction, double current) {
 
 }  // namespace
 
-AudioManager::AudioManager(const Files& resources, Files& user_data, AudioBackend& backend, Log& log)
+AudioManager::AudioManager(const Files& resources, Files& user_data, AudioBackend& backend,
+                           Log& log)
     : _resources(&resources), _user_data(&user_data), _backend(&backend), _log(&log) {
     load_volume_settings();
     _music = _backend->create_player(bus_or_master(BGM_BUS), true);
     const std::string sfx_bus = bus_or_master(SFX_BUS);
     for (int i = 0; i < SFX_POOL_SIZE; ++i)
-        if (auto player = _backend->create_player(sfx_bus, false)) _sfx_pool.push_back(std::move(player));
+        if (auto player = _backend->create_player(sfx_bus, false))
+            _sfx_pool.push_back(std::move(player));
 }
 
-std::string_view AudioManager::sfx_path(std::string_view key) { return find_path(SFX_PATHS, key); }
+std::string_view AudioManager::sfx_path(std::string_view key) {
+    return find_path(SFX_PATHS, key);
+}
 
-std::string_view AudioManager::bgm_path(std::string_view key) { return find_path(BGM_PATHS, key); }
+std::string_view AudioManager::bgm_path(std::string_view key) {
+    return find_path(BGM_PATHS, key);
+}
 
 std::string AudioManager::bus_or_master(const char* bus) const {
     return _backend->has_bus(bus) ? std::string(bus) : std::string(FALLBACK_BUS);
@@ -120,14 +127,17 @@ void AudioManager::set_bgm_volume(double fraction) {
     if (_music && _music->is_playing()) _music->set_volume(_bgm_volume);
 }
 
-void AudioManager::set_sfx_volume(double fraction) { _sfx_volume = clamp_volume(fraction, _sfx_volume); }
+void AudioManager::set_sfx_volume(double fraction) {
+    _sfx_volume = clamp_volume(fraction, _sfx_volume);
+}
 
 bool AudioManager::save_volume_settings() {
     IniFile ini;
     ini.set_double(SETTINGS_SECTION, "bgm_volume", _bgm_volume);
     ini.set_double(SETTINGS_SECTION, "sfx_volume", _sfx_volume);
     if (_user_data->write_text(SETTINGS_PATH, ini.serialize())) return true;
-    _log->warnf("AudioManager: 无法保存音量设置 — %s（错误码：%d）", SETTINGS_PATH, _user_data->last_error());
+    _log->warnf("AudioManager: 无法保存音量设置 — %s（错误码：%d）", SETTINGS_PATH,
+                _user_data->last_error());
     return false;
 }
 
@@ -135,13 +145,15 @@ void AudioManager::load_volume_settings() {
     if (!_user_data->exists(SETTINGS_PATH)) return;  // first start: the defaults
     const ReadResult read = _user_data->read_text(SETTINGS_PATH);
     if (!read.ok) {
-        _log->warnf("AudioManager: 无法读取音量设置 — %s（错误码：%d），使用默认音量", SETTINGS_PATH,
-                    read.error_code);
+        _log->warnf("AudioManager: 无法读取音量设置 — %s（错误码：%d），使用默认音量",
+                    SETTINGS_PATH, read.error_code);
         return;
     }
     const IniFile ini = IniFile::parse(read.text);
-    _bgm_volume = clamp_volume(ini.get_double(SETTINGS_SECTION, "bgm_volume", _bgm_volume), _bgm_volume);
-    _sfx_volume = clamp_volume(ini.get_double(SETTINGS_SECTION, "sfx_volume", _sfx_volume), _sfx_volume);
+    _bgm_volume =
+        clamp_volume(ini.get_double(SETTINGS_SECTION, "bgm_volume", _bgm_volume), _bgm_volume);
+    _sfx_volume =
+        clamp_volume(ini.get_double(SETTINGS_SECTION, "sfx_volume", _sfx_volume), _sfx_volume);
 }
 
 }  // namespace deskfish

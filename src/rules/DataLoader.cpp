@@ -38,9 +38,12 @@ int line_of_excess_depth(const std::string& text, int limit) {
     for (char c : text) {
         if (c == '\n') ++line;
         if (in_string) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
             continue;
         }
         if (c == '"') {
@@ -134,7 +137,8 @@ void DataLoader::load_table(const std::string& path, const char* list_name, Reco
     }
 }
 
-const Json* DataLoader::lookup(const RecordMap& table, std::string_view id, const char* kind) const {
+const Json* DataLoader::lookup(const RecordMap& table, std::string_view id,
+                               const char* kind) const {
     auto it = table.find(id);
     if (it != table.end()) return &it->second;
     _log->warnf("DataLoader: 找不到 %s id='%.*s'", kind, static_cast<int>(id.size()), id.data());
@@ -177,7 +181,8 @@ Effects action_effects(const Json* record) {
 
 bool action_offered_in(const Json* record, std::string_view short_mode) {
     const Json* difficulty = record ? json_member(*record, "difficulty") : nullptr;
-    if (!difficulty || !difficulty->is_array()) return short_mode == "easy" || short_mode == "normal";
+    if (!difficulty || !difficulty->is_array())
+        return short_mode == "easy" || short_mode == "normal";
     for (const Json& key : *difficulty)
         if (key.is_string() && key.get_ref<const std::string&>() == short_mode) return true;
     return false;

@@ -19,15 +19,22 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-bool has_line_break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool has_line_break(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
-bool is_trimmed(std::string_view s) { return trim(s).size() == s.size(); }
+bool is_trimmed(std::string_view s) {
+    return trim(s).size() == s.size();
+}
 
-bool valid_section_name(std::string_view name) { return !has_line_break(name) && is_trimmed(name); }
+bool valid_section_name(std::string_view name) {
+    return !has_line_break(name) && is_trimmed(name);
+}
 
 bool valid_key(std::string_view key) {
-    return !key.empty() && !has_line_break(key) && is_trimmed(key) && key.find('=') == std::string_view::npos &&
-           key.front() != '[' && key.front() != ';' && key.front() != '#';
+    return !key.empty() && !has_line_break(key) && is_trimmed(key) &&
+           key.find('=') == std::string_view::npos && key.front() != '[' && key.front() != ';' &&
+           key.front() != '#';
 }
 
 // A value is written bare unless reading it back would change it: surrounding blanks would
@@ -51,7 +58,8 @@ IniFile IniFile::parse(std::string_view text) {
         line = trim(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
-            if (line.size() >= 2 && line.back() == ']') section = std::string(trim(line.substr(1, line.size() - 2)));
+            if (line.size() >= 2 && line.back() == ']')
+                section = std::string(trim(line.substr(1, line.size() - 2)));
             continue;  // an unclosed header is skipped, not taken for a key
         }
         const auto eq = line.find('=');
@@ -59,7 +67,8 @@ IniFile IniFile::parse(std::string_view text) {
         const std::string_view key = trim(line.substr(0, eq));
         if (key.empty()) continue;
         std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         ini._sections[section][key] = std::string(value);
     }
     return ini;
@@ -82,7 +91,8 @@ std::string IniFile::serialize() const {
         }
     };
     // The unnamed section has no header, so it must come first to stay unnamed.
-    if (auto it = _sections.find(""); it != _sections.end() && !it->second.empty()) write_section(it->second);
+    if (auto it = _sections.find(""); it != _sections.end() && !it->second.empty())
+        write_section(it->second);
     for (const auto& [name, keys] : _sections) {
         if (name.empty() || keys.empty()) continue;
         if (!out.empty()) out += '\n';
@@ -96,7 +106,9 @@ std::string IniFile::serialize() const {
     return out;
 }
 
-bool IniFile::has(std::string_view section, std::string_view key) const { return get(section, key).has_value(); }
+bool IniFile::has(std::string_view section, std::string_view key) const {
+    return get(section, key).has_value();
+}
 
 std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
     const auto s = _sections.find(section);

@@ -39,8 +39,9 @@ constexpr std::array<StreakChange, 7> STREAK_CHANGE = {{
     {.last = "toilet", .change = "fake_work"},
     {.last = "watch_video", .change = "fake_work"},
 }};
-static_assert(std::all_of(STREAK_CHANGE.begin(), STREAK_CHANGE.end(),
-                          [](const StreakChange& r) { return !r.last.empty() && !r.change.empty(); }));
+static_assert(std::all_of(STREAK_CHANGE.begin(), STREAK_CHANGE.end(), [](const StreakChange& r) {
+    return !r.last.empty() && !r.change.empty();
+}));
 
 bool contains(const std::vector<std::string>& items, std::string_view id) {
     return std::find(items.begin(), items.end(), id) != items.end();
@@ -84,8 +85,10 @@ std::vector<std::string> OptionGenerator::generate_options() {
 
     std::vector<std::string> options = {"work_hard"};
     if (pool.empty()) {
-        _log->warnf("OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty 字段",
-                    s.mode.c_str());
+        _log->warnf(
+            "OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty "
+            "字段",
+            s.mode.c_str());
         return options;
     }
 
@@ -105,7 +108,8 @@ std::vector<std::string> OptionGenerator::generate_options() {
         const std::string_view change = streak_change(last);
         if (!change.empty()) {
             const std::string c(change);
-            if (contains(s.unlocked_actions, c) && !contains(options, c) && offerable(c, short_mode))
+            if (contains(s.unlocked_actions, c) && !contains(options, c) &&
+                offerable(c, short_mode))
                 options.back() = c;
         }
     }

@@ -8,7 +8,8 @@ namespace deskfish {
 
 // The stats kept between 0 and 100 (money has no upper bound and is handled apart).
 inline constexpr std::array<std::string_view, 7> CLAMPABLE_STATS = {
-    "happiness", "health", "suspicion", "stress", "coworker_affinity", "friend_affinity", "fish_proficiency",
+    "happiness",         "health",          "suspicion",        "stress",
+    "coworker_affinity", "friend_affinity", "fish_proficiency",
 };
 
 bool is_clampable_stat(std::string_view stat);

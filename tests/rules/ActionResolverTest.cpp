@@ -46,7 +46,8 @@ TEST(ActionResolverTest, UnknownActionFailsAndLeavesTheRunUntouched) {
     EXPECT_TRUE(r.effects.empty());
     EXPECT_EQ(r.desc, "未知行为");
     EXPECT_EQ(fx.log.lines(LogLevel::Warning),
-              (std::vector<std::string>{"DataLoader: 找不到 action id='nap'", "ActionResolver: 找不到行为配置 id=nap"}));
+              (std::vector<std::string>{"DataLoader: 找不到 action id='nap'",
+                                        "ActionResolver: 找不到行为配置 id=nap"}));
     // Not recorded, and no sick-leave unlock either.
     EXPECT_EQ(fx.state.to_dict(), before);
 }
@@ -73,7 +74,8 @@ TEST(ActionResolverTest, AppliesEffectsInOrderAndDescribesThem) {
 
     r = fx.apply("chat_coworker");
     EXPECT_EQ(r.desc, "同事好感 +4、快乐 +5");
-    EXPECT_EQ(r.effects.keys(), (std::vector<std::string>{"coworker_affinity", "money", "happiness"}));
+    EXPECT_EQ(r.effects.keys(),
+              (std::vector<std::string>{"coworker_affinity", "money", "happiness"}));
     EXPECT_TRUE(fx.log.lines(LogLevel::Warning).empty());
 }
 
@@ -97,7 +99,8 @@ TEST(ActionResolverTest, StatsStayInTheirBounds) {
         Fixture fx(strfmt(R"([{"id": "fake_work", "effects": {"%s": %d}}])", c.stat, c.delta));
         *fx.state.stat_ref(c.stat) = c.start;
         const ActionResult r = fx.apply("fake_work");
-        EXPECT_EQ(*fx.state.stat_ref(c.stat), c.expected) << c.stat << " " << c.start << " " << c.delta;
+        EXPECT_EQ(*fx.state.stat_ref(c.stat), c.expected)
+            << c.stat << " " << c.start << " " << c.delta;
         // The applied map keeps the delta even where the stat could not follow it.
         EXPECT_EQ(r.effects.get(c.stat), c.delta) << c.stat;
     }
@@ -123,14 +126,17 @@ TEST(ActionResolverTest, DayModifiersShapeTheAppliedDeltas) {
         {"id": "browse_phone", "effects": {"suspicion": 5, "stress": 4, "health": -3, "happiness": 5}},
         {"id": "fake_work", "effects": {"suspicion": 5}}
     ])");
-    fx.state.active_day_mods = {{"suspicion_gain_reduction", 1}, {"content_suspicion_reduction", 2},
-                                {"stress_gain_reduction", 3}, {"health_loss_reduction", 1}};
+    fx.state.active_day_mods = {{"suspicion_gain_reduction", 1},
+                                {"content_suspicion_reduction", 2},
+                                {"stress_gain_reduction", 3},
+                                {"health_loss_reduction", 1}};
     fx.state.suspicion = 10;
     fx.state.stress = 40;
     fx.state.health = 80;
 
     ActionResult r = fx.apply("browse_phone");
-    EXPECT_EQ(r.effects, (Effects{{"suspicion", 2}, {"stress", 1}, {"health", -2}, {"happiness", 5}}));
+    EXPECT_EQ(r.effects,
+              (Effects{{"suspicion", 2}, {"stress", 1}, {"health", -2}, {"happiness", 5}}));
     EXPECT_EQ(r.desc, "警觉 +2、压力 +1、健康 -2、快乐 +5");
     EXPECT_EQ(fx.state.suspicion, 12);
     EXPECT_EQ(fx.state.stress, 41);
@@ -148,17 +154,20 @@ TEST(ActionResolverTest, ScaledEffectsKeepSignAndAtLeastOne) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {0, 1.0, 0},   {0.9, 1.0, 0},  {2.7, 1.0, 2},  {-2.7, 1.0, -2}, {-3, 1.0, -3},
-        {1, 0.2, 1},   {-1, 0.2, -1},  {3, 0.5, 2},    {-3, 0.5, -2},   {5, 1.5, 8},
-        {-5, 1.5, -8}, {4, 0.25, 1},   {10, 0.25, 3},
+        {0, 1.0, 0},   {0.9, 1.0, 0}, {2.7, 1.0, 2}, {-2.7, 1.0, -2}, {-3, 1.0, -3},
+        {1, 0.2, 1},   {-1, 0.2, -1}, {3, 0.5, 2},   {-3, 0.5, -2},   {5, 1.5, 8},
+        {-5, 1.5, -8}, {4, 0.25, 1},  {10, 0.25, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ActionResolver::scale_effect(c.value, c.mult), c.expected) << c.value << " x " << c.mult;
+        EXPECT_EQ(ActionResolver::scale_effect(c.value, c.mult), c.expected)
+            << c.value << " x " << c.mult;
 }
 
 TEST(ActionResolverTest, FractionalEffectsDropTheirFractionInEveryMode) {
     for (const char* mode : {"easy_7d", "normal_15d"}) {
-        Fixture fx(R"([{"id": "fake_work", "effects": {"happiness": 2.9, "stress": -1.5, "health": 0.4}}])", mode);
+        Fixture fx(
+            R"([{"id": "fake_work", "effects": {"happiness": 2.9, "stress": -1.5, "health": 0.4}}])",
+            mode);
         const ActionResult r = fx.apply("fake_work");
         EXPECT_EQ(r.effects, (Effects{{"happiness", 2}, {"stress", -1}, {"health", 0}})) << mode;
         EXPECT_EQ(r.desc, "快乐 +2、压力 -1") << mode;
@@ -174,15 +183,13 @@ TEST(ActionResolverTest, SickLeaveRescuesOutsideTheAppliedMap) {
         int final_stress;
     };
     const std::vector<Case> cases = {
-        {95, 0, false, true, 65},
-        {50, 0, false, false, 20},
-        {50, 0, true, true, 20},
-        {88, 2, false, true, 60},   // reaches 90 through its own effects
-        {89, 0, false, false, 59},
-        {20, 0, false, false, 0},
+        {95, 0, false, true, 65},  {50, 0, false, false, 20},
+        {50, 0, true, true, 20},   {88, 2, false, true, 60},  // reaches 90 through its own effects
+        {89, 0, false, false, 59}, {20, 0, false, false, 0},
     };
     for (const Case& c : cases) {
-        Fixture fx(strfmt(R"([{"id": "sick_leave", "effects": {"stress": %d, "money": -30}}])", c.stress_effect));
+        Fixture fx(strfmt(R"([{"id": "sick_leave", "effects": {"stress": %d, "money": -30}}])",
+                          c.stress_effect));
         fx.state.stress = c.stress;
         fx.state.health = 95;
         fx.state.money = 100;
@@ -254,8 +261,8 @@ TEST(ActionResolverTest, ShippedActionsKeepTheirCharacter) {
     const Effects work = effects("work_hard");
     EXPECT_LT(work.get("suspicion"), 0);
     EXPECT_LT(work.get("happiness"), 0);
-    for (const char* id : {"fake_work", "chat_coworker", "chat_friend", "browse_phone", "toilet", "watch_video",
-                           "play_game"}) {
+    for (const char* id : {"fake_work", "chat_coworker", "chat_friend", "browse_phone", "toilet",
+                           "watch_video", "play_game"}) {
         const Effects e = effects(id);
         EXPECT_GT(e.get("happiness"), 0) << id;
         EXPECT_GT(e.get("suspicion"), 0) << id;

@@ -61,7 +61,8 @@ public:
 
 class FakeBackend final : public AudioBackend {
 public:
-    explicit FakeBackend(std::set<std::string> bus_names = {"Master", "BGM", "SFX"}) : buses(std::move(bus_names)) {}
+    explicit FakeBackend(std::set<std::string> bus_names = {"Master", "BGM", "SFX"})
+        : buses(std::move(bus_names)) {}
 
     bool has_bus(const std::string& bus) const override { return buses.count(bus) > 0; }
     std::unique_ptr<AudioPlayer> create_player(const std::string& bus, bool music) override {
@@ -123,7 +124,8 @@ TEST(AudioManagerTest, CreatesOneMusicPlayerAndSixCuePlayersOnTheirBuses) {
         fx.backend.buses = c.buses;
         fx.make();
         ASSERT_EQ(fx.backend.music_players.size(), 1u);
-        ASSERT_EQ(fx.backend.sfx_players.size(), static_cast<std::size_t>(AudioManager::SFX_POOL_SIZE));
+        ASSERT_EQ(fx.backend.sfx_players.size(),
+                  static_cast<std::size_t>(AudioManager::SFX_POOL_SIZE));
         EXPECT_EQ(fx.music().bus, c.music_bus);
         for (const FakePlayer* p : fx.backend.sfx_players) EXPECT_EQ(p->bus, c.sfx_bus);
     }
@@ -150,7 +152,8 @@ TEST(AudioManagerTest, SilentCuesAndMissingFilesMakeNoSoundAndNoNoise) {
     Fixture fx;
     fx.resources.files.erase(ALERT);
     AudioManager& audio = fx.make();
-    for (const char* key : {"day_end", "game_over", "qte_fail", "achievement", "no_such_cue", "", "qte_start"})
+    for (const char* key :
+         {"day_end", "game_over", "qte_fail", "achievement", "no_such_cue", "", "qte_start"})
         audio.play_sfx(key);
     EXPECT_EQ(fx.total_sfx_plays(), 0);
     for (const FakePlayer* p : fx.backend.sfx_players) EXPECT_EQ(p->loads, 0);
@@ -248,7 +251,11 @@ TEST(AudioManagerTest, VolumesAreClamped) {
         double in;
         double out;
     };
-    const std::vector<Case> cases = {{0.3, 0.3}, {-0.5, 0.0}, {1.5, 1.0}, {0.0, 0.0}, {1.0, 1.0},
+    const std::vector<Case> cases = {{0.3, 0.3},
+                                     {-0.5, 0.0},
+                                     {1.5, 1.0},
+                                     {0.0, 0.0},
+                                     {1.0, 1.0},
                                      {std::numeric_limits<double>::infinity(), 1.0},
                                      {std::numeric_limits<double>::quiet_NaN(), 0.6}};
     for (const Case& c : cases) {
@@ -314,9 +321,10 @@ TEST(AudioManagerTest, UnreadableSettingsKeepTheDefaultsWithAWarning) {
     fx.user_data.unreadable.insert(AudioManager::SETTINGS_PATH);
     AudioManager& audio = fx.make();
     EXPECT_DOUBLE_EQ(audio.bgm_volume(), 0.7);
-    EXPECT_EQ(fx.log.lines(LogLevel::Warning),
-              std::vector<std::string>{
-                  strfmt("AudioManager: 无法读取音量设置 — settings.cfg（错误码：%d），使用默认音量", EACCES)});
+    EXPECT_EQ(
+        fx.log.lines(LogLevel::Warning),
+        std::vector<std::string>{strfmt(
+            "AudioManager: 无法读取音量设置 — settings.cfg（错误码：%d），使用默认音量", EACCES)});
 }
 
 TEST(AudioManagerTest, SavedVolumesComeBackNextTime) {
@@ -325,7 +333,8 @@ TEST(AudioManagerTest, SavedVolumesComeBackNextTime) {
     audio.set_bgm_volume(0.35);
     audio.set_sfx_volume(1.0);
     ASSERT_TRUE(audio.save_volume_settings());
-    EXPECT_EQ(fx.user_data.files.at(AudioManager::SETTINGS_PATH), "[audio]\nbgm_volume=0.35\nsfx_volume=1\n");
+    EXPECT_EQ(fx.user_data.files.at(AudioManager::SETTINGS_PATH),
+              "[audio]\nbgm_volume=0.35\nsfx_volume=1\n");
 
     AudioManager again(fx.resources, fx.user_data, fx.backend, fx.log);
     EXPECT_DOUBLE_EQ(again.bgm_volume(), 0.35);
@@ -342,7 +351,8 @@ TEST(AudioManagerTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(fx.user_data.files.at(AudioManager::SETTINGS_PATH), old_text);
     const auto warnings = fx.log.lines(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].rfind("AudioManager: 无法保存音量设置 — settings.cfg（错误码：", 0), 0u) << warnings[0];
+    EXPECT_EQ(warnings[0].rfind("AudioManager: 无法保存音量设置 — settings.cfg（错误码：", 0), 0u)
+        << warnings[0];
 }
 
 TEST(AudioManagerTest, WithoutAnyPlayersEverythingIsSilentAndSafe) {

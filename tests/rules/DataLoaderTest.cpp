@@ -19,7 +19,8 @@ using test::TempDir;
 
 const char* const EVENTS = R"({"events": [{"id": "boss_patrol"}, {"id": "coworker_snack"}]})";
 const char* const STATES = R"({"states": [{"id": "guilty"}]})";
-const char* const ENDINGS = R"({"endings": [{"id": "fired"}, {"id": "collapsed"}, {"id": "balanced_drone"}]})";
+const char* const ENDINGS =
+    R"({"endings": [{"id": "fired"}, {"id": "collapsed"}, {"id": "balanced_drone"}]})";
 const char* const RULES = R"({"slot_count": {"easy_7d": 4}})";
 
 // A resource directory with all five files; a test overrides or drops what it needs.
@@ -27,7 +28,8 @@ struct Fixture {
     TempDir dir;
     MemoryLog log;
 
-    explicit Fixture(const std::string& actions = R"({"actions": [{"id": "work_hard"}, {"id": "toilet"}]})") {
+    explicit Fixture(
+        const std::string& actions = R"({"actions": [{"id": "work_hard"}, {"id": "toilet"}]})") {
         dir.write(DataLoader::ACTIONS_PATH, actions);
         dir.write(DataLoader::EVENTS_PATH, EVENTS);
         dir.write(DataLoader::STATES_PATH, STATES);
@@ -49,9 +51,11 @@ TEST(DataLoaderTest, LoadsAllFiveTablesAndLogsTheCounts) {
     EXPECT_TRUE(fx.log.lines(LogLevel::Error).empty());
     EXPECT_TRUE(fx.log.lines(LogLevel::Warning).empty());
     ASSERT_EQ(fx.log.lines(LogLevel::Info),
-              std::vector<std::string>{"DataLoader: 加载完成 — actions=2, events=2, states=1, endings=3"});
+              std::vector<std::string>{
+                  "DataLoader: 加载完成 — actions=2, events=2, states=1, endings=3"});
     EXPECT_EQ(data.get_all_actions().keys(), (std::vector<std::string>{"work_hard", "toilet"}));
-    EXPECT_EQ(data.get_all_endings().keys(), (std::vector<std::string>{"fired", "collapsed", "balanced_drone"}));
+    EXPECT_EQ(data.get_all_endings().keys(),
+              (std::vector<std::string>{"fired", "collapsed", "balanced_drone"}));
     ASSERT_NE(data.get_event_config("coworker_snack"), nullptr);
     ASSERT_NE(data.get_state_config("guilty"), nullptr);
     ASSERT_NE(data.get_ending_config("collapsed"), nullptr);
@@ -69,8 +73,10 @@ TEST(DataLoaderTest, LaterDuplicateReplacesEarlierAndItemsWithoutTextIdAreSkippe
     ]})");
     DataLoader data = fx.load();
 
-    const std::string skipped = "DataLoader: 'data/actions/action_config.json' 中有条目缺少 'id' 字段，已跳过";
-    EXPECT_EQ(fx.log.lines(LogLevel::Warning), (std::vector<std::string>{skipped, skipped, skipped}));
+    const std::string skipped =
+        "DataLoader: 'data/actions/action_config.json' 中有条目缺少 'id' 字段，已跳过";
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning),
+              (std::vector<std::string>{skipped, skipped, skipped}));
     EXPECT_EQ(data.get_all_actions().keys(), (std::vector<std::string>{"toilet", "work_hard"}));
     const Json* toilet = data.get_action_config("toilet");
     ASSERT_NE(toilet, nullptr);
@@ -94,7 +100,8 @@ TEST(DataLoaderTest, MissingListMemberEmptiesOnlyThatTable) {
 
 TEST(DataLoaderTest, SyntaxErrorReportsItsLineAndLeavesOnlyThatTableEmpty) {
     Fixture fx;
-    fx.dir.write(DataLoader::EVENTS_PATH, "{\n  \"events\": [\n    {\"id\": \"a\"},\n    {\"id\": }\n  ]\n}\n");
+    fx.dir.write(DataLoader::EVENTS_PATH,
+                 "{\n  \"events\": [\n    {\"id\": \"a\"},\n    {\"id\": }\n  ]\n}\n");
     DataLoader data = fx.load();
 
     const std::vector<std::string> errors = fx.log.lines(LogLevel::Error);
@@ -114,7 +121,9 @@ TEST(DataLoaderTest, ErrorLineOfAnUnterminatedDocumentIsItsLastLine) {
     fx.load();
     const std::vector<std::string> errors = fx.log.lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("DataLoader: JSON 解析失败 — data/endings/ending_config.json（行3：", 0), 0u)
+    EXPECT_EQ(
+        errors[0].rfind("DataLoader: JSON 解析失败 — data/endings/ending_config.json（行3：", 0),
+        0u)
         << errors[0];
 }
 
@@ -142,8 +151,9 @@ TEST(DataLoaderTest, UnreadableFileReportsThePlatformErrorCode) {
     MemoryLog log;
     DataLoader data(files, log);
 
-    EXPECT_EQ(log.lines(LogLevel::Error).front(),
-              strfmt("DataLoader: 无法打开文件 — data/actions/action_config.json（错误码：%d）", EACCES));
+    EXPECT_EQ(
+        log.lines(LogLevel::Error).front(),
+        strfmt("DataLoader: 无法打开文件 — data/actions/action_config.json（错误码：%d）", EACCES));
     EXPECT_TRUE(data.get_all_actions().empty());
     EXPECT_TRUE(log.contains("DataLoader: 加载完成 — actions=0, events=2, states=0, endings=0"));
 }
@@ -152,12 +162,14 @@ TEST(DataLoaderTest, OptionRulesThatAreNoObjectAreIgnored) {
     Fixture fx;
     fx.dir.write(DataLoader::OPTION_GENERATION_PATH, "[1, 2]");
     DataLoader data = fx.load();
-    EXPECT_TRUE(fx.log.contains(LogLevel::Error, "DataLoader: 'data/option_generation.json' 的顶层不是对象，已忽略"));
+    EXPECT_TRUE(fx.log.contains(
+        LogLevel::Error, "DataLoader: 'data/option_generation.json' 的顶层不是对象，已忽略"));
     EXPECT_TRUE(data.get_option_generation_rules().empty());
 }
 
 std::string nested(int depth, const std::string& core = "1") {
-    return std::string(static_cast<std::size_t>(depth), '[') + core + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + core +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 TEST(DataLoaderTest, NestingIsLimitedWithoutExhaustingTheStack) {
@@ -176,7 +188,8 @@ TEST(DataLoaderTest, NestingIsLimitedWithoutExhaustingTheStack) {
     EXPECT_FALSE(data.load_json_file("abyss.json").has_value());
 
     // Brackets inside strings are text, not nesting.
-    fx.dir.write("strings.json", "{\"a\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}");
+    fx.dir.write("strings.json",
+                 "{\"a\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}");
     EXPECT_TRUE(data.load_json_file("strings.json").has_value());
 
     EXPECT_EQ(fx.log.lines(LogLevel::Error),
@@ -190,14 +203,15 @@ TEST(DataLoaderTest, InvalidBytesAreAParseErrorNotACrash) {
     Fixture fx;
     DataLoader data = fx.load();
     fx.log.clear();
-    for (const std::string& text : {std::string("{\"a\": \"\xff\xfe\"}"), std::string("\0\0\0", 3), std::string(),
-                                    std::string("{\"a\": 1} trailing")}) {
+    for (const std::string& text : {std::string("{\"a\": \"\xff\xfe\"}"), std::string("\0\0\0", 3),
+                                    std::string(), std::string("{\"a\": 1} trailing")}) {
         fx.dir.write("bad.json", text);
         EXPECT_FALSE(data.load_json_file("bad.json").has_value());
     }
     const std::vector<std::string> errors = fx.log.lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 4u);
-    for (const std::string& line : errors) EXPECT_EQ(line.rfind("DataLoader: JSON 解析失败 — bad.json（行1：", 0), 0u) << line;
+    for (const std::string& line : errors)
+        EXPECT_EQ(line.rfind("DataLoader: JSON 解析失败 — bad.json（行1：", 0), 0u) << line;
 }
 
 TEST(DataLoaderTest, LookupsOfUnknownIdsWarnAndReturnNothing) {
@@ -242,9 +256,13 @@ TEST(DataLoaderTest, ActionRecordReadersUseTheirDefaults) {
         const char* mode;
         bool offered;
     };
-    for (const Case& c : std::vector<Case>{{&bare, "easy", true}, {&bare, "normal", true}, {&bare, "hard", false},
-                                           {&full, "hard", true}, {&full, "easy", false}})
-        EXPECT_EQ(action_offered_in(c.record, c.mode), c.offered) << json_string(*c.record, "name", "") << c.mode;
+    for (const Case& c : std::vector<Case>{{&bare, "easy", true},
+                                           {&bare, "normal", true},
+                                           {&bare, "hard", false},
+                                           {&full, "hard", true},
+                                           {&full, "easy", false}})
+        EXPECT_EQ(action_offered_in(c.record, c.mode), c.offered)
+            << json_string(*c.record, "name", "") << c.mode;
 }
 
 TEST(DataLoaderTest, ShippedDataLoadsCleanlyWithAllNineActions) {
@@ -254,8 +272,9 @@ TEST(DataLoaderTest, ShippedDataLoadsCleanlyWithAllNineActions) {
 
     EXPECT_TRUE(log.lines(LogLevel::Error).empty());
     EXPECT_TRUE(log.lines(LogLevel::Warning).empty());
-    const std::vector<std::string> ids = {"work_hard", "fake_work", "chat_coworker", "chat_friend", "browse_phone",
-                                          "toilet", "watch_video", "play_game", "sick_leave"};
+    const std::vector<std::string> ids = {"work_hard",   "fake_work",    "chat_coworker",
+                                          "chat_friend", "browse_phone", "toilet",
+                                          "watch_video", "play_game",    "sick_leave"};
     EXPECT_EQ(data.get_all_actions().size(), ids.size());
     for (const std::string& id : ids) {
         const Json* record = data.get_action_config(id);
@@ -263,7 +282,8 @@ TEST(DataLoaderTest, ShippedDataLoadsCleanlyWithAllNineActions) {
         EXPECT_NE(action_name(record, id), id) << id;
         EXPECT_FALSE(action_description(record).empty()) << id;
         EXPECT_FALSE(action_effects(record).empty()) << id;
-        for (const char* mode : {"easy", "normal", "hard"}) EXPECT_TRUE(action_offered_in(record, mode)) << id << mode;
+        for (const char* mode : {"easy", "normal", "hard"})
+            EXPECT_TRUE(action_offered_in(record, mode)) << id << mode;
     }
     EXPECT_FALSE(data.get_all_endings().empty());
     EXPECT_FALSE(data.get_all_events().empty());

@@ -19,7 +19,8 @@ namespace {
             for (const auto& [key, value] : keys) {
                 const auto other = y.get(section, key);
                 if (!other) return "[" + section + "] " + key + " missing";
-                if (*other != value) return "[" + section + "] " + key + ": '" + value + "' vs '" + *other + "'";
+                if (*other != value)
+                    return "[" + section + "] " + key + ": '" + value + "' vs '" + *other + "'";
             }
         return {};
     };
@@ -61,8 +62,9 @@ TEST(IniFileTest, ReadsSectionsKeysAndValues) {
     EXPECT_FALSE(ini.has("", "# another"));
     EXPECT_FALSE(ini.has("video", "bgm_volume"));
     EXPECT_EQ(ini.sections().keys(), (std::vector<std::string>{"", "audio", "video"}));
-    EXPECT_EQ(ini.sections().at("audio").keys(),
-              (std::vector<std::string>{"bgm_volume", "sfx_volume", "name", "after_unclosed", "late"}));
+    EXPECT_EQ(
+        ini.sections().at("audio").keys(),
+        (std::vector<std::string>{"bgm_volume", "sfx_volume", "name", "after_unclosed", "late"}));
 }
 
 TEST(IniFileTest, ReadsOnlyFiniteNumbers) {
@@ -72,9 +74,9 @@ TEST(IniFileTest, ReadsOnlyFiniteNumbers) {
     };
     const double fb = -7.0;
     const std::vector<Case> cases = {
-        {"0.7", 0.7},  {"+1.5", 1.5},  {"-0.25", -0.25}, {"1e-1", 0.1}, {"3", 3.0},     {"\"0.4\"", 0.4},
-        {"abc", fb},   {"0.7x", fb},   {"0,7", fb},      {"", fb},      {"nan", fb},    {"inf", fb},
-        {"-inf", fb},  {"1e400", fb},  {"++1", fb},      {"0x10", fb},
+        {"0.7", 0.7}, {"+1.5", 1.5}, {"-0.25", -0.25}, {"1e-1", 0.1}, {"3", 3.0},  {"\"0.4\"", 0.4},
+        {"abc", fb},  {"0.7x", fb},  {"0,7", fb},      {"", fb},      {"nan", fb}, {"inf", fb},
+        {"-inf", fb}, {"1e400", fb}, {"++1", fb},      {"0x10", fb},
     };
     for (const Case& c : cases) {
         const IniFile ini = IniFile::parse(std::string("[s]\nv=") + c.text + "\n");
@@ -103,9 +105,9 @@ TEST(IniFileTest, RefusesNamesThatCouldNotBeReadBack) {
         const char* value;
     };
     const std::vector<Case> refused = {
-        {"audio", "", "1"},      {"audio", "a=b", "1"},    {"audio", "a\nb", "1"},  {"audio", " a", "1"},
-        {"audio", "[a", "1"},    {"audio", ";a", "1"},     {"audio", "#a", "1"},    {"au\ndio", "a", "1"},
-        {" audio", "a", "1"},    {"audio", "a", "x\ny"},   {"audio", "a", "x\r"},
+        {"audio", "", "1"},   {"audio", "a=b", "1"},  {"audio", "a\nb", "1"}, {"audio", " a", "1"},
+        {"audio", "[a", "1"}, {"audio", ";a", "1"},   {"audio", "#a", "1"},   {"au\ndio", "a", "1"},
+        {" audio", "a", "1"}, {"audio", "a", "x\ny"}, {"audio", "a", "x\r"},
     };
     for (const Case& c : refused) {
         IniFile ini;
@@ -116,8 +118,10 @@ TEST(IniFileTest, RefusesNamesThatCouldNotBeReadBack) {
 
 TEST(IniFileTest, AwkwardValuesSurviveARoundTrip) {
     IniFile ini;
-    const std::vector<std::string> values = {"", " x ", "\"q\"", "\"", "\"\"", "a=b", "; not a comment",
-                                             "#x", "[x]", "tab\there", "中文 😀", std::string("nul\0byte", 8)};
+    const std::vector<std::string> values = {
+        "",     " x ",       "\"q\"",           "\"",
+        "\"\"", "a=b",       "; not a comment", "#x",
+        "[x]",  "tab\there", "中文 😀",          std::string("nul\0byte", 8)};
     for (std::size_t i = 0; i < values.size(); ++i)
         ASSERT_TRUE(ini.set("s", "k" + std::to_string(i), values[i])) << i;
     const IniFile back = IniFile::parse(ini.serialize());
@@ -152,7 +156,8 @@ TEST(IniFileTest, AnyBytesParseAndReparseToTheSameContent) {
         const int length = random.range(0, 80);
         for (int i = 0; i < length; ++i) {
             if (random.uniform() < 0.9)
-                text += alphabet[static_cast<std::size_t>(random.range(0, static_cast<int>(alphabet.size()) - 1))];
+                text += alphabet[static_cast<std::size_t>(
+                    random.range(0, static_cast<int>(alphabet.size()) - 1))];
             else
                 text += static_cast<char>(random.range(0, 255));
         }

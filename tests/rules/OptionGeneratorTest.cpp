@@ -63,9 +63,15 @@ TEST(OptionGeneratorTest, StartingActionsFillTheModesSlots) {
     const std::vector<Case> cases = {
         {"easy_7d", {0, 1, 2, 3}, {"work_hard", "fake_work", "chat_coworker", "browse_phone"}},
         {"easy_7d", {3, 2, 1, 0}, {"work_hard", "toilet", "browse_phone", "chat_coworker"}},
-        {"normal_15d", {2, 0, 3, 1}, {"work_hard", "browse_phone", "fake_work", "toilet", "chat_coworker"}},
-        {"hard_30d", {1, 3, 0, 2}, {"work_hard", "chat_coworker", "toilet", "fake_work", "browse_phone"}},
-        {"normal_5d", {0, 1, 2, 3}, {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"}},
+        {"normal_15d",
+         {2, 0, 3, 1},
+         {"work_hard", "browse_phone", "fake_work", "toilet", "chat_coworker"}},
+        {"hard_30d",
+         {1, 3, 0, 2},
+         {"work_hard", "chat_coworker", "toilet", "fake_work", "browse_phone"}},
+        {"normal_5d",
+         {0, 1, 2, 3},
+         {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"}},
     };
     for (const Case& c : cases) {
         Fixture fx(c.mode);
@@ -75,7 +81,8 @@ TEST(OptionGeneratorTest, StartingActionsFillTheModesSlots) {
 }
 
 TEST(OptionGeneratorTest, TheLastActionReturnsInTheSecondSlot) {
-    for (const auto& order : std::vector<std::vector<std::size_t>>{{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}}) {
+    for (const auto& order :
+         std::vector<std::vector<std::size_t>>{{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}}) {
         Fixture fx;
         fx.state.recent_actions = {"toilet"};
         const Ids options = fx.generate(order);
@@ -99,29 +106,59 @@ TEST(OptionGeneratorTest, RepeatedActionChangesTheLastSlot) {
     };
     const std::vector<Case> cases = {
         // toilet twice: fake_work takes the last slot.
-        {"toilet streak", {"toilet", "toilet"}, {}, {1, 2, 3, 0},
+        {"toilet streak",
+         {"toilet", "toilet"},
+         {},
+         {1, 2, 3, 0},
          {"work_hard", "toilet", "chat_coworker", "fake_work"}},
         // ... unless fake_work is on offer already.
-        {"toilet streak, fake_work offered", {"toilet", "toilet"}, {}, {0, 1, 2, 3},
+        {"toilet streak, fake_work offered",
+         {"toilet", "toilet"},
+         {},
+         {0, 1, 2, 3},
          {"work_hard", "toilet", "fake_work", "chat_coworker"}},
-        {"work_hard streak", {"work_hard", "work_hard"}, {}, {3, 0, 1, 2},
+        {"work_hard streak",
+         {"work_hard", "work_hard"},
+         {},
+         {3, 0, 1, 2},
          {"work_hard", "toilet", "fake_work", "browse_phone"}},
-        {"work_hard streak, browse_phone offered", {"work_hard", "work_hard"}, {}, {2, 0, 1, 3},
+        {"work_hard streak, browse_phone offered",
+         {"work_hard", "work_hard"},
+         {},
+         {2, 0, 1, 3},
          {"work_hard", "browse_phone", "fake_work", "chat_coworker"}},
-        {"streaks look at the newest two only", {"toilet", "toilet", "fake_work"}, {}, {1, 2, 3, 0},
+        {"streaks look at the newest two only",
+         {"toilet", "toilet", "fake_work"},
+         {},
+         {1, 2, 3, 0},
          {"work_hard", "fake_work", "chat_coworker", "browse_phone"}},
-        {"not a streak", {"toilet", "fake_work", "toilet"}, {}, {1, 2, 3, 0},
+        {"not a streak",
+         {"toilet", "fake_work", "toilet"},
+         {},
+         {1, 2, 3, 0},
          {"work_hard", "toilet", "chat_coworker", "browse_phone"}},
         // chat_coworker maps to chat_friend, which must be unlocked.
-        {"change target locked", {"chat_coworker", "chat_coworker"}, {}, {0, 2, 3, 1},
+        {"change target locked",
+         {"chat_coworker", "chat_coworker"},
+         {},
+         {0, 2, 3, 1},
          {"work_hard", "chat_coworker", "fake_work", "browse_phone"}},
-        {"change target unlocked", {"chat_coworker", "chat_coworker"}, {"chat_friend"}, {0, 2, 3, 1, 4},
+        {"change target unlocked",
+         {"chat_coworker", "chat_coworker"},
+         {"chat_friend"},
+         {0, 2, 3, 1, 4},
          {"work_hard", "chat_coworker", "fake_work", "chat_friend"}},
         // chat_friend maps to work_hard, always there: nothing changes.
-        {"chat_friend streak", {"chat_friend", "chat_friend"}, {"chat_friend"}, {0, 1, 2, 3, 4},
+        {"chat_friend streak",
+         {"chat_friend", "chat_friend"},
+         {"chat_friend"},
+         {0, 1, 2, 3, 4},
          {"work_hard", "chat_friend", "fake_work", "chat_coworker"}},
         // play_game has no entry.
-        {"play_game streak", {"play_game", "play_game"}, {"play_game"}, {0, 1, 2, 3, 4},
+        {"play_game streak",
+         {"play_game", "play_game"},
+         {"play_game"},
+         {0, 1, 2, 3, 4},
          {"work_hard", "play_game", "fake_work", "chat_coworker"}},
     };
     for (const Case& c : cases) {
@@ -161,7 +198,8 @@ TEST(OptionGeneratorTest, StreakChangeRespectsDifficulty) {
     Fixture fx("easy_7d", R"([{"id": "work_hard"}, {"id": "fake_work", "difficulty": ["normal"]},
         {"id": "chat_coworker"}, {"id": "browse_phone"}, {"id": "toilet"}])");
     fx.state.recent_actions = {"toilet", "toilet"};
-    EXPECT_EQ(fx.generate({0, 1, 2}), (Ids{"work_hard", "toilet", "chat_coworker", "browse_phone"}));
+    EXPECT_EQ(fx.generate({0, 1, 2}),
+              (Ids{"work_hard", "toilet", "chat_coworker", "browse_phone"}));
 }
 
 TEST(OptionGeneratorTest, SickLeaveIsNeverOffered) {
@@ -180,13 +218,25 @@ TEST(OptionGeneratorTest, EmptyPoolLeavesWorkHardAlone) {
         std::vector<std::string> warnings;
     };
     const std::vector<Case> cases = {
-        {"empty action table", "easy_7d", "[]", {"work_hard", "fake_work", "toilet"},
+        {"empty action table",
+         "easy_7d",
+         "[]",
+         {"work_hard", "fake_work", "toilet"},
          {"DataLoader: 找不到 action id='fake_work'", "DataLoader: 找不到 action id='toilet'",
-          "OptionGenerator: 候选行为池为空（mode=easy_7d），请检查 unlocked_actions 与 difficulty 字段"}},
-        {"nothing but work_hard unlocked", "normal_15d", ALL_MODES, {"work_hard", "sick_leave"},
-         {"OptionGenerator: 候选行为池为空（mode=normal_15d），请检查 unlocked_actions 与 difficulty 字段"}},
-        {"no record lists hard", "hard_30d", R"([{"id": "fake_work"}, {"id": "toilet"}])", {"fake_work", "toilet"},
-         {"OptionGenerator: 候选行为池为空（mode=hard_30d），请检查 unlocked_actions 与 difficulty 字段"}},
+          "OptionGenerator: 候选行为池为空（mode=easy_7d），请检查 unlocked_actions 与 difficulty "
+          "字段"}},
+        {"nothing but work_hard unlocked",
+         "normal_15d",
+         ALL_MODES,
+         {"work_hard", "sick_leave"},
+         {"OptionGenerator: 候选行为池为空（mode=normal_15d），请检查 unlocked_actions 与 "
+          "difficulty 字段"}},
+        {"no record lists hard",
+         "hard_30d",
+         R"([{"id": "fake_work"}, {"id": "toilet"}])",
+         {"fake_work", "toilet"},
+         {"OptionGenerator: 候选行为池为空（mode=hard_30d），请检查 unlocked_actions 与 difficulty "
+          "字段"}},
     };
     for (const Case& c : cases) {
         Fixture fx(c.mode, c.actions);
@@ -201,7 +251,8 @@ TEST(OptionGeneratorTest, UnlockedIdsWithoutRecordsAreSkipped) {
     Fixture fx("easy_7d", R"([{"id": "fake_work"}, {"id": "toilet"}])");
     fx.state.unlocked_actions = {"work_hard", "nap", "fake_work", "toilet"};
     EXPECT_EQ(fx.generate(), (Ids{"work_hard", "fake_work", "toilet"}));
-    EXPECT_EQ(fx.log.lines(LogLevel::Warning), std::vector<std::string>{"DataLoader: 找不到 action id='nap'"});
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning),
+              std::vector<std::string>{"DataLoader: 找不到 action id='nap'"});
 }
 
 TEST(OptionGeneratorTest, ARepeatedUnlockIsOfferedOnce) {
@@ -219,11 +270,12 @@ TEST(OptionGeneratorTest, EveryOfferIsDistinctAndUnlocked) {
     StdRandom random(12345);
     GameState state(log);
     OptionGenerator generator(state, data, random, log);
-    const Ids all = {"fake_work", "chat_coworker", "chat_friend", "browse_phone", "toilet", "watch_video",
-                     "play_game", "sick_leave", "work_hard"};
+    const Ids all = {"fake_work",   "chat_coworker", "chat_friend", "browse_phone", "toilet",
+                     "watch_video", "play_game",     "sick_leave",  "work_hard"};
     for (const char* mode : {"easy_7d", "normal_15d"}) {
         state.reset_for_new_game(mode);
-        state.unlocked_actions.insert(state.unlocked_actions.end(), {"watch_video", "play_game", "sick_leave"});
+        state.unlocked_actions.insert(state.unlocked_actions.end(),
+                                      {"watch_video", "play_game", "sick_leave"});
         for (int i = 0; i < 500; ++i) {
             state.recent_actions.push_back(all[static_cast<std::size_t>(random.range(0, 8))]);
             if (random.uniform() < 0.4) state.recent_actions.push_back(state.recent_actions.back());
