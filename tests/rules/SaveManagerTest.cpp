@@ -304,8 +304,8 @@ TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
         "states": ["guilty"], "recent_option_history": {"a": 1}}})";
     ASSERT_TRUE(saves->load_run());
     EXPECT_EQ(state->money, 0);
-    EXPECT_EQ(state->happiness, 2147483647);  // taken as a whole number, clamped later by the rules
-    EXPECT_EQ(state->health, -2147483647 - 1);
+    EXPECT_EQ(state->happiness, 100);  // stats come back within their range
+    EXPECT_EQ(state->health, 0);
     EXPECT_EQ(state->current_day, 0);
     EXPECT_EQ(state->suspicion, 0);
     EXPECT_EQ(state->stress, 20);
@@ -318,6 +318,37 @@ TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
     EXPECT_TRUE(state->recent_option_history.is_array());
     // The restored run can be written again.
     EXPECT_TRUE(saves->save_run());
+}
+
+// Numbers no run can reach are pulled back far enough that the rules' arithmetic on them
+// (salary, counters, streaks, day + 1) cannot overflow.
+TEST_F(SaveManagerTest, HugeNumbersAreBoundedOnLoad) {
+    files.files[RUN] = R"({"version": 1, "state": {
+        "mode": "hard_30d", "money": 1e300, "current_day": -99999999999, "qte_fail_count": 4e9,
+        "action_total_counts": {"toilet": 1e300}, "night_shop_next_day_bonus": {"money": -1e300},
+        "active_day_mods": {"qte_time_bonus": 1e300},
+        "timed_buffs": {"gym": {"days": 1e300, "mods": {"x": -1e300}}},
+        "flags": {"shop_total_spent": 1e300, "deep": [{"n": -99999999999999999999}], "t": "1e300"}}})";
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_EQ(state->money, 1'000'000'000);
+    EXPECT_EQ(state->current_day, -1'000'000);
+    EXPECT_EQ(state->qte_fail_count, 1'000'000);
+    EXPECT_EQ(state->action_total_counts.at("toilet"), 1'000'000);
+    EXPECT_EQ(state->night_shop_next_day_bonus.at("money"), -1'000'000);
+    EXPECT_EQ(state->active_day_mods.at("qte_time_bonus"), 1e6);
+    EXPECT_EQ(state->timed_buffs.at("gym").days, 1'000'000);
+    EXPECT_EQ(state->timed_buffs.at("gym").mods.at("x"), -1e6);
+    EXPECT_EQ(state->flag_int("shop_total_spent"), 1'000'000'000);
+    EXPECT_EQ(state->flags["deep"][0]["n"], -1e9);
+    EXPECT_EQ(state->flag_string("t"), "1e300");
+
+    // A save the game wrote itself comes back unchanged.
+    fill_run(*state);
+    const Json written = state->to_dict();
+    ASSERT_TRUE(saves->save_run());
+    restart();
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_EQ(nlohmann::json(state->to_dict()), nlohmann::json(written));
 }
 
 TEST_F(SaveManagerTest, DeleteRemovesOnlyTheRunSave) {
