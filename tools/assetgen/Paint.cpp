@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace assetgen {
@@ -144,6 +145,9 @@ QImage emoji_image(const QString& s) {
     QFont f(QString::fromLatin1(EMOJI_FAMILY));
     f.setPixelSize(EMOJI_STRIKE);
     const QFontMetricsF fm(f);
+    const QList<uint> codes = s.toUcs4();
+    if (!codes.isEmpty() && !fm.inFontUcs4(codes.first()))
+        std::fprintf(stderr, "assetgen: warning: U+%04X is not in %s\n", codes.first(), EMOJI_FAMILY);
     const int w = int(std::ceil(fm.horizontalAdvance(s))) + 16;
     const int h = int(std::ceil(fm.height())) + 16;
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);

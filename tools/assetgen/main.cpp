@@ -1,9 +1,11 @@
 // deskfish-assetgen: renders the game's pictures and sounds into a resource directory.
 //
-//   deskfish-assetgen --out DIR [--only PREFIX]
+//   deskfish-assetgen --out DIR [--only PREFIX] [--jobs N]
+//   deskfish-assetgen --sheets DIR --out RESOURCES     contact sheets of the pictures, for review
 //
 // Every file is made from the tables in this tool, so the same build gives the same bytes.
 
+#include "ContactSheet.h"
 #include "Job.h"
 
 #include <QCommandLineParser>
@@ -66,10 +68,31 @@ int main(int argc, char** argv) {
     cli.addOption({"out", "Resource directory to write into.", "dir"});
     cli.addOption({"only", "Make only the files whose path starts with this.", "prefix"});
     cli.addOption({"jobs", "Render with at most this many threads.", "n"});
+    cli.addOption({"sheets", "Write contact sheets of the pictures in --out into this directory.", "dir"});
     cli.process(app);
     if (!cli.isSet("out")) {
         std::fprintf(stderr, "assetgen: --out is required\n");
         return 2;
+    }
+    if (cli.isSet("sheets")) {
+        struct Sheet {
+            const char* folder;
+            int width;
+            const char* name;
+        };
+        bool ok = true;
+        for (const Sheet& s : {Sheet{"assets/achievement_art", 160, "achievements.png"},
+                               Sheet{"assets/ending_art", 200, "endings.png"},
+                               Sheet{"assets/ui/background", 300, "backgrounds.png"},
+                               Sheet{"assets/ui/qte", 200, "minigames.png"},
+                               Sheet{"assets/ui/cards", 420, "weekend.png"},
+                               Sheet{"assets/icons", 128, "icons.png"}}) {
+            const QString out = QDir(cli.value("sheets")).filePath(QString::fromLatin1(s.name));
+            const bool made = assetgen::contact_sheet(cli.value("out"), QString::fromLatin1(s.folder), s.width, out);
+            std::printf("assetgen: %s %s\n", made ? "wrote" : "no pictures for", qPrintable(out));
+            ok = ok && made;
+        }
+        return ok ? 0 : 1;
     }
     if (QFontDatabase::families().filter(QStringLiteral("Noto Color Emoji")).isEmpty())
         std::fprintf(stderr, "assetgen: warning: Noto Color Emoji is not installed; motifs will be blank\n");
