@@ -31,7 +31,7 @@ struct DayEndView {
 class GameScreenView {
 public:
     virtual ~GameScreenView() = default;
-    virtual void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& slots) = 0;
+    virtual void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& cards) = 0;
     virtual void set_options_enabled(bool enabled) = 0;
     virtual void show_hud(const HudModel& hud) = 0;
     // Briefly pulses the labels of the stats that changed since the last refresh.

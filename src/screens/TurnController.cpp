@@ -22,6 +22,7 @@ void GameScreen::press_option(int slot) {
     if (id.empty()) return;
     // No second turn can start until this one's result has been continued.
     set_options_enabled(false);
+    _turn_open = true;
 
     GameState& state = *_services.state;
     EventResolver& events = *_services.events;
@@ -86,7 +87,9 @@ int GameScreen::qte_fail_limit() const {
 }
 
 void GameScreen::finish_turn(std::vector<std::string> lines) {
-    if (_left) return;
+    // Once per turn: a hand-off point that reported twice must not pay the salary twice.
+    if (_left || !_turn_open) return;
+    _turn_open = false;
     GameState& state = *_services.state;
     TurnResult result;
     result.delta_text = build_delta_text(_snapshot, snapshot_stats(state));

@@ -263,6 +263,9 @@ TEST_F(GameScreenTest, BossCheckPointHoldsTheTurnUntilItsOutcome) {
     EXPECT_EQ(state().money, 0);
     EXPECT_EQ(state().flag_string("ending_type"), "fired");
     EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
+
+    boss.done({.played = true, .lines = lines});
+    EXPECT_EQ(view.results.size(), 1u) << "a second report finishes nothing";
 }
 
 TEST_F(GameScreenTest, DeclinedBossCheckFinishesWithTheOriginalLines) {

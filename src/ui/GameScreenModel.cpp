@@ -1,0 +1,133 @@
+#include "GameScreenModel.h"
+
+#include <QStringList>
+
+namespace deskfish {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList qlist(const std::vector<std::string>& lines) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) out.push_back(qs(line));
+    return out;
+}
+
+QVariantMap stat_map(const HudStat& stat) {
+    return {{"id", qs(stat.id)},
+            {"text", qs(stat.text)},
+            {"value", stat.value},
+            {"danger", stat.danger},
+            {"colour", qs(stat.colour)}};
+}
+
+template <typename Point>
+Point* point_of(QObject* object) {
+    return object ? dynamic_cast<Point*>(object) : nullptr;
+}
+
+}  // namespace
+
+GameScreenModel::GameScreenModel(QObject* parent) : ScreenModel(parent) {}
+
+GameScreenModel::~GameScreenModel() = default;
+
+void GameScreenModel::start(const Services& services) {
+    TurnSeams seams;
+    seams.boss_check = point_of<BossCheckPoint>(_boss_check_object);
+    seams.achievements = point_of<AchievementPoint>(_achievements_object);
+    seams.night_shop = point_of<NightShopPoint>(_night_shop_object);
+    seams.weekend = point_of<WeekendPoint>(_weekend_object);
+    _screen = std::make_unique<GameScreen>(services, *this, seams);
+    _screen->start();
+}
+
+void GameScreenModel::pressOption(int slot) {
+    if (_screen) _screen->press_option(slot);
+}
+
+void GameScreenModel::continuePressed() {
+    if (_screen) _screen->continue_pressed();
+}
+
+void GameScreenModel::dayEndPressed() {
+    if (_screen) _screen->day_end_pressed();
+}
+
+void GameScreenModel::backPressed() {
+    if (_screen) _screen->back_pressed();
+}
+
+void GameScreenModel::show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& cards) {
+    QVariantList list;
+    for (const OptionSlotView& slot : cards) {
+        list.push_back(QVariantMap{{"actionId", qs(slot.action_id)},
+                                   {"title", qs(slot.title)},
+                                   {"subtitle", qs(slot.subtitle)},
+                                   {"visible", slot.visible}});
+    }
+    _options = list;
+    emit optionsChanged();
+}
+
+void GameScreenModel::set_options_enabled(bool enabled) {
+    if (_options_enabled == enabled) return;
+    _options_enabled = enabled;
+    emit optionsEnabledChanged();
+}
+
+void GameScreenModel::show_hud(const HudModel& hud) {
+    _hud = {{"modeText", qs(hud.mode_text)},
+            {"dayText", qs(hud.day_text)},
+            {"clockText", qs(hud.clock_text)},
+            {"money", stat_map(hud.money)},
+            {"stats", QVariantList{stat_map(hud.happiness), stat_map(hud.health), stat_map(hud.suspicion),
+                                   stat_map(hud.stress)}},
+            {"statesText", qs(hud.states_text)},
+            {"statesHighlighted", hud.states_highlighted},
+            {"statesColour", qs(hud.states_colour)},
+            {"statesAccent", qs(hud.states_accent)}};
+    emit hudChanged();
+}
+
+void GameScreenModel::pulse_stats(const std::vector<StatPulse>& pulses) {
+    for (const StatPulse& pulse : pulses) emit statPulsed(qs(pulse.stat), pulse.rise);
+}
+
+void GameScreenModel::show_result(const TurnResultPanelModel& panel) {
+    _result = {{"header", qs(panel.header)},
+               {"subheader", qs(panel.subheader)},
+               {"dangerRows", qlist(panel.danger_rows)},
+               {"stateRows", qlist(panel.state_rows)},
+               {"deltaRow", qs(panel.delta_row)},
+               {"bodyText", qs(panel.body_text)},
+               {"unlockRows", qlist(panel.unlock_rows)},
+               {"rewardRows", qlist(panel.reward_rows)}};
+    _result_visible = true;
+    emit resultChanged();
+}
+
+void GameScreenModel::hide_result() {
+    if (!_result_visible) return;
+    _result_visible = false;
+    emit resultChanged();
+}
+
+void GameScreenModel::show_day_end(const DayEndView& panel) {
+    _day_end = {{"title", qs(panel.title)}, {"subtitle", qs(panel.subtitle)}, {"button", qs(panel.button)}};
+    _day_end_visible = true;
+    _option_area_visible = false;
+    emit dayEndChanged();
+}
+
+void GameScreenModel::show_option_area() {
+    _day_end_visible = false;
+    _option_area_visible = true;
+    emit dayEndChanged();
+}
+
+void GameScreenModel::switch_screen(const std::string& name) { ScreenModel::switch_screen(name); }
+
+}  // namespace deskfish

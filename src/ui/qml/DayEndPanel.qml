@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// Between two work days, in place of the option area: the day just closed and the way on.
+Item {
+    id: panel
+
+    property string title: ""
+    property string subtitle: ""
+    property string buttonText: ""
+
+    signal proceed()
+
+    Panel {
+        id: card
+        anchors.centerIn: parent
+        width: parent.width
+        height: column.implicitHeight + 2 * padding
+        color: Theme.card
+        padding: Theme.spaceXl
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: Theme.spaceM
+
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "🌇"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 88
+            }
+            Text {
+                Layout.fillWidth: true
+                text: panel.title
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "下班打卡，今天也活下来了。"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.inkSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+            }
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spaceS
+                implicitWidth: next.implicitWidth + 2 * Theme.spaceL
+                implicitHeight: next.implicitHeight + Theme.spaceM
+                radius: height / 2
+                color: Theme.accentSoft
+                Text {
+                    id: next
+                    anchors.centerIn: parent
+                    text: panel.subtitle
+                    color: Theme.accentDeep
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
+            }
+            AppButton {
+                objectName: "dayEndButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spaceM
+                Layout.preferredWidth: 440
+                text: panel.buttonText
+                emoji: "☀️"
+                onClicked: panel.proceed()
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Enter 继续"
+                color: Theme.inkFaint
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTiny
+            }
+        }
+    }
+}

@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The top band of the game screen: mode, day and clock, money, the four stat bars and the
+// conditions line. Texts and their colours are the game logic's.
+Item {
+    id: band
+
+    property var hud: ({})
+    property real pulseScale: 1.04
+    property real pulseBrightness: 1.18
+    property int pulseMs: 150
+    property color pulseFallTint: "#FFB3B3"
+
+    signal back()
+
+    readonly property color bandColor: "#3D3344"
+    readonly property color bandDeep: "#2E2634"
+
+    implicitHeight: column.implicitHeight + Theme.spaceM + Theme.spaceM
+
+    // The four bounded stats in HUD order: happiness, health, suspicion, stress.
+    function stat(i: int): var {
+        const stats = band.hud.stats || []
+        return i < stats.length ? stats[i] : ({})
+    }
+
+    function pulse(stat: string, rise: bool) {
+        const bars = { "money": money, "happiness": happiness, "health": health, "suspicion": suspicion, "stress": stress }
+        const target = bars[stat]
+        if (target)
+            target.pulse(rise, band.pulseScale, band.pulseBrightness, band.pulseFallTint, band.pulseMs)
+    }
+
+    // The band with rounded lower corners and a soft shadow under it.
+    Rectangle {
+        y: Theme.shadowOffset
+        width: parent.width
+        height: parent.height
+        radius: Theme.radiusL
+        color: Theme.shadow
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusL
+        color: band.bandColor
+        Rectangle {
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        anchors.topMargin: Theme.spaceM
+        spacing: Theme.spaceS
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceM
+            Rectangle {
+                Layout.preferredWidth: Math.min(modeText.implicitWidth + 2 * Theme.spaceM,
+                                                column.width - backButton.implicitWidth - Theme.spaceM)
+                implicitHeight: modeText.implicitHeight + Theme.spaceS
+                radius: height / 2
+                color: band.bandDeep
+                Text {
+                    id: modeText
+                    objectName: "hudMode"
+                    x: Theme.spaceM
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 2 * Theme.spaceM
+                    elide: Text.ElideRight
+                    text: band.hud.modeText || ""
+                    color: Theme.sunny
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                id: backButton
+                objectName: "backButton"
+                implicitWidth: backText.implicitWidth + 2 * Theme.spaceM
+                implicitHeight: 48
+                radius: height / 2
+                color: backMouse.pressed ? band.bandDeep : (backMouse.containsMouse ? "#4E4357" : "transparent")
+                border.color: "#6A5E73"
+                border.width: Theme.borderWidth
+                Text {
+                    id: backText
+                    anchors.centerIn: parent
+                    text: "↩ 回菜单"
+                    color: "#FFFFFF"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
+                MouseArea {
+                    id: backMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: band.back()
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceM
+            Text {
+                objectName: "hudDay"
+                Layout.fillWidth: true
+                text: band.hud.dayText || ""
+                color: "#FFFFFF"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontHeading
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Rectangle {
+                implicitWidth: clockText.implicitWidth + 2 * Theme.spaceM
+                implicitHeight: clockText.implicitHeight + Theme.spaceS
+                radius: Theme.radiusS
+                color: band.bandDeep
+                border.color: Theme.sunny
+                border.width: Theme.borderWidth
+                Text {
+                    id: clockText
+                    objectName: "hudClock"
+                    anchors.centerIn: parent
+                    text: "🕘 " + (band.hud.clockText || "")
+                    color: Theme.sunny
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontLarge
+                    font.bold: true
+                }
+            }
+        }
+
+        StatBar {
+            id: money
+            objectName: "hudMoney"
+            Layout.fillWidth: true
+            showBar: false
+            stat: band.hud.money || ({})
+            text: "💰 " + (stat.text || "")
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: Theme.spaceL
+            rowSpacing: Theme.spaceS
+            StatBar { id: happiness; objectName: "hudStat_happiness"; Layout.fillWidth: true; Layout.preferredWidth: 1; stat: band.stat(0) }
+            StatBar { id: health; objectName: "hudStat_health"; Layout.fillWidth: true; Layout.preferredWidth: 1; stat: band.stat(1) }
+            StatBar { id: suspicion; objectName: "hudStat_suspicion"; Layout.fillWidth: true; Layout.preferredWidth: 1; stat: band.stat(2) }
+            StatBar { id: stress; objectName: "hudStat_stress"; Layout.fillWidth: true; Layout.preferredWidth: 1; stat: band.stat(3) }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: statesText.implicitHeight + Theme.spaceM
+            radius: Theme.radiusS
+            color: band.bandDeep
+            Rectangle {
+                width: 8
+                height: parent.height
+                radius: 4
+                color: band.hud.statesAccent || "#5E6E86"
+            }
+            Text {
+                id: statesText
+                objectName: "hudStates"
+                x: Theme.spaceM + 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - Theme.spaceM
+                text: band.hud.statesText || ""
+                wrapMode: Text.WordWrap
+                color: band.hud.statesColour || "#9FB0C8"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.bold: band.hud.statesHighlighted || false
+            }
+        }
+    }
+}

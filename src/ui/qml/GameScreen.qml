@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The play screen: the HUD, the option cards (or the day-end panel between two days) and
+// the turn result above them. Everything shown comes from GameScreenModel.
+Item {
+    id: root
+
+    property ScreenRouter router
+    readonly property alias model: logic
+
+    focus: true
+    // The number keys are read here; Enter and Escape travel on to the stage, which calls
+    // accept() and cancel().
+    onParentChanged: if (parent) forceActiveFocus()
+
+    GameScreenModel {
+        id: logic
+        router: root.router
+        onStatPulsed: (stat, rise) => hud.pulse(stat, rise)
+    }
+
+    // Enter continues the result panel or starts the next day.
+    function accept() {
+        if (logic.resultVisible)
+            logic.continuePressed()
+        else if (logic.dayEndVisible)
+            logic.dayEndPressed()
+    }
+    // Escape closes the result panel first; otherwise it is the back button.
+    function cancel() {
+        if (logic.resultVisible)
+            logic.continuePressed()
+        else
+            logic.backPressed()
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_5) {
+            event.accepted = true
+            if (!event.isAutoRepeat && logic.optionsEnabled && !logic.resultVisible)
+                logic.pressOption(event.key - Qt.Key_1)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+    }
+
+    // A faint desk-tile pattern behind the cards.
+    Grid {
+        anchors.fill: parent
+        anchors.topMargin: hud.height
+        columns: 6
+        opacity: 0.35
+        Repeater {
+            model: 6 * 9
+            delegate: Item {
+                width: root.width / 6
+                height: width
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: Theme.line
+                }
+            }
+        }
+    }
+
+    GameHud {
+        id: hud
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        hud: logic.hud
+        pulseScale: logic.pulseScale
+        pulseBrightness: logic.pulseBrightness
+        pulseMs: logic.pulseMs
+        pulseFallTint: logic.pulseFallTint
+        onBack: logic.backPressed()
+    }
+
+    // Option area; it scrolls only if the cards ever outgrow the screen.
+    Flickable {
+        id: optionArea
+        objectName: "optionArea"
+        visible: logic.optionAreaVisible
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: hud.bottom
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: optionColumn.implicitHeight + Theme.spaceL + Theme.spaceM
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: optionColumn
+            x: Theme.margin
+            y: Theme.spaceL
+            width: optionArea.width - 2 * Theme.margin
+            spacing: Theme.spaceS + 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.bottomMargin: 2
+                Text {
+                    Layout.fillWidth: true
+                    text: "这一小时，干点啥？"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontLarge + 2
+                    font.bold: true
+                    wrapMode: Text.WordWrap
+                }
+                Text {
+                    text: "按 1–5 快选"
+                    color: Theme.inkFaint
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTiny
+                }
+            }
+
+            Repeater {
+                model: logic.options
+                delegate: OptionSlot {
+                    required property var modelData
+                    required property int index
+                    objectName: "optionSlot" + index
+                    number: index + 1
+                    Layout.fillWidth: true
+                    visible: modelData.visible
+                    actionId: modelData.actionId
+                    title: modelData.title
+                    subtitle: modelData.subtitle
+                    active: logic.optionsEnabled && !logic.resultVisible
+                    onPressed: logic.pressOption(index)
+                }
+            }
+        }
+    }
+
+    DayEndPanel {
+        objectName: "dayEndPanel"
+        visible: logic.dayEndVisible
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: hud.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        title: logic.dayEnd.title || ""
+        subtitle: logic.dayEnd.subtitle || ""
+        buttonText: logic.dayEnd.button || ""
+        onProceed: logic.dayEndPressed()
+    }
+
+    TurnResultPanel {
+        objectName: "turnResultPanel"
+        anchors.fill: parent
+        visible: logic.resultVisible
+        result: logic.result
+        onContinuePressed: logic.continuePressed()
+    }
+}

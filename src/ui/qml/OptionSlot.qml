@@ -1,0 +1,135 @@
+import QtQuick
+import Deskfish
+
+// One action card of the option area: a number badge (its key), the title and the subtitle.
+// Raises pressed() on a click; the owner decides what a press does.
+Item {
+    id: slot
+
+    property int number: 1  // its key, 1 to 5
+    property string actionId: ""
+    property string title: ""
+    property string subtitle: ""
+    property bool active: true
+
+    signal pressed()
+
+    // Pictures for the badge, purely decoration.
+    readonly property var icons: ({
+        "work_hard": "💼", "fake_work": "⌨️", "chat_coworker": "🗣️", "chat_friend": "💬",
+        "browse_phone": "📱", "toilet": "🚽", "watch_video": "📺", "play_game": "🎮", "sick_leave": "🤒"
+    })
+
+    implicitHeight: Math.max(96, texts.implicitHeight + 2 * Theme.spaceM - 4) + Theme.shadowOffsetSmall
+    opacity: active ? 1.0 : 0.55
+    Behavior on opacity { NumberAnimation { duration: Theme.durationFast } }
+
+    readonly property bool down: mouse.pressed && active
+    readonly property bool hovered: mouse.containsMouse && active
+
+    Rectangle {
+        id: shadow
+        y: Theme.shadowOffsetSmall
+        width: parent.width
+        height: parent.height - Theme.shadowOffsetSmall
+        radius: Theme.radiusM
+        color: Theme.shadow
+    }
+    Rectangle {
+        id: face
+        y: slot.down ? Theme.shadowOffsetSmall : (slot.hovered ? -2 : 0)
+        width: parent.width
+        height: parent.height - Theme.shadowOffsetSmall
+        radius: Theme.radiusM
+        color: slot.down ? Theme.paperDeep : (slot.hovered ? "#FFFFFF" : Theme.card)
+        border.color: slot.hovered ? Theme.accent : Theme.line
+        border.width: Theme.borderWidth
+        Behavior on y { NumberAnimation { duration: Theme.durationFast } }
+
+        Rectangle {
+            id: badge
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spaceM
+            anchors.verticalCenter: parent.verticalCenter
+            width: 66
+            height: 66
+            radius: Theme.radiusM
+            color: slot.hovered ? Theme.accentSoft : Theme.sunnySoft
+
+            Text {
+                anchors.centerIn: parent
+                text: slot.icons[slot.actionId] || "🐟"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 34
+            }
+            Rectangle {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: -6
+                anchors.bottomMargin: -6
+                width: 30
+                height: 30
+                radius: 15
+                color: Theme.ink
+                Text {
+                    anchors.centerIn: parent
+                    text: slot.number
+                    color: "#FFFFFF"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTiny
+                    font.bold: true
+                }
+            }
+        }
+
+        Column {
+            id: texts
+            anchors.left: badge.right
+            anchors.leftMargin: Theme.spaceM + 4
+            anchors.right: arrow.left
+            anchors.rightMargin: Theme.spaceS
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                width: parent.width
+                text: slot.title
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge - 2
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                width: parent.width
+                visible: text.length > 0
+                text: slot.subtitle
+                color: Theme.inkSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall - 1
+                lineHeight: 1.1
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        Text {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spaceM
+            anchors.verticalCenter: parent.verticalCenter
+            text: "›"
+            color: slot.hovered ? Theme.accentDeep : Theme.inkFaint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: slot.active
+        cursorShape: slot.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: slot.pressed()
+    }
+}

@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The outcome of one turn, above the game screen. Shows what the logic composed, area by
+// area (an empty area is hidden), and raises continuePressed() from its button.
+Item {
+    id: panel
+
+    // header, subheader, dangerRows, stateRows, deltaRow, bodyText, unlockRows, rewardRows
+    property var result: ({})
+    readonly property bool danger: (result.dangerRows || []).length > 0
+
+    signal continuePressed()
+
+    visible: false
+    onVisibleChanged: if (visible) scroller.contentY = 0
+
+    // The overlay takes every press so nothing behind it reacts.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
+    }
+
+    Panel {
+        id: card
+        objectName: "turnResultCard"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        height: Math.min(parent.height - 160, scroller.contentHeight + footer.height + 2 * padding + Theme.spaceM)
+        padding: Theme.spaceL
+
+        Flickable {
+            id: scroller
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: footer.top
+            anchors.bottomMargin: Theme.spaceM
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: column
+                width: scroller.width
+                spacing: Theme.spaceM
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceM
+                    Rectangle {
+                        implicitWidth: 10
+                        Layout.fillHeight: true
+                        radius: 5
+                        color: panel.danger ? Theme.danger : Theme.accent
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            objectName: "resultHeader"
+                            Layout.fillWidth: true
+                            text: panel.result.header || ""
+                            wrapMode: Text.WordWrap
+                            color: panel.danger ? Theme.danger : Theme.ink
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontHeading
+                            font.bold: true
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: panel.result.subheader || ""
+                            wrapMode: Text.WordWrap
+                            color: Theme.inkSoft
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                        }
+                    }
+                }
+
+                // Danger area.
+                Repeater {
+                    model: panel.result.dangerRows || []
+                    delegate: Rectangle {
+                        required property string modelData
+                        Layout.fillWidth: true
+                        implicitHeight: dangerText.implicitHeight + Theme.spaceM
+                        radius: Theme.radiusS
+                        color: Theme.dangerSoft
+                        Text {
+                            id: dangerText
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: Theme.spaceM
+                            width: parent.width - 2 * Theme.spaceM
+                            text: modelData
+                            wrapMode: Text.WordWrap
+                            color: Theme.danger
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                        }
+                    }
+                }
+
+                // Condition changes.
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: (panel.result.stateRows || []).length > 0
+                    implicitHeight: stateColumn.implicitHeight + Theme.spaceM * 2
+                    radius: Theme.radiusS
+                    color: Theme.sunnySoft
+                    border.color: Theme.sunny
+                    border.width: Theme.borderWidth
+                    Column {
+                        id: stateColumn
+                        x: Theme.spaceM
+                        y: Theme.spaceM
+                        width: parent.width - 2 * Theme.spaceM
+                        spacing: Theme.spaceXs
+                        Repeater {
+                            model: panel.result.stateRows || []
+                            delegate: Text {
+                                required property string modelData
+                                width: stateColumn.width
+                                text: modelData
+                                wrapMode: Text.WordWrap
+                                color: Theme.ink
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSmall
+                            }
+                        }
+                    }
+                }
+
+                // Delta row.
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: (panel.result.deltaRow || "").length > 0
+                    implicitHeight: deltaText.implicitHeight + Theme.spaceM
+                    radius: Theme.radiusS
+                    color: Theme.paperDeep
+                    Text {
+                        id: deltaText
+                        objectName: "deltaRow"
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Theme.spaceM
+                        text: panel.result.deltaRow || ""
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        color: Theme.ink
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                    }
+                }
+
+                // Body.
+                Text {
+                    objectName: "resultBody"
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spaceXs
+                    visible: text.length > 0
+                    text: panel.result.bodyText || ""
+                    wrapMode: Text.WordWrap
+                    lineHeight: 1.25
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                }
+
+                // Unlock box.
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: (panel.result.unlockRows || []).length > 0
+                    implicitHeight: unlockColumn.implicitHeight + Theme.spaceM * 2
+                    radius: Theme.radiusS
+                    color: Theme.accentSoft
+                    border.color: Theme.accent
+                    border.width: Theme.borderWidth
+                    Column {
+                        id: unlockColumn
+                        x: Theme.spaceM
+                        y: Theme.spaceM
+                        width: parent.width - 2 * Theme.spaceM
+                        spacing: Theme.spaceXs
+                        Repeater {
+                            model: panel.result.unlockRows || []
+                            delegate: Text {
+                                required property string modelData
+                                width: unlockColumn.width
+                                text: "🔓 " + modelData
+                                wrapMode: Text.WordWrap
+                                color: Theme.accentDeep
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontBody
+                                font.bold: true
+                            }
+                        }
+                    }
+                }
+
+                // Rewards.
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: (panel.result.rewardRows || []).length > 0
+                    implicitHeight: rewardColumn.implicitHeight + Theme.spaceM * 2
+                    radius: Theme.radiusS
+                    color: Theme.sunnySoft
+                    Column {
+                        id: rewardColumn
+                        x: Theme.spaceM
+                        y: Theme.spaceM
+                        width: parent.width - 2 * Theme.spaceM
+                        spacing: Theme.spaceXs
+                        Repeater {
+                            model: panel.result.rewardRows || []
+                            delegate: Text {
+                                required property string modelData
+                                width: rewardColumn.width
+                                text: "💰 " + modelData
+                                wrapMode: Text.WordWrap
+                                color: Theme.ink
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontBody
+                                font.bold: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: footer
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Theme.buttonHeight
+            AppButton {
+                objectName: "continueButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 400
+                text: "继续"
+                onClicked: panel.continuePressed()
+            }
+        }
+    }
+}
