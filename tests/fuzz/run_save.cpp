@@ -23,6 +23,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (saves.has_run() || !files.exists(SaveManager::RUN_BACKUP_FILE)) std::abort();
         return 0;
     }
+    // What a day start and a turn do with the restored numbers must stay defined.
+    GameState played(log);
+    played.from_dict(state.to_dict());
+    played.prepare_workday_mods();
+    played.refresh_stat_states();
+    for (const char* stat : {"money", "happiness", "health", "suspicion", "stress"})
+        for (int delta : {-100, 100}) (void)played.adjust_stat_delta(stat, delta, "browse_phone");
+    played.qte_fail_count += 1;
+    played.apply_qte_fail_stress();
+    played.push_recent_action("toilet");
+    played.push_recent_action("toilet");
+    played.record_shop_purchase("coffee", 50);
+    played.money += 150;
+    played.current_day += 1;
+    (void)played.is_15d_work_day(played.current_day);
+    played.reset_daily_flags();
+
     if (!saves.save_run()) std::abort();
     const std::string first = files.files.at(SaveManager::RUN_FILE);
     GameState again(log);
