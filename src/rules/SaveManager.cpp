@@ -53,7 +53,9 @@ bool to_file_text(const Json& value, std::string& out) {
 constexpr int MAX_RESTORED_MONEY = 1'000'000'000;
 constexpr int MAX_RESTORED_WHOLE = 1'000'000;
 
-int bounded(int value, int limit) { return std::clamp(value, -limit, limit); }
+int bounded(int value, int limit) {
+    return std::clamp(value, -limit, limit);
+}
 
 void bound_numbers(Json& value, int depth = 0) {
     if (value.is_number_integer()) {
@@ -67,7 +69,8 @@ void bound_numbers(Json& value, int depth = 0) {
 
 template <typename Map>
 void bound_values(Map& map, int limit) {
-    for (auto& entry : map) entry.second = std::clamp<decltype(entry.second)>(entry.second, -limit, limit);
+    for (auto& entry : map)
+        entry.second = std::clamp<decltype(entry.second)>(entry.second, -limit, limit);
 }
 
 // A hand-edited or damaged save may hold any number; keep each field within what the rules
@@ -115,7 +118,8 @@ bool SaveManager::parse_document(std::string_view text, Json& out, std::string* 
     const char* refused = nullptr;
     const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json&) {
         if (refused != nullptr) return false;
-        if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
+        if (event == Json::parse_event_t::object_start ||
+            event == Json::parse_event_t::array_start) {
             if (depth >= MAX_JSON_DEPTH) {
                 refused = "nesting too deep";
                 return false;
@@ -143,7 +147,9 @@ bool SaveManager::parse_document(std::string_view text, Json& out, std::string* 
     }
 }
 
-bool SaveManager::has_run() const { return _files.exists(RUN_FILE); }
+bool SaveManager::has_run() const {
+    return _files.exists(RUN_FILE);
+}
 
 bool SaveManager::save_run() {
     if (_state.mode.empty()) {
@@ -173,7 +179,8 @@ bool SaveManager::load_run() {
     if (!_files.exists(RUN_FILE)) return false;
     const ReadResult read = _files.read_text(RUN_FILE);
     if (!read.ok) {
-        _log.errorf("SaveManager.load_run: 无法打开 %s", _files.absolute(RUN_FILE).string().c_str());
+        _log.errorf("SaveManager.load_run: 无法打开 %s",
+                    _files.absolute(RUN_FILE).string().c_str());
         return false;
     }
     Json doc;
@@ -257,7 +264,8 @@ bool SaveManager::save_meta() {
 
     std::string text;
     if (!to_file_text(doc, text) || !_files.write_text(META_FILE, text)) {
-        _log.errorf("SaveManager.save_meta: 无法打开 %s", _files.absolute(META_FILE).string().c_str());
+        _log.errorf("SaveManager.save_meta: 无法打开 %s",
+                    _files.absolute(META_FILE).string().c_str());
         return false;
     }
     return true;
@@ -300,7 +308,9 @@ bool SaveManager::meta_has_ending(const std::string& ending_id) const {
     return !ending_id.empty() && contains(_meta.endings_seen, ending_id);
 }
 
-std::vector<std::string> SaveManager::meta_get_endings_seen() const { return _meta.endings_seen; }
+std::vector<std::string> SaveManager::meta_get_endings_seen() const {
+    return _meta.endings_seen;
+}
 
 bool SaveManager::meta_has_cleared_mode(const std::string& mode) const {
     return !mode.empty() && contains(_meta.cleared_modes, mode);

@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullLog log;
     test::MemoryFiles files;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (const char* path : {DataLoader::ACTIONS_PATH, DataLoader::EVENTS_PATH, DataLoader::STATES_PATH,
-                             DataLoader::ENDINGS_PATH, DataLoader::OPTION_GENERATION_PATH})
+    for (const char* path :
+         {DataLoader::ACTIONS_PATH, DataLoader::EVENTS_PATH, DataLoader::STATES_PATH,
+          DataLoader::ENDINGS_PATH, DataLoader::OPTION_GENERATION_PATH})
         files.files[path] = text;
 
     DataLoader loader(files, log);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cerrno>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 std::set<std::string> names_in(const fs::path& dir) {
     std::set<std::string> out;
-    for (const auto& entry : fs::directory_iterator(dir)) out.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir))
+        out.insert(entry.path().filename().string());
     return out;
 }
 

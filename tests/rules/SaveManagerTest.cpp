@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "support/MemoryFiles.h"
-#include "support/TempDir.h"
 #include "rules/Clock.h"
 #include "rules/Files.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/ProgressCatalog.h"
+#include "support/MemoryFiles.h"
+#include "support/TempDir.h"
 
 namespace deskfish {
 namespace {
@@ -104,7 +104,8 @@ TEST_F(SaveManagerTest, RoundTripRestoresEveryField) {
     const Json before = state->to_dict();
     clock.datetime = "2026-03-04T09:00:05";
     ASSERT_TRUE(saves->save_run());
-    EXPECT_TRUE(log.contains(LogLevel::Info, "SaveManager: 运行存档已写入（mode=normal_15d, day=7）"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Info, "SaveManager: 运行存档已写入（mode=normal_15d, day=7）"));
 
     const Json file = Json::parse(files.files.at(RUN));
     EXPECT_EQ(file["version"], 1);
@@ -114,7 +115,8 @@ TEST_F(SaveManagerTest, RoundTripRestoresEveryField) {
 
     restart();
     ASSERT_TRUE(saves->load_run());
-    EXPECT_TRUE(log.contains(LogLevel::Info, "SaveManager: 运行存档读取成功（mode=normal_15d, day=7）"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Info, "SaveManager: 运行存档读取成功（mode=normal_15d, day=7）"));
     // Keys come back in file (sorted) order; values must all match.
     EXPECT_EQ(nlohmann::json(state->to_dict()), nlohmann::json(before));
     // Spot checks that do not lean on to_dict being complete.
@@ -162,7 +164,8 @@ TEST_F(SaveManagerTest, RoundTripThroughRealDirectory) {
 TEST_F(SaveManagerTest, SaveWithoutRunWritesNothing) {
     ASSERT_TRUE(state->mode.empty());
     EXPECT_FALSE(saves->save_run());
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager.save_run: GameState.mode 为空，跳过保存"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "SaveManager.save_run: GameState.mode 为空，跳过保存"));
     EXPECT_EQ(files.write_calls, 0);
     EXPECT_FALSE(saves->has_run());
 }
@@ -174,7 +177,8 @@ TEST_F(SaveManagerTest, FailedWriteReportsErrnoAndKeepsOldSave) {
     state->current_day = 8;
     files.fail_write_at = files.write_calls + 1;
     EXPECT_FALSE(saves->save_run());
-    EXPECT_TRUE(log.contains(LogLevel::Error, "SaveManager.save_run: 无法打开 /mem/save_run.json（err=28）"));
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "SaveManager.save_run: 无法打开 /mem/save_run.json（err=28）"));
     EXPECT_EQ(files.files.at(RUN), old);
 }
 
@@ -218,8 +222,8 @@ TEST_P(BrokenRunTest, IsMovedAsideWithItsReason) {
     files.files[RUN] = c.text;
     files.files[RUN_BACKUP] = "an older broken save";
     EXPECT_FALSE(saves->load_run());
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "SaveManager: " + c.reason + "，坏档将备份到 /mem/save_run.corrupt.json"))
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager: " + c.reason +
+                                                    "，坏档将备份到 /mem/save_run.corrupt.json"))
         << (log.entries.empty() ? "" : log.entries.back().line);
     EXPECT_FALSE(saves->has_run());
     EXPECT_EQ(files.files.at(RUN_BACKUP), c.text);
@@ -233,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Reasons, BrokenRunTest,
     ::testing::Values(
         BrokenRun{"Truncated", R"({"version": 1, "state": {"mode": "easy)", PARSE},
-        BrokenRun{"Empty", "", PARSE},
-        BrokenRun{"Binary", std::string("\0\xff\xfe{", 4), PARSE},
+        BrokenRun{"Empty", "", PARSE}, BrokenRun{"Binary", std::string("\0\xff\xfe{", 4), PARSE},
         BrokenRun{"TopLevelList", R"([{"version": 1}])", PARSE},
         BrokenRun{"TopLevelNumber", "1", PARSE},
         BrokenRun{"TrailingGarbage", R"({"version": 1, "state": {"mode": "easy_7d"}} x)", PARSE},
@@ -271,7 +274,8 @@ TEST(SaveManagerParseTest, BoundsAreExact) {
     const int limit = SaveManager::MAX_JSON_DEPTH;
     Json out;
     std::string error;
-    EXPECT_TRUE(SaveManager::parse_document(std::string(limit, '[') + std::string(limit, ']'), out));
+    EXPECT_TRUE(
+        SaveManager::parse_document(std::string(limit, '[') + std::string(limit, ']'), out));
     EXPECT_FALSE(SaveManager::parse_document(
         std::string(limit + 1, '[') + std::string(limit + 1, ']'), out, &error));
     EXPECT_NE(error.find("nesting"), std::string::npos);
@@ -286,7 +290,8 @@ TEST(SaveManagerParseTest, BoundsAreExact) {
     const std::string full_inner = object_of(SaveManager::MAX_OBJECT_MEMBERS, "1");
     EXPECT_TRUE(SaveManager::parse_document(object_of(3, full_inner), out));
     EXPECT_EQ(out["k2"].size(), static_cast<std::size_t>(SaveManager::MAX_OBJECT_MEMBERS));
-    EXPECT_FALSE(SaveManager::parse_document(object_of(SaveManager::MAX_OBJECT_MEMBERS + 1, "1"), out, &error));
+    EXPECT_FALSE(SaveManager::parse_document(object_of(SaveManager::MAX_OBJECT_MEMBERS + 1, "1"),
+                                             out, &error));
     EXPECT_NE(error.find("members"), std::string::npos);
     EXPECT_FALSE(SaveManager::parse_document(
         "[" + std::string(SaveManager::MAX_FILE_BYTES, ' ') + "]", out, &error));
@@ -433,9 +438,10 @@ TEST_F(SaveManagerTest, FirstUnlockCreatesMetaFile) {
     EXPECT_FALSE(files.exists(META));
     clock.datetime = "2026-02-01T12:30:00";
     EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
-    EXPECT_EQ(files.files.at(META),
-              "{\n\t\"achievements\": [\n\t\t\"first_fish\"\n\t],\n\t\"cleared_modes\": [],\n"
-              "\t\"endings_seen\": [],\n\t\"saved_at\": \"2026-02-01T12:30:00\",\n\t\"version\": 1\n}");
+    EXPECT_EQ(
+        files.files.at(META),
+        "{\n\t\"achievements\": [\n\t\t\"first_fish\"\n\t],\n\t\"cleared_modes\": [],\n"
+        "\t\"endings_seen\": [],\n\t\"saved_at\": \"2026-02-01T12:30:00\",\n\t\"version\": 1\n}");
 }
 
 TEST_F(SaveManagerTest, RepeatedUnlockWritesOnce) {
@@ -508,9 +514,11 @@ TEST_P(BrokenMetaTest, IsMovedAsideAndTheGameStartsEmpty) {
     files.files[META] = GetParam().text;
     files.files[META_BACKUP] = "older";
     restart();
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager.load_meta: meta.json 解析失败，重置为默认值"));
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "SaveManager: 元数据 JSON 解析失败，坏档将备份到 /mem/meta.corrupt.json"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "SaveManager.load_meta: meta.json 解析失败，重置为默认值"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning,
+                     "SaveManager: 元数据 JSON 解析失败，坏档将备份到 /mem/meta.corrupt.json"));
     EXPECT_FALSE(files.exists(META));
     EXPECT_EQ(files.files.at(META_BACKUP), GetParam().text);
     EXPECT_TRUE(saves->meta().achievements.empty());
@@ -554,8 +562,9 @@ TEST_F(SaveManagerTest, UnreadableMetaIsSetAsideNotOverwritten) {
     files.unreadable.insert(META);
     restart();
     EXPECT_TRUE(saves->meta().achievements.empty());
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "SaveManager: 元数据文件无法读取（err=13），坏档将备份到 /mem/meta.corrupt.json"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Warning,
+        "SaveManager: 元数据文件无法读取（err=13），坏档将备份到 /mem/meta.corrupt.json"));
     ASSERT_TRUE(saves->meta_unlock_achievement("toilet_master"));
     EXPECT_EQ(files.files.at(META_BACKUP), progress);
 }

@@ -4,7 +4,9 @@
 
 namespace deskfish::test {
 
-bool MemoryFiles::exists(const std::string& path) const { return files.count(path) > 0; }
+bool MemoryFiles::exists(const std::string& path) const {
+    return files.count(path) > 0;
+}
 
 ReadResult MemoryFiles::read_text(const std::string& path) const {
     ReadResult result;
@@ -65,6 +67,8 @@ bool MemoryFiles::rename(const std::string& from, const std::string& to) {
     return true;
 }
 
-std::filesystem::path MemoryFiles::absolute(const std::string& path) const { return root / path; }
+std::filesystem::path MemoryFiles::absolute(const std::string& path) const {
+    return root / path;
+}
 
 }  // namespace deskfish::test

@@ -25,9 +25,9 @@ public:
     int last_error() const override { return error; }
 
     // Fault hooks; write numbers count every write_text call from 1.
-    int fail_write_at = 0;     // that write fails before anything is touched (disk full)
-    int torn_write_at = 0;     // that write dies with half its text in the temp file
-    int skip_rename_at = 0;    // that write completes the temp file but dies before the rename
+    int fail_write_at = 0;   // that write fails before anything is touched (disk full)
+    int torn_write_at = 0;   // that write dies with half its text in the temp file
+    int skip_rename_at = 0;  // that write completes the temp file but dies before the rename
     bool fail_every_write = false;
     bool fail_rename = false;
     bool fail_remove = false;
