@@ -20,6 +20,7 @@ struct Scene {
     std::string_view id;
     std::string_view rarity;  // game_over, legendary or normal: picks the border tint
     Draw draw;
+    double lift = 0;  // moves the scene up, so figures standing low stay inside a card's crop
 };
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -119,20 +120,20 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(330, 1040), 290, u("🏃"), 0);
              box_of_belongings(p, QPointF(540, 1080), 1.15);
              emoji(p, QPointF(160, 1120), 110, u("💨"));
-         }},
+         }, 100},
         {"fired", "game_over",
          [](QPainter& p, Rng& rng) {
-             vertical_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#5a6478"), QColor("#262a36"));
+             vertical_gradient(p, QRectF(0, -200, STAGE_W, STAGE_H + 400), QColor("#5a6478"), QColor("#262a36"));
              skyline(p, rng, QRectF(0, 380, STAGE_W, 560), QColor("#3a4050"), false);
              emoji(p, QPointF(360, 520), 320, u("🏢"), 0, 0.85);
-             vertical_gradient(p, QRectF(0, 930, STAGE_W, 350), QColor("#3d4352"), QColor("#1c1f28"));
+             vertical_gradient(p, QRectF(0, 930, STAGE_W, 550), QColor("#3d4352"), QColor("#1c1f28"));
              emoji(p, QPointF(290, 910), 330, u("🧍"));
              box_of_belongings(p, QPointF(480, 1030), 1.2);
              emoji(p, QPointF(160, 220), 120, u("🌧️"));
              emoji(p, QPointF(560, 180), 100, u("🌧️"));
-             rain(p, rng, QRectF(0, 0, STAGE_W, STAGE_H), 140, QColor(200, 215, 240, 140));
-             vignette(p, QRectF(0, 0, STAGE_W, STAGE_H), 0.55);
-         }},
+             rain(p, rng, QRectF(0, -100, STAGE_W, STAGE_H + 200), 150, QColor(200, 215, 240, 140));
+             vignette(p, QRectF(0, 60, STAGE_W, STAGE_H), 0.55);  // undoes the lift
+         }, 60},
         {"collapsed", "game_over",
          [](QPainter& p, Rng& rng) {
              const QRectF screen = office(p, rng, night_office());
@@ -145,7 +146,7 @@ const std::vector<Scene>& scenes() {
              glow(p, QPointF(600, 1050), 260, QColor(60, 120, 255, 120));
              emoji(p, QPointF(360, 1100), 230, u("🚑"));
              emoji(p, QPointF(360, 360), 110, u("🚨"));
-         }},
+         }, 80},
         {"transcendent_fish", "legendary",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffe9a8"), QColor("#f0a44a"),
@@ -160,8 +161,8 @@ const std::vector<Scene>& scenes() {
          }},
         {"paid_artist", "legendary",
          [](QPainter& p, Rng& rng) {
-             vertical_gradient(p, QRectF(0, 0, STAGE_W, FLOOR_Y), QColor("#f7ead6"), QColor("#e9d2b0"));
-             vertical_gradient(p, QRectF(0, FLOOR_Y, STAGE_W, STAGE_H - FLOOR_Y), QColor("#9a6a44"), QColor("#5a3a24"));
+             vertical_gradient(p, QRectF(0, -200, STAGE_W, FLOOR_Y + 200), QColor("#f7ead6"), QColor("#e9d2b0"));
+             vertical_gradient(p, QRectF(0, FLOOR_Y, STAGE_W, STAGE_H + 200 - FLOOR_Y), QColor("#9a6a44"), QColor("#5a3a24"));
              picture_frame(p, QRectF(60, 140, 260, 220), QColor("#d7ecff"), u("🐟"));
              picture_frame(p, QRectF(400, 110, 250, 300), QColor("#ffe3c8"), u("🌅"));
              picture_frame(p, QRectF(90, 430, 200, 200), QColor("#e8ffe0"), u("☕"));
@@ -170,7 +171,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(520, 1040), 180, u("🎨"), -10);
              emoji(p, QPointF(170, 1100), 150, u("💰"));
              sparkles(p, rng, QRectF(60, 60, 600, 700), 16, QColor(255, 220, 120, 220), 20);
-         }},
+         }, 90},
         {"stealth_master", "legendary",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
@@ -185,7 +186,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(590, 1010), 240, u("🪴"));
              emoji(p, QPointF(565, 990), 160, u("🥷"), 10);
              emoji(p, QPointF(600, 880), 70, u("🐟"), 20);
-         }},
+         }, 100},
         {"perfect_condition", "legendary",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#bff0ff"), QColor("#8ad8c8"),
@@ -220,7 +221,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 1000), 260, u("🪑"));
              emoji(p, QPointF(470, 1160), 100, u("🧻"), 30);
              emoji(p, QPointF(600, 1090), 90, u("👣"), -20);
-         }},
+         }, 100},
         {"flawless_record", "legendary",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#eef6ff"), QColor("#bcd6f5"),
@@ -241,7 +242,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(150, DESK_Y - 215), 70, u("☕"));
              emoji(p, screen.center(), 90, u("📈"));
              emoji(p, QPointF(600, DESK_Y - 160), 70, u("☕"));
-         }},
+         }, 60},
         {"crisis_finisher", "normal",
          [](QPainter& p, Rng& rng) {
              vertical_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#3a1420"), QColor("#12060a"));
@@ -254,9 +255,9 @@ const std::vector<Scene>& scenes() {
              p.drawLine(QPointF(0, 820), QPointF(720, 780));
              p.restore();
              emoji(p, QPointF(600, 720), 160, u("🏁"));
-             emoji(p, QPointF(300, 900), 240, u("🤕"));
-             emoji(p, QPointF(470, 960), 110, u("🩹"), 20);
-             emoji(p, QPointF(180, 1080), 120, u("💦"));
+             emoji(p, QPointF(300, 840), 250, u("🤕"));
+             emoji(p, QPointF(470, 900), 110, u("🩹"), 20);
+             emoji(p, QPointF(160, 980), 110, u("💦"));
          }},
         {"fragile_survivor", "normal",
          [](QPainter& p, Rng& rng) {
@@ -268,9 +269,9 @@ const std::vector<Scene>& scenes() {
              // A game-style health bar, nearly empty.
              progress_bar(p, QRectF(120, 200, 480, 60), 0.22, QColor(0, 0, 0, 120), QColor("#ff4d4d"));
              emoji(p, QPointF(90, 230), 90, u("❤️"));
-             emoji(p, QPointF(360, 960), 250, u("🤕"));
-             emoji(p, QPointF(500, 1000), 110, u("🩹"), -15);
-             emoji(p, QPointF(200, 1060), 120, u("💼"), -10);
+             emoji(p, QPointF(360, 870), 260, u("🤕"));
+             emoji(p, QPointF(510, 920), 110, u("🩹"), -15);
+             emoji(p, QPointF(190, 960), 120, u("💼"), -10);
          }},
         {"empty_battery", "normal",
          [](QPainter& p, Rng& rng) {
@@ -278,7 +279,7 @@ const std::vector<Scene>& scenes() {
              bokeh(p, rng, QRectF(0, 0, STAGE_W, STAGE_H), 12, QColor(255, 255, 255, 25), 80);
              battery(p, QRectF(190, 260, 340, 520), 0.1, QColor("#ff5a4a"));
              emoji(p, QPointF(360, 540), 150, u("⚡"), 0, 0.25);
-             emoji(p, QPointF(360, 960), 230, u("🫠"));
+             emoji(p, QPointF(360, 900), 230, u("🫠"));
              emoji(p, QPointF(560, 1120), 110, u("🔌"), -20);
          }},
         {"pressure_cooker", "normal",
@@ -286,7 +287,7 @@ const std::vector<Scene>& scenes() {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffcf8a"), QColor("#f2643a"),
                                  QColor("#5a1410"));
              // A pressure gauge pinned in the red.
-             const QPointF g(360, 360);
+             const QPointF g(360, 430);
              p.save();
              p.setPen(QPen(QColor("#3a2a2a"), 12));
              p.setBrush(QColor("#fff6ea"));
@@ -298,9 +299,9 @@ const std::vector<Scene>& scenes() {
              p.setPen(QPen(QColor("#2a2a2a"), 12, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(g, g + QPointF(std::cos(-0.35), std::sin(-0.35)) * 130);
              p.restore();
-             emoji(p, QPointF(360, 880), 300, u("😤"));
-             emoji(p, QPointF(200, 640), 130, u("💨"), 200);
-             emoji(p, QPointF(520, 640), 130, u("💨"), -20);
+             emoji(p, QPointF(360, 860), 300, u("😤"));
+             emoji(p, QPointF(170, 740), 130, u("💨"), 200);
+             emoji(p, QPointF(550, 740), 130, u("💨"), -20);
              emoji(p, QPointF(360, 1150), 140, u("♨️"));
              (void)rng;
          }},
@@ -318,7 +319,7 @@ const std::vector<Scene>& scenes() {
         {"watched_employee", "normal",
          [](QPainter& p, Rng& rng) {
              office(p, rng, night_office());
-             p.fillRect(QRectF(0, 0, STAGE_W, STAGE_H), QColor(0, 0, 0, 120));
+             p.fillRect(QRectF(0, -200, STAGE_W, STAGE_H + 400), QColor(0, 0, 0, 120));
              spotlight(p, QPointF(360, 0), QPointF(360, 900), 460, QColor(255, 246, 200, 150));
              emoji(p, QPointF(360, DESK_Y - 40), 220, u("😬"));
              emoji(p, QPointF(600, 130), 140, u("📹"), -20);
@@ -326,7 +327,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(620, 520), 100, u("👁️"));
              emoji(p, QPointF(160, 1080), 200, u("🔍"), -20);
              emoji(p, QPointF(560, 1080), 150, u("📋"));
-         }},
+         }, 80},
         {"steady_trusted", "normal",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
@@ -339,7 +340,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(140, 1000), 170, u("👍"), -10);
              emoji(p, QPointF(600, DESK_Y - 50), 110, u("🏆"));
              sparkles(p, rng, QRectF(420, 120, 260, 300), 10, QColor(255, 210, 80, 230), 18);
-         }},
+         }, 100},
         {"fish_master_silent", "normal",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#1e3a5a"), QColor("#173048"),
@@ -356,8 +357,8 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 650), 240, u("🐟"), 8);
              emoji(p, QPointF(250, 520), 60, u("🫧"));
              desk(p, QRectF(30, 860, 660, 46), palette("wood").darker(140));
-             emoji(p, QPointF(180, 1000), 170, u("🤫"));
-             emoji(p, QPointF(540, 1010), 150, u("📱"), 0, 0.8);
+             emoji(p, QPointF(180, 960), 170, u("🤫"));
+             emoji(p, QPointF(540, 970), 150, u("📱"), 0, 0.8);
          }},
         {"fish_master_loud", "normal",
          [](QPainter& p, Rng& rng) {
@@ -384,7 +385,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(520, 900), 100, u("📎"), 20);
              emoji(p, QPointF(600, 360), 150, u("🎭"), 10);
              emoji(p, QPointF(360, 300), 90, u("⌨️"), 0, 0.9);
-         }},
+         }, 100},
         {"happy_clockout", "normal",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffd28a"), QColor("#ff9a6a"),
@@ -393,10 +394,10 @@ const std::vector<Scene>& scenes() {
              skyline(p, rng, QRectF(0, 560, STAGE_W, 380), QColor("#8a4a5a"), false);
              vertical_gradient(p, QRectF(0, 930, STAGE_W, 350), QColor("#a0606a"), QColor("#4a2438"));
              clock_face(p, QPointF(360, 250), 120, 17, 0, QColor("#fffaf0"), QColor("#4a2a2a"));
-             emoji(p, QPointF(360, 950), 270, u("😄"));
-             emoji(p, QPointF(150, 820), 150, u("🎈"), -10);
+             emoji(p, QPointF(360, 860), 280, u("😄"));
+             emoji(p, QPointF(140, 740), 150, u("🎈"), -10);
              emoji(p, QPointF(580, 860), 130, u("🎶"));
-             emoji(p, QPointF(560, 1130), 120, u("👟"), -10);
+             emoji(p, QPointF(570, 990), 120, u("👟"), -10);
          }},
         {"paying_to_work", "normal",
          [](QPainter& p, Rng& rng) {
@@ -417,7 +418,7 @@ const std::vector<Scene>& scenes() {
                  for (int l = 0; l < 4; ++l) p.fillRect(QRectF(-28, -44 + l * 22, 56, 6), QColor("#c8c8c8"));
                  p.restore();
              }
-         }},
+         }, 100},
         {"balanced_drone", "normal",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
@@ -429,7 +430,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 990), 320, u("🧑‍💼"));
              emoji(p, QPointF(150, DESK_Y - 45), 100, u("☕"));
              emoji(p, QPointF(600, DESK_Y - 50), 110, u("⚖️"));
-         }},
+         }, 100},
         {"rare_4", "game_over",
          [](QPainter& p, Rng& rng) {
              // The share card of the day-one firing: a stopwatch that barely started.
@@ -451,7 +452,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, screen.center(), 120, u("🐟"));
              emoji(p, QPointF(360, 1010), 230, u("🪑"));
              emoji(p, QPointF(150, DESK_Y - 45), 100, u("☕"));
-         }},
+         }, 80},
     };
     return table;
 }
@@ -461,7 +462,10 @@ QImage render(const Scene& scene) {
     QPainter p(&img);
     set_quality(p);
     Rng rng(QString::fromLatin1(scene.id.data(), qsizetype(scene.id.size())));
+    p.save();
+    p.translate(0, -scene.lift);
     scene.draw(p, rng);
+    p.restore();
     // A thin inner border in the ending's tint ties the set together.
     QColor tint = ending_colour(scene.rarity);
     tint.setAlpha(200);

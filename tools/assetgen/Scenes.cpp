@@ -41,8 +41,9 @@ void skyline(QPainter& p, Rng& rng, const QRectF& area, QColor body, bool night)
 }
 
 QRectF office(QPainter& p, Rng& rng, const OfficeLook& look) {
-    vertical_gradient(p, QRectF(0, 0, STAGE_W, FLOOR_Y), look.wall_top, look.wall_bottom);
-    vertical_gradient(p, QRectF(0, FLOOR_Y, STAGE_W, STAGE_H - FLOOR_Y), look.floor, look.floor.darker(150));
+    vertical_gradient(p, QRectF(0, -200, STAGE_W, FLOOR_Y + 200), look.wall_top, look.wall_bottom);
+    // The floor runs past the bottom edge: scenes may be lifted to fit a card's crop.
+    vertical_gradient(p, QRectF(0, FLOOR_Y, STAGE_W, STAGE_H + 200 - FLOOR_Y), look.floor, look.floor.darker(150));
     // Skirting board.
     p.fillRect(QRectF(0, FLOOR_Y - 14, STAGE_W, 14), look.wall_bottom.darker(125));
     if (look.window) {
