@@ -206,6 +206,23 @@ void draw_extra(QPainter& p, std::string_view extra) {
     }
 }
 
+// The night-shop family hangs a string of lanterns above its medallion.
+void draw_lanterns(QPainter& p) {
+    QPainterPath wire;
+    wire.moveTo(30, 250);
+    wire.quadTo(360, 390, 690, 250);
+    p.save();
+    p.setPen(QPen(QColor(255, 230, 180, 160), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wire);
+    p.restore();
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at = wire.pointAtPercent(0.1 + i * 0.2);
+        glow(p, at + QPointF(0, 34), 60, QColor(255, 150, 80, 120));
+        emoji(p, at + QPointF(0, 34), 62, QStringLiteral("🏮"), (i - 2) * 4.0);
+    }
+}
+
 void draw_frame(QPainter& p, std::string_view rarity, Rng& rng) {
     const QColor tint = rarity_colour(rarity);
     p.save();
@@ -297,6 +314,7 @@ QImage render(const Look& look) {
         rays(p, CENTRE, 560, look.rarity == "legendary" ? 18 : 12, r, rng.range(0, 1));
     }
     glow(p, CENTRE, MEDAL_R * 1.6, QColor(255, 255, 255, 70));
+    if (look.id.find("_shop_") != std::string_view::npos) draw_lanterns(p);
 
     // The medallion: a lighter disc with a rim in the rarity colour.
     p.save();

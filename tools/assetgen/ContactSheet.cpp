@@ -45,8 +45,9 @@ bool contact_sheet(const QString& resources, const QString& folder, int tile_wid
                 p.fillRect(QRect(x + cx, y + cy, std::min(12, tile_width - cx), std::min(12, images[i].height() - cy)),
                            ((cx + cy) / 12) % 2 ? QColor("#8a8690") : QColor("#a6a2ac"));
         p.drawImage(QPoint(x, y), images[i]);
-        text(p, QRectF(x, y + tile_height, tile_width, label), QFileInfo(files[qsizetype(i)]).completeBaseName(),
-             14, QColor("#f2eee8"), Qt::AlignCenter, false);
+        const QString name = QFileInfo(files[qsizetype(i)]).completeBaseName();
+        const double size = std::min(14.0, 1.8 * tile_width / std::max<qsizetype>(1, name.size()));
+        text(p, QRectF(x, y + tile_height, tile_width, label), name, size, QColor("#f2eee8"), Qt::AlignCenter, false);
     }
     p.end();
     QDir().mkpath(QFileInfo(out).absolutePath());
