@@ -97,6 +97,13 @@ TEST_F(MenuFlowTest, SettingsSliderChangesTheVolumeAndClosingSavesIt) {
     EXPECT_FALSE(layer->isVisible());
     ASSERT_TRUE(std::filesystem::exists(data_file("settings.cfg")));
     EXPECT_NE(services.data_dir.read("settings.cfg").find("bgm_volume"), std::string::npos);
+
+    // The keyboard is not stranded: the focus is back on the settings button, so Space
+    // opens the layer again and Escape closes it again.
+    press(Qt::Key_Space);
+    EXPECT_TRUE(layer->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(layer->isVisible());
 }
 
 TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {

@@ -18,6 +18,14 @@ Item {
         source: root.titleFontUrl
     }
 
+    // The menu button that opened a layer gets the keyboard focus back when the layer closes,
+    // so Escape, Enter and Space keep working without a mouse.
+    property Item lastMenuButton: null
+    function restoreFocus() {
+        const button = root.lastMenuButton && root.lastMenuButton.enabled ? root.lastMenuButton : newGameButton
+        button.forceActiveFocus()
+    }
+
     // The stage hands Escape / back and Enter / Space here.
     function cancel() { menu.cancel() }
     function accept() {
@@ -187,7 +195,10 @@ Item {
                 Layout.preferredWidth: 460
                 text: "新的一天"
                 emoji: "🐟"
-                onClicked: menu.newGame()
+                onClicked: {
+                    root.lastMenuButton = newGameButton
+                    menu.newGame()
+                }
                 KeyNavigation.down: continueButton
             }
             AppButton {
@@ -198,7 +209,10 @@ Item {
                 emoji: "☕"
                 tone: Theme.sunny
                 enabled: menu.continueEnabled
-                onClicked: menu.continueGame()
+                onClicked: {
+                    root.lastMenuButton = continueButton
+                    menu.continueGame()
+                }
                 KeyNavigation.up: newGameButton
                 KeyNavigation.down: galleryButton
             }
@@ -209,7 +223,10 @@ Item {
                 text: "摸鱼图鉴"
                 emoji: "🏆"
                 quiet: true
-                onClicked: menu.openGallery()
+                onClicked: {
+                    root.lastMenuButton = galleryButton
+                    menu.openGallery()
+                }
                 KeyNavigation.up: continueButton.enabled ? continueButton : newGameButton
                 KeyNavigation.down: settingsButton
             }
@@ -224,7 +241,10 @@ Item {
                     text: "设置"
                     emoji: "⚙️"
                     quiet: true
-                    onClicked: menu.openSettings()
+                    onClicked: {
+                        root.lastMenuButton = settingsButton
+                        menu.openSettings()
+                    }
                     KeyNavigation.up: galleryButton
                     KeyNavigation.right: quitButton
                 }
@@ -236,7 +256,10 @@ Item {
                     text: "下班"
                     emoji: "🚪"
                     quiet: true
-                    onClicked: menu.quitGame()
+                    onClicked: {
+                        root.lastMenuButton = quitButton
+                        menu.quitGame()
+                    }
                     KeyNavigation.up: galleryButton
                     KeyNavigation.left: settingsButton
                 }
@@ -278,6 +301,7 @@ Item {
         Behavior on opacity { NumberAnimation { duration: Theme.durationFast } }
 
         function focusConfirm() { confirmButton.forceActiveFocus() }
+        onVisibleChanged: if (!visible) root.restoreFocus()
 
         Rectangle {
             anchors.fill: parent
@@ -367,5 +391,6 @@ Item {
         onBgmMoved: (value) => menu.setBgmVolume(value)
         onSfxMoved: (value) => menu.setSfxVolume(value)
         onClosed: menu.closeSettings()
+        onShownChanged: if (!shown) root.restoreFocus()
     }
 }
