@@ -12,8 +12,8 @@
 
 namespace deskfish {
 
-AppShell::AppShell(const Services& services, QObject* parent)
-    : QObject(parent), _services(services), _router(services) {
+AppShell::AppShell(const Services& services, QUrl screen_base, QObject* parent)
+    : QObject(parent), _services(services), _router(services, std::move(screen_base)) {
     prepare_engine(_engine);
 }
 

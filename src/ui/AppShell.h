@@ -23,7 +23,9 @@ class AppShell : public QObject {
     Q_OBJECT
 
 public:
-    explicit AppShell(const Services& services, QObject* parent = nullptr);
+    explicit AppShell(const Services& services,
+                      QUrl screen_base = ScreenRouter::default_screen_base(),
+                      QObject* parent = nullptr);
 
     // The application-wide look: the Basic controls style (which we restyle) and the UI font
     // with its colour-emoji fallback. Call once, right after QGuiApplication exists.

@@ -9,25 +9,24 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlFile>
 
 namespace deskfish {
 
 namespace {
 
-// Screens that do not exist yet but have a stand-in to show meanwhile.
-QString stand_in_for(const QString& name) {
-    if (name == QLatin1String("MainMenu")) return QStringLiteral("TitleScreen");
-    return {};
-}
-
-bool module_has(const QString& file_name) {
-    return QFile::exists(QStringLiteral(":/Deskfish/") + file_name + QStringLiteral(".qml"));
+QUrl screen_in(const QUrl& base, const QString& name) {
+    if (!ScreenRouter::screen_names().contains(name)) return {};
+    const QUrl url = base.resolved(QUrl(name + QStringLiteral(".qml")));
+    return QFile::exists(QQmlFile::urlToLocalFileOrQrc(url)) ? url : QUrl();
 }
 
 }  // namespace
 
-ScreenRouter::ScreenRouter(const Services& services, QObject* parent)
-    : QObject(parent), _services(services) {}
+QUrl ScreenRouter::default_screen_base() { return QUrl(QStringLiteral("qrc:/Deskfish/")); }
+
+ScreenRouter::ScreenRouter(const Services& services, QUrl screen_base, QObject* parent)
+    : QObject(parent), _services(services), _screen_base(std::move(screen_base)) {}
 
 ScreenRouter::~ScreenRouter() { delete _screen.data(); }
 
@@ -40,20 +39,16 @@ const QStringList& ScreenRouter::screen_names() {
     return names;
 }
 
-QUrl ScreenRouter::screen_url(const QString& name) {
-    if (!screen_names().contains(name)) return {};
-    QString file = name;
-    if (!module_has(file)) file = stand_in_for(name);
-    if (file.isEmpty() || !module_has(file)) return {};
-    return QUrl(QStringLiteral("qrc:/Deskfish/") + file + QStringLiteral(".qml"));
-}
+QUrl ScreenRouter::screen_url(const QString& name) { return screen_in(default_screen_base(), name); }
+
+QUrl ScreenRouter::url_for(const QString& name) const { return screen_in(_screen_base, name); }
 
 bool ScreenRouter::switch_to(const QString& name) {
     if (!screen_names().contains(name)) {
         if (_services.log) _services.log->warnf("ScreenRouter: 未知界面 %s", name.toUtf8().constData());
         return false;
     }
-    if (screen_url(name).isEmpty()) {
+    if (url_for(name).isEmpty()) {
         if (_services.log)
             _services.log->warnf("ScreenRouter: 界面 %s 还没有做好", name.toUtf8().constData());
         return false;
@@ -70,10 +65,11 @@ void ScreenRouter::attach(QQuickItem* host) { _host = host; }
 
 void ScreenRouter::apply_pending() {
     _switch_queued = false;
-    QQuickItem* before = _screen;
+    // Compared by count, not by pointer: the new screen may reuse the old one's address.
+    const int before = _replacements;
     if (build(_pending) && _services.log)
         _services.log->infof("ScreenRouter: 切换到 %s", _current.toUtf8().constData());
-    if (_screen != before) emit screenChanged();
+    if (_replacements != before) emit screenChanged();
 }
 
 bool ScreenRouter::build(const QString& name) {
@@ -83,7 +79,7 @@ bool ScreenRouter::build(const QString& name) {
         if (_services.log) _services.log->errorf("ScreenRouter: 没有舞台，无法显示 %s", utf8.constData());
         return false;
     }
-    const QUrl url = screen_url(name);
+    const QUrl url = url_for(name);
     QQmlComponent component(engine, url);
     if (!component.isReady()) {
         // A screen that does not compile leaves the old one in place.
@@ -94,6 +90,7 @@ bool ScreenRouter::build(const QString& name) {
     }
     // The old screen goes first, so two screens' logic never run side by side.
     delete _screen.data();
+    ++_replacements;
     _current = name;
     _source = url;
     QObject* object = component.createWithInitialProperties(

@@ -25,13 +25,21 @@ class ScreenRouter : public QObject {
     Q_PROPERTY(QQuickItem* screen READ screen NOTIFY screenChanged)
 
 public:
-    explicit ScreenRouter(const Services& services, QObject* parent = nullptr);
+    // Where the game's screens live: <base><Name>.qml.
+    static QUrl default_screen_base();
+
+    // `screen_base` is the folder the screens' QML files are loaded from; tests point it at
+    // screens of their own.
+    explicit ScreenRouter(const Services& services, QUrl screen_base = default_screen_base(),
+                          QObject* parent = nullptr);
     ~ScreenRouter() override;
 
     // Every screen name the game knows, in no particular order.
     static const QStringList& screen_names();
-    // The QML file a name loads, or an empty URL when there is none to load yet.
+    // The game's QML file for a name, or an empty URL when there is none (yet).
     static QUrl screen_url(const QString& name);
+    // The same, in this router's screen folder.
+    QUrl url_for(const QString& name) const;
 
     QString current() const { return _current; }
     QUrl source() const { return _source; }
@@ -61,12 +69,14 @@ private:
     bool build(const QString& name);
 
     const Services& _services;
+    QUrl _screen_base;
     QString _current;
     QUrl _source;
     QString _pending;
     QPointer<QQuickItem> _host;
     QPointer<QQuickItem> _screen;
     bool _switch_queued = false;
+    int _replacements = 0;
 };
 
 }  // namespace deskfish

@@ -2,61 +2,130 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace deskfish::test {
 namespace {
 
-class ScreenRouterTest : public ShellFixture {};
+// The router and the stage's keys on fixture screens: MainMenu counts cancel/accept,
+// ModeSelect has neither, Gallery does not compile, the rest do not exist.
+class ScreenRouterTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        screen_base = fixture_screens();
+        open();
+    }
+    int count(const char* name) const { return screen()->property(name).toInt(); }
+};
 
-TEST_F(ScreenRouterTest, UnknownNameWarnsAndKeepsTheScreen) {
-    open();
+TEST_F(ScreenRouterTest, ScreenGetsItsRouterBeforeItsBindingsRun) {
+    EXPECT_EQ(screen()->objectName(), QStringLiteral("probeScreen"));
+    EXPECT_EQ(screen()->property("builtAs").toString(), QStringLiteral("MainMenu"));
+    EXPECT_EQ(screen()->size(), QSizeF(720, 1280));
+    EXPECT_TRUE(services.log.contains(LogLevel::Info, "ScreenRouter: 切换到 MainMenu"));
+}
+
+TEST_F(ScreenRouterTest, NamesWithoutAScreenWarnAndKeepTheCurrentOne) {
     QQuickItem* before = screen();
-    EXPECT_FALSE(shell->router().switch_to(QStringLiteral("Spreadsheet")));
+    struct Case {
+        const char* name;
+        const char* warning;
+    };
+    for (const Case& c : {Case{"Spreadsheet", "ScreenRouter: 未知界面 Spreadsheet"},
+                          Case{"mainmenu", "ScreenRouter: 未知界面 mainmenu"},
+                          Case{"EndingScreen", "ScreenRouter: 界面 EndingScreen 还没有做好"}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(shell->router().switch_to(QString::fromUtf8(c.name)));
+        settle();
+        EXPECT_EQ(screen(), before);
+        EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
+        EXPECT_TRUE(services.log.contains(LogLevel::Warning, c.warning));
+    }
+}
+
+TEST_F(ScreenRouterTest, ScreenThatDoesNotCompileLeavesTheOldOneInPlace) {
+    QPointer<QQuickItem> before = screen();
+    ASSERT_TRUE(shell->router().switch_to(QStringLiteral("Gallery")));
     settle();
-    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(screen(), before.data());
     EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
-    EXPECT_TRUE(services.log.contains(LogLevel::Warning, "ScreenRouter: 未知界面 Spreadsheet"));
+    const std::vector<std::string> errors = services.log.lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("ScreenRouter: 界面 Gallery 加载失败：", 0), 0u) << errors[0];
+    // Qt's own complaint about the broken file is expected here, not a fault of the test.
+    QtMessages::take();
 }
 
 // Switching to the screen already shown still builds a new one: screens carry nothing over.
 TEST_F(ScreenRouterTest, SameNameBuildsTheScreenAfresh) {
-    open();
     QPointer<QQuickItem> first = screen();
-    first->setProperty("objectName", QStringLiteral("marked"));
+    first->setProperty("cancels", 5);
     ASSERT_TRUE(show(QStringLiteral("MainMenu")));
     EXPECT_TRUE(first.isNull());
-    ASSERT_NE(screen(), nullptr);
-    EXPECT_NE(screen()->objectName(), QStringLiteral("marked"));
+    EXPECT_EQ(count("cancels"), 0);
 }
 
 // The switch waits for the event loop, so the screen that asked is not torn down under its
 // own handler; of several requests in one go the last one wins, applied once.
 TEST_F(ScreenRouterTest, SwitchIsDeferredAndTheLastRequestWins) {
-    open();
     QSignalSpy changes(&shell->router(), &ScreenRouter::screenChanged);
     QPointer<QQuickItem> before = screen();
-    ASSERT_TRUE(shell->router().switch_to(QStringLiteral("MainMenu")));
+    ASSERT_TRUE(shell->router().switch_to(QStringLiteral("ModeSelect")));
     EXPECT_FALSE(before.isNull()) << "switched before the event loop ran";
-    EXPECT_FALSE(shell->router().switch_to(QStringLiteral("Nowhere")));
+    EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
     ASSERT_TRUE(shell->router().switch_to(QStringLiteral("MainMenu")));
+    ASSERT_TRUE(shell->router().switch_to(QStringLiteral("ModeSelect")));
     ASSERT_TRUE(wait_until([&] { return before.isNull() && screen() != nullptr; }));
     settle();
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(shell->router().current(), QStringLiteral("ModeSelect"));
+    EXPECT_EQ(screen()->objectName(), QStringLiteral("plainScreen"));
 }
 
-TEST_F(ScreenRouterTest, EveryNamedScreenLoadsWithoutWarnings) {
-    open();
-    for (const QString& name : ScreenRouter::screen_names()) {
-        if (ScreenRouter::screen_url(name).isEmpty()) continue;  // not built yet
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(show(name));
-    }
+// Escape and back reach cancel(), Enter and Space accept(), once per physical press.
+TEST_F(ScreenRouterTest, KeysReachTheScreenOncePerPress) {
+    QQuickWindow* window = shell->window();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Back);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Enter);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(window, &repeat);
+    settle();
+    EXPECT_EQ(count("cancels"), 2);
+    EXPECT_EQ(count("accepts"), 3);
 }
 
-TEST(ScreenRouterUrl, MainMenuHasAStandInAndUnknownNamesHaveNone) {
-    EXPECT_FALSE(ScreenRouter::screen_url(QStringLiteral("MainMenu")).isEmpty());
-    EXPECT_TRUE(ScreenRouter::screen_url(QStringLiteral("Theme")).isEmpty());
-    EXPECT_TRUE(ScreenRouter::screen_url(QStringLiteral("")).isEmpty());
+TEST_F(ScreenRouterTest, KeysPassAScreenWithoutHandlersQuietly) {
+    ASSERT_TRUE(show(QStringLiteral("ModeSelect")));
+    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    QTest::keyClick(shell->window(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(shell->router().current(), QStringLiteral("ModeSelect"));
+}
+
+TEST_F(ScreenRouterTest, F11TogglesFullScreen) {
+    QQuickWindow* window = shell->window();
+    ASSERT_NE(window->visibility(), QWindow::FullScreen);
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(wait_until([&] { return window->visibility() == QWindow::FullScreen; }));
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(wait_until([&] { return window->visibility() == QWindow::Windowed; }));
+    EXPECT_EQ(count("cancels") + count("accepts"), 0);
+}
+
+TEST(ScreenRouterUrl, OnlyKnownNamesWithAFileHaveAUrl) {
+    TestServices services;
+    ScreenRouter router(services.services(), fixture_screens());
+    EXPECT_TRUE(router.url_for(QStringLiteral("MainMenu")).isLocalFile());
+    EXPECT_TRUE(router.url_for(QStringLiteral("EndingScreen")).isEmpty());  // no file
+    EXPECT_TRUE(router.url_for(QStringLiteral("Theme")).isEmpty());         // not a screen
+    EXPECT_TRUE(router.url_for(QString()).isEmpty());
+    EXPECT_EQ(ScreenRouter::screen_url(QStringLiteral("MainMenu")),
+              QUrl(QStringLiteral("qrc:/Deskfish/MainMenu.qml")));
 }
 
 TEST(ScreenRouterResources, ResourceUrlPointsAtExistingFilesOnly) {
@@ -67,6 +136,14 @@ TEST(ScreenRouterResources, ResourceUrlPointsAtExistingFilesOnly) {
     EXPECT_TRUE(QFile::exists(present.toLocalFile()));
     EXPECT_TRUE(router.resource_url(QStringLiteral("assets/none/such.png")).isEmpty());
     EXPECT_TRUE(router.resource_url(QString()).isEmpty());
+}
+
+TEST(ScreenRouterQuit, QuitOnlyAsksTheApp) {
+    TestServices services;
+    ScreenRouter router(services.services());
+    QSignalSpy quits(&router, &ScreenRouter::quitRequested);
+    router.quit();
+    EXPECT_EQ(quits.count(), 1);
 }
 
 }  // namespace

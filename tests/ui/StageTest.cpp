@@ -1,7 +1,5 @@
 #include "support/UiHarness.h"
 
-#include <QTest>
-
 namespace deskfish::test {
 namespace {
 
@@ -31,6 +29,7 @@ TEST_P(StageTest, ScalesUniformlyAndCentres) {
     EXPECT_EQ(stage()->width(), 720);
     EXPECT_EQ(stage()->height(), 1280);
     EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
+    EXPECT_EQ(screen()->size(), QSizeF(720, 1280));
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("stage_%1x%2").arg(c.width).arg(c.height))
                      .isEmpty());
 }
@@ -57,48 +56,6 @@ TEST_F(StageResizeTest, RefitsWhenTheWindowIsResized) {
     shell->window()->resize(900, 960);
     ASSERT_TRUE(wait_until([&] { return stage()->x() == 180; }));
     EXPECT_DOUBLE_EQ(stage()->scale(), 0.75);
-}
-
-class TitleScreenTest : public ShellFixture {};
-
-TEST_F(TitleScreenTest, QuitButtonAsksTheAppToQuit) {
-    open();
-    int quits = 0;
-    QObject::connect(&shell->router(), &ScreenRouter::quitRequested, [&] { ++quits; });
-    QQuickItem* button = find_item(screen(), QStringLiteral("quitButton"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isVisible());
-    click(button);
-    EXPECT_TRUE(wait_until([&] { return quits == 1; }));
-    save_screenshot(shell->window(), QStringLiteral("title_screen"));
-}
-
-// The quit button must be hit where the player sees it, also on a scaled stage.
-TEST_F(TitleScreenTest, QuitButtonWorksOnAScaledStage) {
-    open(540, 960);
-    int quits = 0;
-    QObject::connect(&shell->router(), &ScreenRouter::quitRequested, [&] { ++quits; });
-    click(find_item(screen(), QStringLiteral("quitButton")));
-    EXPECT_TRUE(wait_until([&] { return quits == 1; }));
-}
-
-// Escape reaches the screen's cancel(), once per physical press; F11 never quits.
-TEST_F(TitleScreenTest, EscapeIsForwardedOncePerPress) {
-    open();
-    int quits = 0;
-    QObject::connect(&shell->router(), &ScreenRouter::quitRequested, [&] { ++quits; });
-    QQuickWindow* window = shell->window();
-    QTest::keyClick(window, Qt::Key_F11);
-    QTest::keyClick(window, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(quits, 0);
-    QTest::keyPress(window, Qt::Key_Escape);
-    QTest::keyPress(window, Qt::Key_Escape, Qt::NoModifier, -1);
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-    QCoreApplication::sendEvent(window, &repeat);
-    QTest::keyRelease(window, Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(quits, 2);  // two presses, the auto-repeat ignored
 }
 
 }  // namespace

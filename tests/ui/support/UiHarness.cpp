@@ -65,6 +65,13 @@ public:
 
 }  // namespace
 
+void EchoLog::write(LogLevel level, std::string_view line) {
+    _memory.write(level, line);
+    if (level != LogLevel::Info)
+        fprintf(stderr, "%s %.*s\n", level == LogLevel::Warning ? "[warning]" : "[error]",
+                static_cast<int>(line.size()), line.data());
+}
+
 std::unique_ptr<AudioPlayer> SilentAudioBackend::create_player(const std::string&, bool) {
     return std::make_unique<NullPlayer>();
 }
@@ -72,7 +79,7 @@ std::unique_ptr<AudioPlayer> SilentAudioBackend::create_player(const std::string
 TestServices::TestServices()
     : _resources(source_dir()),
       _user_data(data_dir.path()),
-      _set(std::make_unique<ServiceSet>(log, random, clock, _resources, _user_data, audio)) {}
+      _set(std::make_unique<ServiceSet>(_echo, random, clock, _resources, _user_data, audio)) {}
 
 void UiTest::SetUp() { QtMessages::take(); }
 
@@ -83,7 +90,7 @@ void UiTest::TearDown() {
 }
 
 void ShellFixture::open(int width, int height, const QString& screen_name) {
-    shell = std::make_unique<AppShell>(services.services());
+    shell = std::make_unique<AppShell>(services.services(), screen_base);
     ShellOptions options;
     options.window_width = width;
     options.window_height = height;
@@ -114,6 +121,10 @@ bool ShellFixture::show(const QString& name) {
     return wait_until([&] {
         return old.isNull() && screen() != nullptr && shell->router().current() == name;
     });
+}
+
+QUrl fixture_screens() {
+    return QUrl::fromLocalFile(QStringLiteral(DESKFISH_UI_FIXTURES "/screens/"));
 }
 
 bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

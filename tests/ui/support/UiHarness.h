@@ -39,6 +39,17 @@ public:
     std::unique_ptr<AudioPlayer> create_player(const std::string& bus, bool music) override;
 };
 
+// Keeps every line in `memory` and prints warnings and errors, so a failing UI test shows
+// what the services complained about.
+class EchoLog final : public Log {
+public:
+    explicit EchoLog(MemoryLog& memory) : _memory(memory) {}
+    void write(LogLevel level, std::string_view line) override;
+
+private:
+    MemoryLog& _memory;
+};
+
 // Every service of the game, on test seams: the source tree's resources, a fresh temp data
 // dir, a captured log, a scripted random source, a hand-moved clock and silent audio.
 class TestServices {
@@ -53,6 +64,7 @@ public:
     SilentAudioBackend audio;
 
 private:
+    EchoLog _echo{log};
     DiskFiles _resources;
     DiskFiles _user_data;
     std::unique_ptr<ServiceSet> _set;
@@ -79,8 +91,13 @@ protected:
     bool show(const QString& name);
 
     TestServices services;
+    // The folder the router loads screens from; fixture_screens() for stand-ins of our own.
+    QUrl screen_base = ScreenRouter::default_screen_base();
     std::unique_ptr<AppShell> shell;
 };
+
+// tests/ui/fixtures/screens/: small screens that let the stage and router be tested alone.
+QUrl fixture_screens();
 
 // Processes events until `done` holds or the time runs out; returns whether it held.
 bool wait_until(const std::function<bool()>& done,
