@@ -288,7 +288,7 @@ QImage icon(int size) {
     QPainter q(&img);
     set_quality(q);
     q.scale(s, s);
-    emoji(q, QPointF(128, 112), size <= 32 ? 120 : 96, u("🐟"), -8);
+    emoji(q, QPointF(130, 110), size <= 32 ? 150 : 126, u("🐟"), -10);
     q.end();
     return img;
 }
