@@ -192,6 +192,10 @@ TEST_F(AchievementResolverTest, SlackDayRulePerMode) {
         state.daily_action_counts[a] = 1;
     }
     EXPECT_TRUE(resolver.check().empty());
+    start("easy_7d");  // four kinds are not enough here
+    state.current_hour = 17;
+    for (const char* a : {"browse_phone", "chat_coworker", "toilet", "fake_work"}) state.daily_action_counts[a] = 2;
+    EXPECT_TRUE(resolver.check().empty());
     start("easy_7d");  // five kinds and no work, but the day is not over yet
     state.current_hour = 9;
     EXPECT_TRUE(turns({"browse_phone", "fake_work", "chat_coworker", "toilet", "chat_friend"}).empty());
