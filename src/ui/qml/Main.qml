@@ -28,6 +28,14 @@ Window {
     title: "工位摸鱼记"
     color: Theme.letterbox
 
+    // Centred on the screen at first; the window manager may know better.
+    Component.onCompleted: {
+        if (Screen.desktopAvailableWidth > 0) {
+            x = Screen.virtualX + Math.max(0, (Screen.desktopAvailableWidth - width) / 2)
+            y = Screen.virtualY + Math.max(0, (Screen.desktopAvailableHeight - height) / 2)
+        }
+    }
+
     function toggleFullScreen() {
         window.visibility = window.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
     }
