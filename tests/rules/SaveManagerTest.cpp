@@ -182,6 +182,18 @@ TEST_F(SaveManagerTest, FailedWriteReportsErrnoAndKeepsOldSave) {
     EXPECT_EQ(files.files.at(RUN), old);
 }
 
+// Bytes that are not UTF-8 cannot be written as JSON text; they must not cost the save.
+TEST_F(SaveManagerTest, TextThatIsNotUtf8StillSaves) {
+    fill_run(*state);
+    state->set_flag("last_excuse", std::string("\xff\xfe", 2));
+    state->inventory["\xc3"] = 1;
+    ASSERT_TRUE(saves->save_run());
+    restart();
+    ASSERT_TRUE(saves->load_run());
+    EXPECT_EQ(state->money, 1234);
+    EXPECT_EQ(state->flag_string("last_excuse"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(SaveManagerTest, NoSaveFileIsSilent) {
     log.clear();
     EXPECT_FALSE(saves->load_run());
