@@ -116,17 +116,21 @@ QByteArray render_track(const Track& track) {
         if (track.brushes)
             for (int k = 0; k < 4; ++k) brush(b, t + (k + 0.5) * beat, 0.05, std::uint32_t(i * 4 + std::size_t(k)));
     }
+    // The lead gets a soft dotted-eighth echo of its own, so the bass stays dry and clear.
+    LoopBuffer lead(bar * double(track.chords.size()), 2);
     double t = 0;
     int index = 0;
     for (const Note& n : parse_melody(track.melody)) {
         const double len = n.beats * beat;
         if (n.midi >= 0) {
             const double pan = (index++ % 3 - 1) * 0.2;
-            if (track.lead == Track::Lead::Bell) bell(b, t, len, n.midi, 0.16, pan);
-            else pluck(b, t, len, n.midi, 0.2, pan);
+            if (track.lead == Track::Lead::Bell) bell(lead, t, len, n.midi, 0.16, pan);
+            else pluck(lead, t, len, n.midi, 0.2, pan);
         }
         t += len;
     }
+    lead.echo(beat * 0.75, 0.35, 3);
+    b.mix_in(lead, 1.0);
     b.normalise(0.6);  // about -4.4 dBFS at the loudest: background, not foreground
     return encode_ogg(b.wav());
 }

@@ -41,6 +41,23 @@ void LoopBuffer::normalise(double peak) {
     for (double& v : _data) v *= peak / top;
 }
 
+void LoopBuffer::echo(double delay_seconds, double gain, int taps) {
+    const std::vector<double> dry = _data;
+    const long delay = long(std::lround(delay_seconds * SAMPLE_RATE));
+    double g = 1;
+    for (int t = 1; t <= taps; ++t) {
+        g *= gain;
+        for (long f = 0; f < _frames; ++f)
+            for (int ch = 0; ch < _channels; ++ch)
+                add(f + t * delay, (ch + t) % _channels, dry[std::size_t(f) * std::size_t(_channels) + std::size_t(ch)] * g);
+    }
+}
+
+void LoopBuffer::mix_in(const LoopBuffer& other, double gain) {
+    const std::size_t n = std::min(_data.size(), other._data.size());
+    for (std::size_t i = 0; i < n; ++i) _data[i] += other._data[i] * gain;
+}
+
 QByteArray LoopBuffer::wav() const {
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);

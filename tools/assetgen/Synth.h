@@ -21,6 +21,9 @@ public:
     // Adds a sample; past the end it wraps to the start, so tails ring into the loop point.
     void add(long frame, int channel, double value);
     void normalise(double peak);
+    // Ping-pong echo that wraps like every note does: `taps` repeats, each `gain` times softer.
+    void echo(double delay_seconds, double gain, int taps);
+    void mix_in(const LoopBuffer& other, double gain);
     QByteArray wav() const;  // 16-bit PCM
 private:
     int _frames;
