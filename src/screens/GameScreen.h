@@ -36,6 +36,9 @@ public:
 
     // What creating the screen does: option area, slots, HUD, the game's music.
     void start();
+    // Plugs (or unplugs) hand-off points later; a point already holding the game keeps it.
+    void set_seams(const TurnSeams& seams) { _seams = seams; }
+    const TurnSeams& seams() const { return _seams; }
 
     // Input from the view.
     void press_option(int slot);

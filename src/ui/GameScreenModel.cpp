@@ -1,5 +1,6 @@
 #include "GameScreenModel.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace deskfish {
@@ -35,13 +36,41 @@ GameScreenModel::GameScreenModel(QObject* parent) : ScreenModel(parent) {}
 GameScreenModel::~GameScreenModel() = default;
 
 void GameScreenModel::start(const Services& services) {
+    _screen = std::make_unique<GameScreen>(services, *this, current_seams());
+    _screen->start();
+}
+
+TurnSeams GameScreenModel::current_seams() const {
     TurnSeams seams;
     seams.boss_check = point_of<BossCheckPoint>(_boss_check_object);
     seams.achievements = point_of<AchievementPoint>(_achievements_object);
     seams.night_shop = point_of<NightShopPoint>(_night_shop_object);
     seams.weekend = point_of<WeekendPoint>(_weekend_object);
-    _screen = std::make_unique<GameScreen>(services, *this, seams);
-    _screen->start();
+    return seams;
+}
+
+void GameScreenModel::plug(QPointer<QObject>& slot, QObject* object) {
+    if (slot == object) return;
+    slot = object;
+    // An overlay that goes away first takes its point with it.
+    if (object) {
+        connect(object, &QObject::destroyed, this, [this] {
+            if (_screen) _screen->set_seams(current_seams());
+        });
+    }
+    if (_screen) _screen->set_seams(current_seams());
+    emit seamsChanged();
+}
+
+void GameScreenModel::set_boss_check(QObject* object) { plug(_boss_check_object, object); }
+void GameScreenModel::set_achievement_popups(QObject* object) { plug(_achievements_object, object); }
+void GameScreenModel::set_night_shop(QObject* object) { plug(_night_shop_object, object); }
+void GameScreenModel::set_weekend(QObject* object) { plug(_weekend_object, object); }
+
+QUrl GameScreenModel::overlayUrl(const QString& name) const {
+    const QString path = QStringLiteral(":/Deskfish/") + name + QStringLiteral(".qml");
+    if (name.isEmpty() || !QFile::exists(path)) return {};
+    return QUrl(QStringLiteral("qrc") + path);
 }
 
 void GameScreenModel::pressOption(int slot) {

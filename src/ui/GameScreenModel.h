@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +19,9 @@ namespace deskfish {
 // The game screen's adapter: runs GameScreen and mirrors what it shows into properties.
 // The hand-off points are plugged from QML by giving an object that implements the point's
 // interface (BossCheckPoint, AchievementPoint, NightShopPoint, WeekendPoint), for example
-// `GameScreenModel { nightShop: shopOverlay.logic }`; they are read once, when it starts.
+// `GameScreenModel { nightShop: shopOverlay.logic }`, at any time. GameScreen.qml does this by
+// itself for the overlays BossCheckQTE, AchievementPopup, WeekendScreen and NightShopScreen:
+// when the module has the file, it is loaded with the router and its `logic` is plugged in.
 class GameScreenModel : public ScreenModel, public GameScreenView {
     Q_OBJECT
     QML_ELEMENT
@@ -30,10 +33,10 @@ class GameScreenModel : public ScreenModel, public GameScreenView {
     Q_PROPERTY(QVariantMap result READ result NOTIFY resultChanged)
     Q_PROPERTY(bool dayEndVisible READ day_end_visible NOTIFY dayEndChanged)
     Q_PROPERTY(QVariantMap dayEnd READ day_end NOTIFY dayEndChanged)
-    Q_PROPERTY(QObject* bossCheck MEMBER _boss_check_object)
-    Q_PROPERTY(QObject* achievementPopups MEMBER _achievements_object)
-    Q_PROPERTY(QObject* nightShop MEMBER _night_shop_object)
-    Q_PROPERTY(QObject* weekend MEMBER _weekend_object)
+    Q_PROPERTY(QObject* bossCheck READ boss_check WRITE set_boss_check NOTIFY seamsChanged)
+    Q_PROPERTY(QObject* achievementPopups READ achievement_popups WRITE set_achievement_popups NOTIFY seamsChanged)
+    Q_PROPERTY(QObject* nightShop READ night_shop WRITE set_night_shop NOTIFY seamsChanged)
+    Q_PROPERTY(QObject* weekend READ weekend WRITE set_weekend NOTIFY seamsChanged)
     // The change pulse of the HUD labels, so the view uses the same numbers as the rules.
     Q_PROPERTY(double pulseScale READ pulse_scale CONSTANT)
     Q_PROPERTY(double pulseBrightness READ pulse_brightness CONSTANT)
@@ -58,6 +61,19 @@ public:
     static QString pulse_fall_tint() { return QString::fromUtf8(hud_colour::PULSE_FALL_TINT.data(),
                                                                  static_cast<int>(hud_colour::PULSE_FALL_TINT.size())); }
 
+    QObject* boss_check() const { return _boss_check_object; }
+    QObject* achievement_popups() const { return _achievements_object; }
+    QObject* night_shop() const { return _night_shop_object; }
+    QObject* weekend() const { return _weekend_object; }
+    void set_boss_check(QObject* object);
+    void set_achievement_popups(QObject* object);
+    void set_night_shop(QObject* object);
+    void set_weekend(QObject* object);
+
+    // The URL of an overlay of this screen in the QML module, or an empty URL when the game
+    // does not have it (yet).
+    Q_INVOKABLE QUrl overlayUrl(const QString& name) const;
+
     Q_INVOKABLE void pressOption(int slot);
     Q_INVOKABLE void continuePressed();
     Q_INVOKABLE void dayEndPressed();
@@ -80,6 +96,7 @@ signals:
     void optionsEnabledChanged();
     void resultChanged();
     void dayEndChanged();
+    void seamsChanged();
     // One per changed stat after a refresh.
     void statPulsed(const QString& stat, bool rise);
 
@@ -87,6 +104,9 @@ protected:
     void start(const Services& services) override;
 
 private:
+    TurnSeams current_seams() const;
+    void plug(QPointer<QObject>& slot, QObject* object);
+
     std::unique_ptr<GameScreen> _screen;
     QVariantMap _hud;
     QVariantList _options;

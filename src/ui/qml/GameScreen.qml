@@ -21,16 +21,36 @@ Item {
         onStatPulsed: (stat, rise) => hud.pulse(stat, rise)
     }
 
+    // The overlays of the screen that the game has, loaded with the router; each one's
+    // `logic` is the hand-off point it serves. Listed in stacking order.
+    readonly property var overlays: [bossOverlay, popupOverlay, weekendOverlay, shopOverlay]
+
+    // The visible overlay on top that takes the accept and cancel inputs, or null.
+    function keyOverlay(name: string): var {
+        for (let i = overlays.length - 1; i >= 0; --i) {
+            const item = overlays[i].item
+            if (item && item.visible && typeof item[name] === "function")
+                return item
+        }
+        return null
+    }
+
     // Enter continues the result panel or starts the next day.
     function accept() {
-        if (logic.resultVisible)
+        const overlay = keyOverlay("accept")
+        if (overlay)
+            overlay.accept()
+        else if (logic.resultVisible)
             logic.continuePressed()
         else if (logic.dayEndVisible)
             logic.dayEndPressed()
     }
     // Escape closes the result panel first; otherwise it is the back button.
     function cancel() {
-        if (logic.resultVisible)
+        const overlay = keyOverlay("cancel")
+        if (overlay)
+            overlay.cancel()
+        else if (logic.resultVisible)
             logic.continuePressed()
         else
             logic.backPressed()
@@ -159,6 +179,12 @@ Item {
         onProceed: logic.dayEndPressed()
     }
 
+    OverlayLoader {
+        id: bossOverlay
+        overlay: "BossCheckQTE"
+        onLoaded: logic.bossCheck = item.logic
+    }
+
     TurnResultPanel {
         objectName: "turnResultPanel"
         anchors.fill: parent
@@ -166,4 +192,32 @@ Item {
         result: logic.result
         onContinuePressed: logic.continuePressed()
     }
+
+    OverlayLoader {
+        id: popupOverlay
+        overlay: "AchievementPopup"
+        onLoaded: logic.achievementPopups = item.logic
+    }
+    OverlayLoader {
+        id: weekendOverlay
+        overlay: "WeekendScreen"
+        onLoaded: logic.weekend = item.logic
+    }
+    OverlayLoader {
+        id: shopOverlay
+        overlay: "NightShopScreen"
+        onLoaded: logic.nightShop = item.logic
+    }
+
+    // Loads one overlay by name when the module has it.
+    component OverlayLoader: Loader {
+        property string overlay
+        anchors.fill: parent
+        Component.onCompleted: {
+            const url = logic.overlayUrl(overlay)
+            if (url.toString().length > 0)
+                setSource(url, { "router": root.router })
+        }
+    }
+
 }
