@@ -153,6 +153,25 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {
     EXPECT_FALSE(item("continueButton")->isEnabled());
 }
 
+// Keyboard only: the focus moves the highlight like the pointer does, and Space picks.
+TEST_F(MenuFlowTest, ModeSelectByKeyboard) {
+    open(720, 1280, QStringLiteral("ModeSelect"));
+    QQuickItem* easy = item("easyButton");
+    QQuickItem* normal_mark = item("normalButtonMark");
+    ASSERT_TRUE(easy && normal_mark);
+    easy->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    press(Qt::Key_Down);
+    EXPECT_TRUE(item("normalButton")->hasActiveFocus());
+    EXPECT_TRUE(normal_mark->isVisible());
+    EXPECT_FALSE(item("easyButtonMark")->isVisible());
+
+    QPointer<QQuickItem> old = screen();
+    QTest::keyClick(shell->window(), Qt::Key_Space);
+    ASSERT_TRUE(wait_until([&] { return old.isNull() && shell->router().current() != QStringLiteral("ModeSelect"); }));
+    EXPECT_EQ(svc().state->mode, "normal_15d");
+}
+
 TEST_F(MenuFlowTest, ADamagedSaveShowsTheNoticeAndDisablesContinue) {
     std::filesystem::create_directories(services.data_dir.path());
     services.data_dir.write(SaveManager::RUN_FILE, "{ this is not json");
