@@ -13,18 +13,40 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+// Menus lay their title over the top third and buttons over the middle, so the scene keeps
+// to the edges: a window on the right between the two, a desk along the bottom.
 QImage background(bool dark) {
     QImage img = new_canvas(STAGE_W, STAGE_H, Qt::black);
     QPainter p(&img);
     set_quality(p);
     Rng rng(dark ? QStringLiteral("darkmain") : QStringLiteral("main"));
-    const QRectF screen = office(p, rng, dark ? night_office() : day_office());
-    emoji(p, screen.center(), 110, u("🐟"), -6, dark ? 0.7 : 1.0);
-    emoji(p, QPointF(130, DESK_Y - 45), 100, u("☕"));
-    emoji(p, QPointF(610, DESK_Y - 60), 120, u("🪴"));
-    // A soft veil, so text laid over the picture stays readable.
-    p.fillRect(QRectF(0, 0, STAGE_W, STAGE_H), dark ? QColor(10, 12, 24, 120) : QColor(255, 244, 230, 90));
-    vignette(p, QRectF(0, 0, STAGE_W, STAGE_H), dark ? 0.6 : 0.25);
+    const OfficeLook look = dark ? night_office() : day_office();
+    vertical_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), look.wall_top, look.wall_bottom);
+    emoji_pattern(p, rng, QRectF(20, 20, STAGE_W - 40, STAGE_H - 300), QStringLiteral("🐟"), 14, 60,
+                  dark ? 0.05 : 0.07);
+    bokeh(p, rng, QRectF(0, 0, STAGE_W, STAGE_H), 14, dark ? QColor(140, 170, 255, 18) : QColor(255, 255, 255, 60), 90);
+
+    const QRectF win(420, 400, 250, 290);
+    window_frame(p, win, look.sky_top, look.sky_bottom, look.wall_bottom.darker(140));
+    skyline(p, rng, win.adjusted(7, 120, -7, -7), dark ? QColor("#0c0e1c") : QColor(120, 150, 190, 150), dark);
+    if (dark) emoji(p, win.topRight() + QPointF(-60, 60), 60, u("🌙"));
+    else glow(p, win.topRight() + QPointF(-50, 50), 80, QColor(255, 250, 210, 200));
+    p.setPen(QPen(look.wall_bottom.darker(140), 12));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(win);
+    clock_face(p, QPointF(130, 520), 64, dark ? 21 : 9, dark ? 30 : 0, dark ? QColor("#d8d6e4") : QColor("#fffaf0"),
+               QColor("#3a3440"));
+
+    const double desk_y = 1140;
+    vertical_gradient(p, QRectF(0, desk_y + 30, STAGE_W, STAGE_H - desk_y), look.floor, look.floor.darker(150));
+    monitor(p, QRectF(250, desk_y - 190, 220, 140), QColor("#2b2e3a"), look.screen);
+    emoji(p, QPointF(360, desk_y - 120), 80, u("🐟"), -6);
+    desk(p, QRectF(20, desk_y, STAGE_W - 40, 40), palette("wood"));
+    emoji(p, QPointF(110, desk_y - 40), 90, u("☕"));
+    emoji(p, QPointF(620, desk_y - 55), 110, u("🪴"));
+    // A soft veil keeps text laid over the picture readable.
+    p.fillRect(QRectF(0, 0, STAGE_W, STAGE_H), dark ? QColor(10, 12, 24, 110) : QColor(255, 248, 236, 70));
+    vignette(p, QRectF(0, 0, STAGE_W, STAGE_H), dark ? 0.55 : 0.2);
     p.end();
     return img;
 }
