@@ -17,6 +17,9 @@ AppShell::AppShell(const Services& services, QUrl screen_base, QObject* parent)
     prepare_engine(_engine);
 }
 
+// The screen goes first, with the engine and the router it binds to both still alive.
+AppShell::~AppShell() { _router.close(); }
+
 void AppShell::configure_application() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QFont font;

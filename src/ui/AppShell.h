@@ -26,6 +26,7 @@ public:
     explicit AppShell(const Services& services,
                       QUrl screen_base = ScreenRouter::default_screen_base(),
                       QObject* parent = nullptr);
+    ~AppShell() override;
 
     // The application-wide look: the Basic controls style (which we restyle) and the UI font
     // with its colour-emoji fallback. Call once, right after QGuiApplication exists.

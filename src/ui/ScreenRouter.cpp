@@ -28,7 +28,9 @@ QUrl ScreenRouter::default_screen_base() { return QUrl(QStringLiteral("qrc:/Desk
 ScreenRouter::ScreenRouter(const Services& services, QUrl screen_base, QObject* parent)
     : QObject(parent), _services(services), _screen_base(std::move(screen_base)) {}
 
-ScreenRouter::~ScreenRouter() { delete _screen.data(); }
+ScreenRouter::~ScreenRouter() { close(); }
+
+void ScreenRouter::close() { delete _screen.data(); }
 
 const QStringList& ScreenRouter::screen_names() {
     static const QStringList names = {

@@ -51,6 +51,8 @@ public:
     // case the current screen stays. When several switches are asked for before the event
     // loop runs, the last one wins.
     Q_INVOKABLE bool switch_to(const QString& name);
+    // Deletes the screen on the stage, while its engine still lives.
+    void close();
     // The stage calls this once: screens are built inside `host`, sized to it.
     Q_INVOKABLE void attach(QQuickItem* host);
     // Asks the app to quit (the app connects quitRequested to its own exit).

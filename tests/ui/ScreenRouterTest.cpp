@@ -131,7 +131,7 @@ TEST(ScreenRouterUrl, OnlyKnownNamesWithAFileHaveAUrl) {
 TEST(ScreenRouterResources, ResourceUrlPointsAtExistingFilesOnly) {
     TestServices services;
     ScreenRouter router(services.services());
-    const QUrl present = router.resource_url(QStringLiteral("CMakeLists.txt"));
+    const QUrl present = router.resource_url(QStringLiteral("data/actions/action_config.json"));
     ASSERT_TRUE(present.isLocalFile());
     EXPECT_TRUE(QFile::exists(present.toLocalFile()));
     EXPECT_TRUE(router.resource_url(QStringLiteral("assets/none/such.png")).isEmpty());

@@ -30,6 +30,7 @@ TEST_P(StageTest, ScalesUniformlyAndCentres) {
     EXPECT_EQ(stage()->height(), 1280);
     EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
     EXPECT_EQ(screen()->size(), QSizeF(720, 1280));
+    settle(std::chrono::milliseconds(800));  // past the screen's intro
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("stage_%1x%2").arg(c.width).arg(c.height))
                      .isEmpty());
 }

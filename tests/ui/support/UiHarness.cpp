@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include "CommandLine.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,7 +79,7 @@ std::unique_ptr<AudioPlayer> SilentAudioBackend::create_player(const std::string
 }
 
 TestServices::TestServices()
-    : _resources(source_dir()),
+    : _resources(choose_resource_dir({DESKFISH_BUILD_RESOURCES, source_dir()})),
       _user_data(data_dir.path()),
       _set(std::make_unique<ServiceSet>(_echo, random, clock, _resources, _user_data, audio)) {}
 

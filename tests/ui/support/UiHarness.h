@@ -50,7 +50,8 @@ private:
     MemoryLog& _memory;
 };
 
-// Every service of the game, on test seams: the source tree's resources, a fresh temp data
+// Every service of the game, on test seams: the build tree's generated resources (or the
+// source tree's when they are missing), a fresh temp data
 // dir, a captured log, a scripted random source, a hand-moved clock and silent audio.
 class TestServices {
 public:
