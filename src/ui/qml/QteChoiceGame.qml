@@ -1,0 +1,95 @@
+import QtQuick
+import Deskfish
+
+// Four screens in a two-by-two grid; only one is the spreadsheet.
+Grid {
+    id: game
+
+    property var choices: []
+    signal picked(int index)
+
+    columns: 2
+    spacing: Theme.spaceM
+
+    Repeater {
+        model: game.choices
+        delegate: Item {
+            id: cell
+            required property var modelData
+            required property int index
+            objectName: "qteChoice" + index
+            width: (game.width - game.spacing) / 2
+            height: 196
+
+            readonly property string mark: modelData.mark
+            readonly property color markColor: mark === "right" ? Theme.success : (mark === "wrong" ? Theme.danger : "#4A4150")
+
+            opacity: modelData.dimmed && mark === "none" ? 0.45 : 1.0
+            scale: modelData.pressed ? 0.985 : 1.0
+
+            Rectangle {
+                y: Theme.shadowOffsetSmall
+                width: parent.width
+                height: parent.height
+                radius: Theme.radiusM
+                color: "#66000000"
+            }
+            Rectangle {
+                id: face
+                anchors.fill: parent
+                radius: Theme.radiusM
+                color: "#3A3240"
+                border.color: cell.markColor
+                border.width: cell.mark === "none" ? 2 : 6
+                clip: true
+
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: face.border.width
+                    source: cell.modelData.image
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: false
+                    smooth: true
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusM
+                    color: "#FFFFFF"
+                    opacity: cell.modelData.pressed ? 0.16 : (tapArea.pressed ? 0.1 : 0)
+                }
+            }
+            // The key that picks it.
+            Rectangle {
+                x: 10
+                y: 10
+                width: 38
+                height: 38
+                radius: 19
+                color: "#CC1E1A22"
+                Text {
+                    anchors.centerIn: parent
+                    text: cell.index + 1
+                    color: "#FFFFFF"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 10
+                visible: cell.mark !== "none"
+                text: cell.mark === "right" ? "✅" : "❌"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 40
+            }
+            MouseArea {
+                id: tapArea
+                anchors.fill: parent
+                enabled: cell.modelData.enabled
+                onClicked: game.picked(cell.index)
+            }
+        }
+    }
+}

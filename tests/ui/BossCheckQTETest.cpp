@@ -1,0 +1,242 @@
+// The boss check on the real game screen: the alert and each mini-game played through real
+// clicks, drags and keys, with a picture of each game mid-play and at its end.
+#include "support/UiHarness.h"
+
+#include "AppShell.h"
+#include "BossCheckQTEModel.h"
+#include "rules/GameState.h"
+#include "screens/ServiceSet.h"
+
+#include <QTest>
+
+#include <filesystem>
+#include <optional>
+
+namespace deskfish::test {
+namespace {
+
+// pick_qte_type walks tap, choice, excuse, drag_hide, rhythm in steps of 20.
+constexpr int TAP = 0, CHOICE = 20, EXCUSE = 40, DRAG_HIDE = 60, RHYTHM = 80;
+
+// The generated art when it has been built, so the pictures show it; the games play the same
+// without it.
+std::filesystem::path resource_root() {
+    const std::filesystem::path built = DESKFISH_BUILD_RESOURCES;
+    std::error_code ec;
+    if (std::filesystem::exists(built / "assets/ui/qte/choice_excel.png", ec)) return built;
+    return source_dir();
+}
+
+class BossCheckUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        set = std::make_unique<ServiceSet>(log, random, clock, resources, user_data, audio);
+        state().reset_for_new_game("easy_7d");
+        state().current_day = 2;
+        state().money = 500;
+        shell = std::make_unique<AppShell>(set->services());
+        ShellOptions options;
+        options.window_width = 720;
+        options.window_height = 1280;
+        options.start_screen = QStringLiteral("GameScreen");
+        ASSERT_TRUE(shell->load(options));
+        ASSERT_TRUE(wait_until([&] { return overlay() != nullptr && shell->window()->isExposed(); }));
+        model = qobject_cast<BossCheckQTEModel*>(overlay()->property("logic").value<QObject*>());
+        ASSERT_NE(model, nullptr);
+        settle();
+    }
+    void TearDown() override {
+        shell.reset();
+        UiTest::TearDown();
+    }
+
+    GameState& state() { return *set->services().state; }
+    QQuickItem* overlay() const {
+        return shell && shell->router().screen() ? find_item(shell->router().screen(), QStringLiteral("bossCheckQTE"))
+                                                 : nullptr;
+    }
+    QQuickItem* item(const QString& name) const { return find_item(shell->router().screen(), name); }
+    const QteScreenView& shown() const { return model->qte()->screen(); }
+
+    // Starts a check of `type` straight at the overlay, as the turn's boss-check point would,
+    // and waits through the alert until the game runs.
+    void begin(int type, std::optional<int> layout = {}) {
+        random.then_range(type);
+        if (layout) random.then_range(*layout);
+        outcome.reset();
+        model->begin_boss_check({.action_id = state().recent_actions.empty() ? "" : state().recent_actions.back(),
+                                 .probability = 0.3,
+                                 .body_lines = {"你摸了一会儿鱼。"},
+                                 .state_lines = {}},
+                                [this](BossCheckOutcome o) { outcome = std::move(o); });
+        ASSERT_TRUE(wait_until([&] { return model->active(); })) << "the game never started";
+        start_ms = clock.now_ms;
+        settle();  // the card's layout settles on the next frame
+    }
+    bool wait_report() {
+        return wait_until([&] { return outcome.has_value(); }, std::chrono::seconds(4));
+    }
+    void shot(const QString& name, int settle_ms = 150) {
+        settle(std::chrono::milliseconds(settle_ms));
+        EXPECT_FALSE(save_screenshot(shell->window(), name).isEmpty());
+    }
+    QPoint centre_of(const QString& name) const {
+        QQuickItem* found = item(name);
+        if (!found) return {};
+        return found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
+    }
+
+    MemoryLog log;
+    ScriptedRandom random;
+    ManualClock clock;
+    DiskFiles resources{resource_root()};
+    TempDir data;
+    DiskFiles user_data{data.path()};
+    SilentAudioBackend audio;
+    std::unique_ptr<ServiceSet> set;
+    std::unique_ptr<AppShell> shell;
+    BossCheckQTEModel* model = nullptr;
+    std::optional<BossCheckOutcome> outcome;
+    std::int64_t start_ms = 0;
+};
+
+// A real turn: an option card is clicked, the boss checks, the alert plays, the mash button
+// is clicked to the target, and the turn's result panel carries the check's lines.
+TEST_F(BossCheckUiTest, TapGameInARealTurn) {
+    random.default_uniform = 0.0;  // the boss always checks; the game is tap
+    ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("optionSlot1")) && item(QStringLiteral("optionSlot1"))->isVisible(); }));
+    click(item(QStringLiteral("optionSlot1")));
+    settle(std::chrono::milliseconds(250));
+    EXPECT_TRUE(overlay()->isVisible()) << "the alert is up";
+    EXPECT_FALSE(model->shown());
+    shot(QStringLiteral("boss_alert"), 0);
+
+    ASSERT_TRUE(wait_until([&] { return model->active(); }));
+    ASSERT_EQ(model->mode(), QStringLiteral("tap"));
+    settle();
+    const int target = shown().tap.target;
+    ASSERT_GE(target, 2);
+    for (int i = 0; i < target - 1; ++i) click(item(QStringLiteral("qteMashButton")));
+    EXPECT_EQ(shown().tap.count, target - 1);
+    shot(QStringLiteral("qte_tap_mid"));
+
+    click(item(QStringLiteral("qteMashButton")));
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().feedback_title, "切屏完成");
+    shot(QStringLiteral("qte_tap_end"));
+
+    ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("turnResultPanel"))->isVisible(); }));
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_EQ(state().qte_success_count, 1);
+    shot(QStringLiteral("qte_tap_turn_result"), 300);
+}
+
+TEST_F(BossCheckUiTest, ChoiceGameWrongPickByClick) {
+    random.then_permutation({1, 3, 0, 2});  // 外卖, 游戏 / Excel, 视频
+    begin(CHOICE);
+    EXPECT_EQ(model->qte()->correct_index(), 2);
+    shot(QStringLiteral("qte_choice_mid"));
+
+    click(item(QStringLiteral("qteChoice0")));
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().choices[0].mark, QteChoiceMark::wrong);
+    EXPECT_EQ(shown().choices[2].mark, QteChoiceMark::right);
+    shot(QStringLiteral("qte_choice_end"));
+
+    ASSERT_TRUE(wait_report());
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_EQ(state().qte_fail_count, 1);
+    EXPECT_EQ(outcome->lines.back(), "你被扣了 30 元工资。剩余：470 元");
+
+    // The keys are the game screen's again: 1 plays a turn.
+    QTest::keyClick(shell->window(), Qt::Key_1);
+    EXPECT_TRUE(wait_until([&] { return item(QStringLiteral("turnResultPanel"))->isVisible(); }));
+}
+
+TEST_F(BossCheckUiTest, ExcuseGameAnsweredByKeyboard) {
+    state().push_recent_action("toilet");
+    random.then_permutation({2, 0, 1});  // the right answer lands second
+    begin(EXCUSE);
+    EXPECT_EQ(shown().answers[1], "我刚去上厕所了");
+
+    // Escape and Enter do not get the player out of it.
+    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(model->active());
+    EXPECT_EQ(shell->router().current(), QStringLiteral("GameScreen"));
+    shot(QStringLiteral("qte_excuse_mid"));
+
+    QTest::keyClick(shell->window(), Qt::Key_2);
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().feedback_title, "应对成功");
+    shot(QStringLiteral("qte_excuse_end"));
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_success_count, 1);
+}
+
+TEST_F(BossCheckUiTest, DragHideGamePlayedWithTheMouse) {
+    begin(DRAG_HIDE, 0);  // the phone and the drawer
+    EXPECT_EQ(shown().title, "把手机拖进抽屉！");
+    QWindow* window = shell->window();
+
+    // A drop short of the drawer sends the phone back.
+    const QPoint start = centre_of(QStringLiteral("qteDragItem"));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(window, start + QPoint(30, 10));
+    QTest::mouseMove(window, start + QPoint(60, 20));
+    EXPECT_TRUE(shown().desk.dragging);
+    EXPECT_GT(shown().desk.item_x, 20);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 20));
+    EXPECT_EQ(shown().desk.item_x, 20);
+    EXPECT_TRUE(model->active());
+
+    // Then all the way in.
+    const QPoint target = centre_of(QStringLiteral("qteDragTarget"));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 8; ++step) QTest::mouseMove(window, start + (target - start) * step / 8);
+    EXPECT_TRUE(shown().desk.over_target);
+    shot(QStringLiteral("qte_drag_hide_mid"));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().feedback_title, "藏好了");
+    shot(QStringLiteral("qte_drag_hide_end"));
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_success_count, 1);
+}
+
+TEST_F(BossCheckUiTest, RhythmGameTappedOnTheBeat) {
+    begin(RHYTHM);
+    EXPECT_EQ(shown().rhythm.progress, "稳住 0 / 3");
+    // Easy beats at 1.4, 2.55 and 3.7 s: a tap on the ring, the space bar, a tap on the scrim.
+    clock.now_ms = start_ms + 1400;
+    click(item(QStringLiteral("qteRhythmArea")));
+    EXPECT_EQ(shown().rhythm.status, "刚好");
+    clock.now_ms = start_ms + 2500;
+    QTest::keyClick(shell->window(), Qt::Key_Space);
+    EXPECT_EQ(shown().rhythm.progress, "稳住 2 / 3");
+    shot(QStringLiteral("qte_rhythm_mid"));
+
+    clock.now_ms = start_ms + 3700;
+    QTest::mouseClick(shell->window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 1240));
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().feedback_title, "稳住了");
+    shot(QStringLiteral("qte_rhythm_end"));
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_success_count, 1);
+}
+
+TEST_F(BossCheckUiTest, RhythmTapTooEarlyFails) {
+    begin(RHYTHM);
+    clock.now_ms = start_ms + 300;
+    click(item(QStringLiteral("qteRhythmArea")));
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().rhythm.status, "早了");
+    shot(QStringLiteral("qte_rhythm_fail"));
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_fail_count, 1);
+}
+
+}  // namespace
+}  // namespace deskfish::test
