@@ -34,41 +34,93 @@ protected:
         save_screenshot(shell->window(), name);
     }
     bool on_game_screen() const { return shell->router().current() == QStringLiteral("GameScreen"); }
+    bool wait_screen(const QString& name) {
+        return wait_until([&] { return shell->router().current() == name && screen() != nullptr; });
+    }
+    // Clicks a button once it is on screen and the menus' fades have finished.
+    void press_button(const QString& name) {
+        ASSERT_TRUE(wait_until([&] {
+            QQuickItem* button = item(name);
+            return button && button->isVisible() && button->isEnabled();
+        })) << name.toStdString();
+        settle(std::chrono::milliseconds(600));
+        click(item(name));
+    }
+
+    // Plays turns by clicking (work and fake work by turns, so the run lives to its end),
+    // continuing every panel, until the screen switches away or the day-end panel of the
+    // `days`-th day played is up. Returns the turns played.
+    int play(int days = 1000) {
+        settle();  // a screen just shown lays its cards out on the next frame
+        int turns = 0;
+        int day_ends = 0;
+        while (on_game_screen() && turns < 200) {
+            if (shown(QStringLiteral("dayEndPanel"))) {
+                if (day_ends == 0 && days == 1000) shot(QStringLiteral("game_day_end"));
+                if (++day_ends >= days) break;
+                click(item(QStringLiteral("dayEndButton")));
+                if (!wait_shown(QStringLiteral("optionArea"))) break;
+                continue;
+            }
+            const QString slot = turns % 2 == 0 ? QStringLiteral("optionSlot0") : QStringLiteral("optionSlot1");
+            if (!wait_shown(slot)) break;
+            click(item(slot));
+            if (!wait_shown(QStringLiteral("turnResultPanel"))) break;
+            ++turns;
+            if (turns == 1 && days == 1000) shot(QStringLiteral("game_turn_result"));
+            if (turns == 8 && days == 1000) shot(QStringLiteral("game_turn_result_payday"));
+            click(item(QStringLiteral("continueButton")));
+            if (!wait_until([&] { return !on_game_screen() || !shown(QStringLiteral("turnResultPanel")); })) break;
+        }
+        return turns;
+    }
 };
 
-// Every turn of a five-day run, clicked like a player: an option card, Continue on the
-// result panel, the day-end button between days, until the run hands over to its ending.
-TEST_F(GameScreenRunTest, PlaysAWholeEasyRunByClicking) {
-    open_game("easy_7d");
+// A new player's whole run: the menu, the easy mode, every turn and day clicked, the ending.
+TEST_F(GameScreenRunTest, PlaysAWholeEasyRunFromTheMenu) {
+    open(720, 1280, QStringLiteral("MainMenu"));
+    press_button(QStringLiteral("newGameButton"));
+    ASSERT_TRUE(wait_screen(QStringLiteral("ModeSelect")));
+    press_button(QStringLiteral("easyButton"));
+    ASSERT_TRUE(wait_screen(QStringLiteral("GameScreen")));
     ASSERT_TRUE(wait_shown(QStringLiteral("optionSlot0")));
     shot(QStringLiteral("game_screen_start"));
 
-    int turns = 0;
-    int day_ends = 0;
-    while (on_game_screen() && turns < 60) {
-        if (shown(QStringLiteral("dayEndPanel"))) {
-            if (day_ends == 0) shot(QStringLiteral("game_day_end"));
-            ++day_ends;
-            click(item(QStringLiteral("dayEndButton")));
-            ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
-            continue;
-        }
-        // Work and fake work by turns, so the run lives to its last day.
-        const QString slot = turns % 2 == 0 ? QStringLiteral("optionSlot0") : QStringLiteral("optionSlot1");
-        ASSERT_TRUE(wait_shown(slot)) << "turn " << turns;
-        click(item(slot));
-        ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel"))) << "turn " << turns;
-        ++turns;
-        if (turns == 1) shot(QStringLiteral("game_turn_result"));
-        if (turns == 8) shot(QStringLiteral("game_turn_result_payday"));
-        click(item(QStringLiteral("continueButton")));
-        ASSERT_TRUE(wait_until([&] { return !on_game_screen() || !shown(QStringLiteral("turnResultPanel")); }));
-    }
-    ASSERT_TRUE(wait_until([&] { return shell->router().current() == QStringLiteral("EndingShareScreen"); }));
-    EXPECT_EQ(turns, 40);
-    EXPECT_EQ(day_ends, 4);
+    EXPECT_EQ(play(), 40);
+    ASSERT_TRUE(wait_screen(QStringLiteral("EndingShareScreen")));
     EXPECT_FALSE(services.services().saves->has_run()) << "the run end deletes the save";
     shot(QStringLiteral("game_run_end"));
+}
+
+// Two days played, back to the menu, Continue: the run goes on from the start of day 3.
+TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
+    open_game("easy_7d");
+    EXPECT_EQ(play(2), 16);
+    ASSERT_TRUE(shown(QStringLiteral("dayEndPanel")));
+    click(item(QStringLiteral("dayEndButton")));
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
+    ASSERT_EQ(state().current_day, 3);
+    // Two turns into day 3; they are lost on leaving.
+    for (int turn = 0; turn < 2; ++turn) {
+        click(item(QStringLiteral("optionSlot0")));
+        ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+        click(item(QStringLiteral("continueButton")));
+        ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
+    }
+    ASSERT_EQ(state().current_hour, 11);
+    click(item(QStringLiteral("backButton")));
+    ASSERT_TRUE(wait_screen(QStringLiteral("MainMenu")));
+
+    press_button(QStringLiteral("continueButton"));
+    ASSERT_TRUE(wait_screen(QStringLiteral("GameScreen")));
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionSlot0")));
+    EXPECT_EQ(state().current_day, 3);
+    EXPECT_EQ(state().current_hour, 9);
+    QQuickItem* day = item(QStringLiteral("hudDay"));
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->property("text").toString(), QStringLiteral("第 3 / 5 天"));
+    EXPECT_EQ(play(), 24) << "days 3 to 5";
+    EXPECT_TRUE(wait_screen(QStringLiteral("EndingShareScreen")));
 }
 
 // Number keys press the cards, Enter continues, Escape closes the panel and then leaves.
