@@ -1,0 +1,444 @@
+#include "HeadlessGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/AchievementResolver.h"
+#include "rules/DataLoader.h"
+#include "rules/EndingResolver.h"
+#include "rules/GameState.h"
+#include "rules/SaveManager.h"
+#include "screens/BossCheckFlow.h"
+#include "screens/BossCheckQTE.h"
+#include "screens/GameScreen.h"
+#include "screens/NightShopScreen.h"
+#include "screens/ServiceSet.h"
+#include "screens/WeekendScreen.h"
+
+namespace deskfish::sim {
+
+namespace {
+
+// Far more steps than the longest run takes; past it the run is stuck.
+constexpr int MAX_STEPS = 200000;
+// A little past the overlay's own end pause, so the report always comes.
+constexpr double PAUSE_STEP = BossCheckQTE::END_PAUSE + 0.05;
+
+int effect(const Effects& effects, const char* key) { return effects.get(key, 0); }
+
+}  // namespace
+
+std::optional<Policy> parse_policy(std::string_view name) {
+    if (name == "random") return Policy::random;
+    if (name == "cautious") return Policy::cautious;
+    if (name == "slacker") return Policy::slacker;
+    if (name == "greedy") return Policy::greedy;
+    return std::nullopt;
+}
+
+const char* policy_name(Policy policy) {
+    switch (policy) {
+        case Policy::random: return "random";
+        case Policy::cautious: return "cautious";
+        case Policy::slacker: return "slacker";
+        case Policy::greedy: return "greedy";
+    }
+    return "random";
+}
+
+bool is_mode(std::string_view mode) { return std::find(MODES.begin(), MODES.end(), mode) != MODES.end(); }
+
+void CountingLog::write(LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info && problems) problems->emplace_back(line);
+    if (level == LogLevel::Warning) ++warnings;
+    if (level != LogLevel::Error) return;
+    if (errors++ == 0) first_error = std::string(line);
+}
+
+double policy_score(Policy policy, const GameState& s, const Effects& e) {
+    const double happiness = effect(e, "happiness");
+    const double stress = effect(e, "stress");
+    const double suspicion = effect(e, "suspicion");
+    const double health = effect(e, "health");
+    const double money = effect(e, "money");
+    const double fish = effect(e, "fish_proficiency");
+    switch (policy) {
+        case Policy::cautious:
+            // Every point of suspicion weighs more as the boss gets closer; health and stress
+            // matter once they are near their danger lines.
+            return -suspicion * (1.0 + s.suspicion / 25.0) + health * (s.health <= 50 ? 3.0 : 0.5) -
+                   stress * (s.stress >= 60 ? 2.0 : 0.4) + happiness * (s.happiness <= 35 ? 2.0 : 0.3) +
+                   money * 0.05;
+        case Policy::slacker:
+            return 2.0 * happiness - 0.5 * stress + fish - suspicion * (s.suspicion >= 70 ? 1.5 : 0.1) +
+                   health * (s.health <= 25 ? 3.0 : 0.0);
+        case Policy::greedy:
+            return money - suspicion * (s.suspicion / 40.0) + health * (s.health <= 30 ? 3.0 : 0.0) -
+                   stress * (s.stress >= 85 ? 1.0 : 0.0) + happiness * (s.happiness <= 20 ? 1.0 : 0.0);
+        case Policy::random: return 0.0;
+    }
+    return 0.0;
+}
+
+// One run's screens and headless views. Every view answers at once; what needs a player's
+// press (Continue, a shop card, a mini-game) waits for the step loop.
+class HeadlessGame::Session final : public GameScreenView,
+                                    public BossAlertView,
+                                    public BossCheckQTEView,
+                                    public NightShopView,
+                                    public WeekendView,
+                                    public AchievementPoint {
+public:
+    Session(HeadlessGame& game, Policy policy, double qte_win, std::uint64_t seed, const TurnHook& hook)
+        : _game(game),
+          _s(game._services),
+          _policy(policy),
+          _qte_win(qte_win),
+          _player(seed ^ 0x9e3779b97f4a7c15ULL),
+          _hook(hook),
+          _qte(_s, *this),
+          _flow(_s, _qte, *this),
+          _shop(_s, *this),
+          _weekend(_s, *this),
+          _screen(_s, *this,
+                  TurnSeams{.boss_check = &_flow, .achievements = this, .night_shop = &_shop, .weekend = &_weekend}) {}
+
+    RunResult run();
+
+    // GameScreenView
+    void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>&) override {}
+    void set_options_enabled(bool) override {}
+    void show_hud(const HudModel&) override {}
+    void pulse_stats(const std::vector<StatPulse>&) override {}
+    void show_result(const TurnResultPanelModel&) override {
+        ++_result.turns;
+        if (_hook) _hook(*_s.state);
+    }
+    void hide_result() override {}
+    void show_day_end(const DayEndView&) override {}
+    void show_option_area() override {}
+    void switch_screen(const std::string& name) override {
+        if (name == "EndingShareScreen") ++_result.end_screens;
+        else _result.error = "game screen left for " + name;
+    }
+    // BossAlertView
+    void play_boss_alert() override { _alert_pending = true; }
+    // BossCheckQTEView
+    void render(const QteScreenView&) override {}
+    void flash_mash_button() override {}
+    void rhythm_hit_effect() override {}
+    // NightShopView
+    void show_shop_page(const NightShopPage&) override {}
+    void show_result_modal(const ResultModalRecord&) override {}
+    void hide_result_modal() override {}
+    void hide_shop() override {}
+    // WeekendView
+    void show_weekend_page(const WeekendPage&) override {}
+    void show_weekend_result(const WeekendResultPage&) override {}
+    void hide_weekend() override {}
+    // AchievementPoint: the popups are seen and dismissed at once.
+    void present_achievements(const std::vector<AchievementRecord>& records, const TurnResult& result,
+                              std::function<void(const TurnResult&)> show) override {
+        for (const AchievementRecord& record : records) _result.achievements.push_back(record.id);
+        show(result);
+    }
+
+private:
+    bool step();
+    void press_option();
+    void play_qte();
+    void shop_choice();
+    void weekend_choice();
+    void finish();
+    template <typename Item>
+    int best_of(const std::vector<const Item*>& items, bool (*affordable)(const GameState&, const Item&),
+                double (*value)(Policy, const GameState&, const Item&), double* best_score);
+
+    HeadlessGame& _game;
+    const Services& _s;
+    Policy _policy;
+    double _qte_win;
+    StdRandom _player;  // the player's own dice, apart from the game's
+    const TurnHook& _hook;
+    BossCheckQTE _qte;
+    BossCheckFlow _flow;
+    NightShopScreen _shop;
+    WeekendScreen _weekend;
+    GameScreen _screen;
+    bool _alert_pending = false;
+    RunResult _result;
+};
+
+RunResult HeadlessGame::Session::run() {
+    _result.mode = _s.state->mode;
+    _screen.start();
+    for (int i = 0; i < MAX_STEPS; ++i) {
+        if (!_result.error.empty()) break;
+        if (_result.end_screens > 0) {
+            finish();
+            return std::move(_result);
+        }
+        if (!step()) break;
+    }
+    if (_result.error.empty()) _result.error = "run got stuck";
+    return std::move(_result);
+}
+
+// One press of the player, wherever the game waits for one; false when nothing takes input.
+bool HeadlessGame::Session::step() {
+    if (_alert_pending) {
+        _alert_pending = false;
+        _flow.alert_done();
+        return true;
+    }
+    if (_qte.active() || _qte.ending()) {
+        play_qte();
+        return true;
+    }
+    if (_shop.shown()) {
+        shop_choice();
+        return true;
+    }
+    if (_weekend.shown()) {
+        weekend_choice();
+        return true;
+    }
+    if (_screen.result_shown()) {
+        if (_screen.next_step() == GameScreen::END_DAY) {
+            const GameState& st = *_s.state;
+            _result.days.push_back(DayStats{.day = st.current_day,
+                                            .happiness = st.happiness,
+                                            .stress = st.stress,
+                                            .suspicion = st.suspicion,
+                                            .health = st.health,
+                                            .money = st.money});
+        }
+        _screen.continue_pressed();
+        return true;
+    }
+    if (_screen.day_end_shown()) {
+        _screen.day_end_pressed();
+        return true;
+    }
+    if (_screen.options_enabled()) {
+        press_option();
+        return true;
+    }
+    return false;
+}
+
+void HeadlessGame::Session::press_option() {
+    const auto& slots = _screen.slot_actions();
+    std::vector<int> offered;
+    for (int i = 0; i < OPTION_SLOT_COUNT; ++i) {
+        if (!slots[static_cast<std::size_t>(i)].empty()) offered.push_back(i);
+    }
+    if (offered.empty()) {
+        _result.error = "no option offered";
+        return;
+    }
+    int pick = offered[static_cast<std::size_t>(_player.range(0, static_cast<int>(offered.size()) - 1))];
+    if (_policy != Policy::random) {
+        double best = -1e18;
+        for (int slot : offered) {
+            const std::string& id = slots[static_cast<std::size_t>(slot)];
+            const Effects effects = action_effects(_s.data->get_action_config(id));
+            // A pinch of noise so equal scores do not always pick the same card.
+            const double score = policy_score(_policy, *_s.state, effects) + _player.uniform() * 0.01;
+            if (score > best) {
+                best = score;
+                pick = slot;
+            }
+        }
+    }
+    _screen.press_option(pick);
+}
+
+// Plays the running mini-game through its own input: the winning moves with probability
+// `qte_win`, otherwise a wrong answer or the clock running out.
+void HeadlessGame::Session::play_qte() {
+    if (_qte.ending()) {
+        _qte.update(PAUSE_STEP);
+        return;
+    }
+    const bool win = _player.uniform() < _qte_win;
+    const QteScreenView& screen = _qte.screen();
+    const std::string mode = screen.mode;
+    ++_result.qte_played;
+    const auto run_out = [this] {
+        const double left = _qte.screen().time_left + 0.05;
+        _game._clock.advance_ms(static_cast<std::int64_t>(std::ceil(left * 1000)));
+        _qte.update(left);
+    };
+    if (mode == "tap") {
+        if (!win) return run_out();
+        for (int i = 0; i < screen.tap.target && _qte.active(); ++i) _qte.press_mash();
+    } else if (mode == "choice") {
+        const int correct = _qte.correct_index();
+        _qte.press_choice(win ? correct : (correct + 1) % 4);
+    } else if (mode == "excuse") {
+        const int correct = _qte.correct_index();
+        if (correct < 0) return run_out();
+        _qte.press_answer(win ? correct : (correct + 1) % 3);
+    } else if (mode == "drag_hide") {
+        if (!win) return run_out();
+        const QteDeskView desk = screen.desk;
+        const double x = desk.item_x + desk.item_w / 2, y = desk.item_y + desk.item_h / 2;
+        _qte.drag_press(x, y);
+        _qte.drag_move(desk.target_x + desk.target_w / 2, desk.target_y + desk.target_h / 2);
+        _qte.drag_release();
+    } else if (mode == "rhythm") {
+        if (!win) return run_out();
+        const std::int64_t start = _game._clock.now_ms;
+        for (double target : _qte.rhythm().target_times()) {
+            if (!_qte.active()) break;
+            _game._clock.now_ms = start + static_cast<std::int64_t>(std::llround(target * 1000));
+            _qte.rhythm_press();
+        }
+    }
+    if (_qte.active()) {
+        // The winning moves did not end the game: report it rather than hide it.
+        _result.error = "mini-game " + mode + " did not end on the player's input";
+        return;
+    }
+    if (win && _qte.screen().outcome == QteOutcomeLook::success) ++_result.qte_won;
+    else if (win) _result.error = "mini-game " + mode + " lost on the winning moves";
+}
+
+template <typename Item>
+int HeadlessGame::Session::best_of(const std::vector<const Item*>& items,
+                                   bool (*affordable)(const GameState&, const Item&),
+                                   double (*value)(Policy, const GameState&, const Item&), double* best_score) {
+    int pick = -1;
+    double best = -1e18;
+    std::vector<int> choices;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (affordable(*_s.state, *items[i])) choices.push_back(static_cast<int>(i));
+    }
+    if (choices.empty()) return -1;
+    if (_policy == Policy::random) {
+        pick = choices[static_cast<std::size_t>(_player.range(0, static_cast<int>(choices.size()) - 1))];
+        best = 0;
+    } else {
+        for (int i : choices) {
+            const double score = value(_policy, *_s.state, *items[static_cast<std::size_t>(i)]) + _player.uniform() * 0.01;
+            if (score > best) {
+                best = score;
+                pick = i;
+            }
+        }
+    }
+    if (best_score) *best_score = best;
+    return pick;
+}
+
+namespace {
+
+Effects with_money(Effects effects, int cost) {
+    if (cost != 0) effects["money"] -= cost;
+    return effects;
+}
+
+bool item_affordable(const GameState& s, const ShopItem& item) { return s.money >= item.cost; }
+double item_value(Policy p, const GameState& s, const ShopItem& item) {
+    Effects all = item.effects;
+    merge_number_dict(all, item.next_day_effects);
+    merge_number_dict(all, item.buff.start_effects);
+    return policy_score(p, s, with_money(all, item.cost));
+}
+bool choice_affordable(const GameState& s, const WeekendChoice& c) { return c.cost <= 0 || s.money >= c.cost; }
+double choice_value(Policy p, const GameState& s, const WeekendChoice& c) {
+    Effects all = c.effects;
+    merge_number_dict(all, c.buff.start_effects);
+    return policy_score(p, s, with_money(all, c.cost));
+}
+
+}  // namespace
+
+void HeadlessGame::Session::shop_choice() {
+    if (_shop.modal_shown()) {
+        _shop.modal_dismissed();
+        return;
+    }
+    const GameState& state = *_s.state;
+    double score = 0;
+    const int pick = best_of<ShopItem>(_shop.offer(), item_affordable, item_value, &score);
+    bool buy = pick >= 0;
+    switch (_policy) {
+        case Policy::random: buy = buy && _player.uniform() < 0.5; break;
+        // Keeps a reserve for the boss's fines.
+        case Policy::cautious:
+            buy = buy && score > 0 && state.money - _shop.offer()[static_cast<std::size_t>(pick)]->cost >= 100;
+            break;
+        case Policy::slacker: buy = buy && score > 0; break;
+        case Policy::greedy: buy = false; break;
+    }
+    if (buy) _shop.press_card(pick);
+    else _shop.skip_pressed();
+}
+
+void HeadlessGame::Session::weekend_choice() {
+    if (_weekend.result_shown()) {
+        _weekend.next_week_pressed();
+        return;
+    }
+    const int pick = best_of<WeekendChoice>(_weekend.selected_choices(), choice_affordable, choice_value, nullptr);
+    if (pick < 0) {
+        _result.error = "no weekend plan the player can afford";
+        return;
+    }
+    _weekend.press_card(pick);
+    if (!_weekend.result_shown()) _result.error = "weekend plan was not taken";
+}
+
+// What the ending screen does on entering: the ending, its achievements, the meta record.
+void HeadlessGame::Session::finish() {
+    const GameState& state = *_s.state;
+    const EndingRecord ending = _s.endings->resolve_ending(state);
+    _result.ending_id = ending.id;
+    _result.ending_rarity = ending.rarity;
+    for (const AchievementRecord& record : _s.achievements->check_on_ending()) _result.achievements.push_back(record.id);
+    _s.saves->meta_record_ending(state.mode, ending.id);
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root) : _resources(resource_root) {
+    _set = std::make_unique<ServiceSet>(_log, _random, _clock, _resources, _user_data, _audio);
+    _services = _set->services();
+    _services.audio = nullptr;  // nothing to hear; the screens play no sound without it
+    _ok = !_services.data->get_all_actions().empty();
+    if (!_ok) _load_error = "no actions loaded from " + (resource_root / DataLoader::ACTIONS_PATH).string();
+    if (!_log.first_error.empty()) _load_error += (_load_error.empty() ? "" : ": ") + _log.first_error;
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+bool HeadlessGame::load_run_text(const std::string& text, std::vector<std::string>& problems) {
+    _user_data.files.clear();
+    _services.saves->load_meta();
+    _user_data.files[SaveManager::RUN_FILE] = text;
+    _log.problems = &problems;
+    const bool ok = _services.saves->load_run();
+    _log.problems = nullptr;
+    return ok;
+}
+
+RunResult HeadlessGame::play(const std::string& mode, Policy policy, double qte_win, std::uint64_t seed,
+                             const TurnHook& after_turn) {
+    _random.reseed(seed);
+    _user_data.files.clear();
+    _services.saves->load_meta();
+    _services.state->reset_for_new_game(mode);
+    _log.errors = 0;
+    _log.warnings = 0;
+    _log.first_error.clear();
+    RunResult result;
+    {
+        Session session(*this, policy, qte_win, seed, after_turn);
+        result = session.run();
+    }
+    result.log_errors = _log.errors;
+    result.first_log_error = _log.first_error;
+    return result;
+}
+
+}  // namespace deskfish::sim

@@ -1,0 +1,120 @@
+// deskfish-sim: whole runs without a window, for tuning the game's balance.
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "Explain.h"
+#include "HeadlessGame.h"
+#include "Simulation.h"
+
+namespace {
+
+using namespace deskfish::sim;
+
+constexpr const char* USAGE =
+    "usage:\n"
+    "  deskfish-sim simulate [--mode easy_7d|normal_15d|hard_30d] [--runs N]\n"
+    "                        [--policy random|cautious|slacker|greedy] [--qte-win P] [--jobs J]\n"
+    "                        [--seed S] [--json] [--resources DIR]\n"
+    "  deskfish-sim explain SAVE.json [--json] [--resources DIR]\n";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "deskfish-sim: %s\n%s", message.c_str(), USAGE);
+    return 2;
+}
+
+template <typename T>
+bool parse_number(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parse_double(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::fputs(USAGE, args.empty() ? stderr : stdout);
+        return args.empty() ? 2 : 0;
+    }
+    const std::string command = args[0];
+    if (command != "simulate" && command != "explain") return fail("unknown command '" + command + "'");
+
+    SimulateOptions sim;
+    sim.resources = DESKFISH_RESOURCE_DIR;
+    bool json = false;
+    std::string save_path;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--resources") {
+            if (!value(v)) return fail("--resources needs a directory");
+            sim.resources = v;
+        } else if (command == "simulate" && arg == "--mode") {
+            if (!value(v)) return fail("--mode needs a value");
+            if (!is_mode(v)) return fail("unknown mode '" + v + "'");
+            sim.mode = v;
+        } else if (command == "simulate" && arg == "--runs") {
+            if (!value(v) || !parse_number(v, sim.runs) || sim.runs < 1)
+                return fail("--runs needs a whole number of at least 1");
+        } else if (command == "simulate" && arg == "--policy") {
+            if (!value(v)) return fail("--policy needs a value");
+            const auto policy = parse_policy(v);
+            if (!policy) return fail("unknown policy '" + v + "'");
+            sim.policy = *policy;
+        } else if (command == "simulate" && arg == "--qte-win") {
+            if (!value(v) || !parse_double(v, sim.qte_win) || !(sim.qte_win >= 0 && sim.qte_win <= 1))
+                return fail("--qte-win needs a probability from 0 to 1");
+        } else if (command == "simulate" && arg == "--jobs") {
+            if (!value(v) || !parse_number(v, sim.jobs) || sim.jobs < 1 || sim.jobs > 1024)
+                return fail("--jobs needs a whole number from 1 to 1024");
+        } else if (command == "simulate" && arg == "--seed") {
+            if (!value(v) || !parse_number(v, sim.seed)) return fail("--seed needs a whole number");
+        } else if (command == "explain" && save_path.empty() && !arg.starts_with("--")) {
+            save_path = arg;
+        } else {
+            return fail("unexpected argument '" + arg + "'");
+        }
+    }
+
+    if (command == "explain") {
+        if (save_path.empty()) return fail("explain needs a save file");
+        Explanation explanation;
+        std::string error;
+        if (!explain_file(save_path, sim.resources, explanation, error)) return fail(error);
+        print(json ? explanation_json(explanation).dump(2) + "\n" : explanation_table(explanation));
+        return 0;
+    }
+
+    std::string error;
+    const SimulationReport report = simulate(sim, error);
+    if (!error.empty()) return fail(error);
+    print(json ? report_json(report).dump(2) + "\n" : report_table(report));
+    if (report.failed_runs > 0) {
+        std::fprintf(stderr, "deskfish-sim: %lld runs could not be played out (first: %s)\n", report.failed_runs,
+                     report.first_failure.c_str());
+        return 1;
+    }
+    return 0;
+}
