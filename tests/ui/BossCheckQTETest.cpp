@@ -227,6 +227,68 @@ TEST_F(BossCheckUiTest, RhythmGameTappedOnTheBeat) {
     EXPECT_EQ(state().qte_success_count, 1);
 }
 
+// A touch is one press: the mash count and the rhythm beats go up by one per finger down, and
+// a finger drags the item like the mouse does.
+TEST_F(BossCheckUiTest, TouchPressesCountOnceAndDragTheItem) {
+    QPointingDevice* touch = QTest::createTouchDevice();
+    QWindow* window = shell->window();
+    const auto tap_at = [&](QPoint p) {
+        QTest::touchEvent(window, touch).press(0, p, window);
+        QTest::touchEvent(window, touch).release(0, p, window);
+        settle(std::chrono::milliseconds(20));
+    };
+
+    begin(TAP);
+    const QPoint mash = centre_of(QStringLiteral("qteMashButton"));
+    const int target = shown().tap.target;
+    for (int i = 1; i < target; ++i) {
+        tap_at(mash);
+        EXPECT_EQ(shown().tap.count, i);
+    }
+    tap_at(mash);
+    EXPECT_EQ(shown().feedback_title, "切屏完成");
+    ASSERT_TRUE(wait_report());
+
+    begin(RHYTHM);
+    clock.now_ms = start_ms + 1400;
+    tap_at(centre_of(QStringLiteral("qteRhythmArea")));
+    EXPECT_EQ(shown().rhythm.progress, "稳住 1 / 3");
+    EXPECT_TRUE(model->active());
+    clock.now_ms = start_ms + 1420;
+    tap_at(QPoint(360, 1200));  // a second finger-down far too early for beat two
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().rhythm.status, "早了");
+    ASSERT_TRUE(wait_report());
+
+    begin(DRAG_HIDE, 2);  // the snack and the briefcase
+    const QPoint from = centre_of(QStringLiteral("qteDragItem"));
+    const QPoint to = centre_of(QStringLiteral("qteDragTarget"));
+    QTest::touchEvent(window, touch).press(0, from, window);
+    for (int step = 1; step <= 6; ++step) QTest::touchEvent(window, touch).move(0, from + (to - from) * step / 6, window);
+    EXPECT_TRUE(shown().desk.over_target);
+    QTest::touchEvent(window, touch).release(0, to, window);
+    EXPECT_EQ(shown().feedback_title, "藏好了");
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_success_count, 2) << "the mash and the drag";
+    EXPECT_EQ(state().qte_fail_count, 1) << "the early tap";
+}
+
+// Left alone, the countdown deepens to red, pulses, and the game is lost by time-out.
+TEST_F(BossCheckUiTest, TapGameRunsOutOfTime) {
+    begin(TAP);
+    click(item(QStringLiteral("qteMashButton")));
+    ASSERT_TRUE(wait_until([&] { return shown().time_left < 0.6; }));
+    EXPECT_NE(shown().alert_color, (Rgba{0.89, 0.29, 0.31, 1})) << "deepened towards dark red";
+    shot(QStringLiteral("qte_tap_urgent"), 0);
+    ASSERT_TRUE(wait_until([&] { return !model->active(); }));
+    EXPECT_EQ(shown().feedback_title, "切屏失败");
+    EXPECT_EQ(shown().tap.button_text, "被看见了");
+    shot(QStringLiteral("qte_tap_timeout"));
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_fail_count, 1);
+    EXPECT_EQ(outcome->lines.back(), "你被扣了 30 元工资。剩余：470 元");
+}
+
 TEST_F(BossCheckUiTest, RhythmTapTooEarlyFails) {
     begin(RHYTHM);
     clock.now_ms = start_ms + 300;

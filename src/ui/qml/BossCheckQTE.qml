@@ -82,13 +82,12 @@ Item {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
-            function tap(mouse) {
-                if (mouse.button === Qt.LeftButton && root.mode === "rhythm")
-                    model.rhythmPress()
+            // In the rhythm game a press anywhere taps, once per finger or button press.
+            TapHandler {
+                acceptedButtons: Qt.LeftButton
+                gesturePolicy: TapHandler.WithinBounds
+                onPressedChanged: if (pressed && root.mode === "rhythm") model.rhythmPress()
             }
-            // The second press of a quick pair arrives only as a double click.
-            onPressed: (mouse) => tap(mouse)
-            onDoubleClicked: (mouse) => tap(mouse)
             onWheel: (wheel) => { wheel.accepted = true }
         }
     }
@@ -252,6 +251,7 @@ Item {
                 visible: root.screen.desk !== undefined && root.screen.desk.visible === true
                 desk: root.screen.desk || ({})
                 active: model.active
+                outcome: root.screen.outcome || "none"
                 onGrab: (x, y) => model.dragPress(x, y)
                 onMoveTo: (x, y) => model.dragMove(x, y)
                 onDrop: model.dragRelease()

@@ -8,6 +8,7 @@ Item {
 
     property var desk: ({})
     property bool active: false
+    property string outcome: "none"
     signal grab(real x, real y)
     signal moveTo(real x, real y)
     signal drop()
@@ -20,7 +21,7 @@ Item {
     // whose strength follows how far the tint is from white.
     function wash(tint) {
         const strength = 1 - Math.min(tint.r, tint.g, tint.b)
-        return Qt.rgba(0.25, 0.85, 0.3, strength * 0.9)
+        return Qt.rgba(0.25, 0.85, 0.3, strength * 0.6)
     }
 
     Item {
@@ -122,7 +123,11 @@ Item {
             width: game.desk.itemW || 0
             height: game.desk.itemH || 0
             z: 2
-            scale: game.desk.dragging ? 1.06 : 1.0
+            // Once hidden it slips away into its place.
+            scale: game.outcome === "success" ? 0.55 : (game.desk.dragging ? 1.06 : 1.0)
+            opacity: game.outcome === "success" ? 0.0 : 1.0
+            Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.InBack } }
+            Behavior on opacity { NumberAnimation { duration: 300 } }
 
             Rectangle {
                 anchors.fill: parent

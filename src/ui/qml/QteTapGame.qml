@@ -99,13 +99,14 @@ Item {
             }
         }
 
-        MouseArea {
+        // A pointer handler sees each finger or button press once, however fast they come:
+        // no synthesized mouse events, no double clicks.
+        TapHandler {
             id: mashArea
-            anchors.fill: parent
             enabled: game.tap.enabled === true
-            // Mashing makes double clicks; their second press arrives only as the double click.
-            onPressed: game.mash()
-            onDoubleClicked: game.mash()
+            acceptedButtons: Qt.LeftButton
+            gesturePolicy: TapHandler.WithinBounds
+            onPressedChanged: if (pressed) game.mash()
         }
     }
 
