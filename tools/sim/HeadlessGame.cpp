@@ -401,8 +401,9 @@ void HeadlessGame::Session::finish() {
     _s.saves->meta_record_ending(state.mode, ending.id);
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root) : _resources(resource_root) {
-    _set = std::make_unique<ServiceSet>(_log, _random, _clock, _resources, _user_data, _audio);
+HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root, Files* user_data)
+    : _resources(resource_root), _user_data(user_data ? user_data : &_memory_data) {
+    _set = std::make_unique<ServiceSet>(_log, _random, _clock, _resources, *_user_data, _audio);
     _services = _set->services();
     _services.audio = nullptr;  // nothing to hear; the screens play no sound without it
     _ok = !_services.data->get_all_actions().empty();
@@ -412,10 +413,15 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root) : _resour
 
 HeadlessGame::~HeadlessGame() = default;
 
-bool HeadlessGame::load_run_text(const std::string& text, std::vector<std::string>& problems) {
-    _user_data.files.clear();
+void HeadlessGame::fresh_profile() {
+    if (_user_data->exists(SaveManager::RUN_FILE)) _user_data->remove(SaveManager::RUN_FILE);
+    if (_user_data->exists(SaveManager::META_FILE)) _user_data->remove(SaveManager::META_FILE);
     _services.saves->load_meta();
-    _user_data.files[SaveManager::RUN_FILE] = text;
+}
+
+bool HeadlessGame::load_run_text(const std::string& text, std::vector<std::string>& problems) {
+    fresh_profile();
+    _user_data->write_text(SaveManager::RUN_FILE, text);
     _log.problems = &problems;
     const bool ok = _services.saves->load_run();
     _log.problems = nullptr;
@@ -425,8 +431,7 @@ bool HeadlessGame::load_run_text(const std::string& text, std::vector<std::strin
 RunResult HeadlessGame::play(const std::string& mode, Policy policy, double qte_win, std::uint64_t seed,
                              const TurnHook& after_turn) {
     _random.reseed(seed);
-    _user_data.files.clear();
-    _services.saves->load_meta();
+    fresh_profile();
     _services.state->reset_for_new_game(mode);
     _log.errors = 0;
     _log.warnings = 0;

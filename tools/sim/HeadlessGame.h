@@ -97,7 +97,8 @@ public:
 class HeadlessGame {
 public:
     // `resource_root` holds data/ and assets/. Fails (see ok()) when the data cannot load.
-    explicit HeadlessGame(const std::filesystem::path& resource_root);
+    // The player's files stay in memory unless `user_data` (not owned) is given.
+    explicit HeadlessGame(const std::filesystem::path& resource_root, Files* user_data = nullptr);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -117,12 +118,14 @@ public:
 
 private:
     class Session;
+    void fresh_profile();
 
     CountingLog _log;
     SeededRandom _random;
     ManualClock _clock;
     DiskFiles _resources;
-    InMemoryFiles _user_data;
+    InMemoryFiles _memory_data;
+    Files* _user_data;
     SilentAudio _audio;
     std::unique_ptr<ServiceSet> _set;
     Services _services;
