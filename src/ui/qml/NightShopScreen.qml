@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The evening shop over the game screen: a night sky, the header, three item rows, the way
+// home and, after a purchase, the result modal on a 65 % dim. Give `logic` to the game
+// screen's model as its night-shop point.
+Item {
+    id: root
+    objectName: "nightShop"
+
+    property ScreenRouter router
+    readonly property alias logic: shopLogic
+    readonly property var page: shopLogic.page
+
+    visible: shopLogic.shown
+    z: 60
+
+    NightShopScreenModel {
+        id: shopLogic
+        router: root.router
+        onScrollToTop: list.contentY = 0
+    }
+
+    // Escape / back; true when the shop took it.
+    function cancel(): bool { return shopLogic.cancel() }
+    // Enter confirms the modal; the list itself waits for a click.
+    function accept(): bool {
+        if (!shopLogic.shown)
+            return false
+        if (shopLogic.modalShown)
+            shopLogic.dismissModal()
+        return true
+    }
+
+    // A night sky: deep blue with a moon and a scatter of stars.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#0c1230" }
+            GradientStop { position: 0.55; color: "#18214a" }
+            GradientStop { position: 1.0; color: "#2a2450" }
+        }
+    }
+    Repeater {
+        model: 36
+        delegate: Rectangle {
+            required property int index
+            readonly property real size: 2 + (index * 7) % 4
+            x: (index * 197) % root.width
+            y: (index * 131) % (root.height * 0.9)
+            width: size
+            height: size
+            radius: size / 2
+            color: "#fff6d8"
+            opacity: 0.25 + ((index * 37) % 50) / 100
+        }
+    }
+    // A full moon with a soft halo and two faint craters.
+    Item {
+        x: root.width - 150
+        y: 6
+        width: 96
+        height: 96
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "#fbe9a8"
+            opacity: 0.10
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 64
+            height: 64
+            radius: 32
+            color: "#f8e6a6"
+            opacity: 0.92
+            Rectangle { x: 15; y: 17; width: 12; height: 12; radius: 6; color: "#e6d08a" }
+            Rectangle { x: 36; y: 36; width: 9; height: 9; radius: 5; color: "#e6d08a" }
+        }
+    }
+
+    // Nothing behind the shop reacts while it is up.
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+    Flickable {
+        id: list
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.y + column.implicitHeight + Theme.spaceXl
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            y: 112
+            width: list.width - 2 * Theme.margin
+            spacing: Theme.spaceM
+
+            // Header.
+            Item {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spaceS
+                implicitHeight: header.implicitHeight + 2 * Theme.spaceL
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusM
+                    color: "#b3161d3a"
+                    border.color: "#3a4a78"
+                    border.width: 2
+                }
+                ColumnLayout {
+                    id: header
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.spaceL
+                    spacing: Theme.spaceS
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        objectName: "shopTitle"
+                        text: root.page.title || ""
+                        color: root.page.titleColor || "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: root.page.subtitle || ""
+                        color: root.page.subtitleColor || "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                    }
+                    Rectangle {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: Theme.spaceXs
+                        implicitWidth: status.implicitWidth + 2 * Theme.spaceM
+                        implicitHeight: status.implicitHeight + Theme.spaceS
+                        radius: height / 2
+                        color: "#33ffffff"
+                        Text {
+                            id: status
+                            anchors.centerIn: parent
+                            objectName: "shopStatus"
+                            text: root.page.status || ""
+                            color: root.page.titleColor || "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+
+            Repeater {
+                model: root.page.cards || []
+                delegate: OptionCard {
+                    required property var modelData
+                    required property int index
+                    objectName: "shopCard" + index
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    card: modelData
+                    onPressed: shopLogic.pressCard(index)
+                }
+            }
+
+            AppButton {
+                objectName: "shopSkipButton"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceS
+                text: root.page.skipText || ""
+                tone: "#3d4a7a"
+                font.pixelSize: Theme.fontBody
+                onClicked: shopLogic.skip()
+            }
+
+            Text {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceXs
+                horizontalAlignment: Text.AlignHCenter
+                text: root.page.footer || ""
+                color: root.page.footerColor || "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTiny
+            }
+        }
+    }
+
+    // The purchase result: a 65 % black dim that takes every press, the modal on it.
+    Item {
+        id: modalLayer
+        objectName: "shopModalLayer"
+        anchors.fill: parent
+        visible: shopLogic.modalShown
+        onVisibleChanged: if (visible) pop.restart()
+
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: shopLogic.dimOpacity
+        }
+        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+        ResultModalCard {
+            id: modal
+            objectName: "shopModal"
+            anchors.centerIn: parent
+            width: Math.max(implicitWidth, parent.width - 2 * Theme.margin - Theme.spaceL)
+            height: implicitHeight
+            content: shopLogic.modal
+            onDismissed: shopLogic.dismissModal()
+        }
+        NumberAnimation {
+            id: pop
+            target: modal
+            property: "scale"
+            from: 0.9
+            to: 1.0
+            duration: Theme.durationNormal
+            easing.type: Easing.OutBack
+        }
+    }
+}

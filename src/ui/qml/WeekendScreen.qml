@@ -1,0 +1,315 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The weekend over the game screen: the week's review in five pills, four choices in a
+// two-column grid, then a full-screen result page. There is no way out but a choice. Give
+// `logic` to the game screen's model as its weekend point.
+Item {
+    id: root
+    objectName: "weekendScreen"
+
+    property ScreenRouter router
+    readonly property alias logic: weekendLogic
+    readonly property var page: weekendLogic.page
+    readonly property var result: weekendLogic.result
+    // The picture on the result page; a choice whose picture does not load keeps the last one.
+    property url shownPicture: ""
+
+    visible: weekendLogic.shown
+    z: 60
+
+    WeekendScreenModel {
+        id: weekendLogic
+        router: root.router
+        onScrollToTop: list.contentY = 0
+    }
+
+    // Escape / back do nothing here, but nothing behind the weekend gets them either.
+    function cancel(): bool { return weekendLogic.cancel() }
+    // Enter leaves the result page.
+    function accept(): bool {
+        if (!weekendLogic.shown)
+            return false
+        if (weekendLogic.resultShown)
+            weekendLogic.nextWeek()
+        return true
+    }
+
+    Image {
+        id: probe
+        visible: false
+        source: weekendLogic.resultShown ? root.result.imageUrl || "" : ""
+        onStatusChanged: if (status === Image.Ready) root.shownPicture = source
+    }
+
+    // A late-morning sky: the weekend is lighter than the shop's night.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#1b2550" }
+            GradientStop { position: 0.6; color: "#243266" }
+            GradientStop { position: 1.0; color: "#3a3566" }
+        }
+    }
+    // A few gold sparkles: it is the weekend.
+    Repeater {
+        model: 14
+        delegate: Text {
+            required property int index
+            x: (index * 211 + 30) % (root.width - 40)
+            y: (index * 157 + 20) % (root.height - 40)
+            text: "✦"
+            color: "#ffd65c"
+            opacity: 0.10 + (index % 4) * 0.05
+            font.pixelSize: 18 + (index * 5) % 22
+        }
+    }
+
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+    Flickable {
+        id: list
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Theme.spaceXl
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Theme.spaceL
+            // Centred when it fits, from the top when it scrolls.
+            y: Math.max(Theme.spaceXl, (list.height - implicitHeight) / 2)
+            width: list.width - 2 * Theme.spaceL
+            spacing: Theme.spaceM
+
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                objectName: "weekendTitle"
+                text: root.page.title || ""
+                color: root.page.titleColor || "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontHeading + 4
+                font.bold: true
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: root.page.subtitle || ""
+                color: root.page.subtitleColor || "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+            }
+
+            // Status card: the week in five numbers.
+            Item {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceS
+                implicitHeight: pills.implicitHeight + 2 * Theme.spaceM
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusM
+                    color: "#b3141b38"
+                    border.color: "#44548a"
+                    border.width: 2
+                }
+                RowLayout {
+                    id: pills
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.spaceM
+                    spacing: Theme.spaceS
+                    Repeater {
+                        model: root.page.pills || []
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            objectName: "weekendPill" + index
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            implicitHeight: pill.implicitHeight + 2 * Theme.spaceS
+                            radius: Theme.radiusS + 4
+                            color: modelData.danger ? "#40e0474c" : "#1fffffff"
+                            border.color: modelData.danger ? "#c0fb7a6b" : "#30ffffff"
+                            border.width: 2
+                            ColumnLayout {
+                                id: pill
+                                anchors.centerIn: parent
+                                spacing: 2
+                                Text {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: modelData.icon
+                                    font.family: Theme.emojiFamily
+                                    font.pixelSize: 30
+                                }
+                                Text {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: modelData.value
+                                    color: modelData.valueColor
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.fontLarge
+                                    font.bold: true
+                                }
+                                Text {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: modelData.label
+                                    color: root.page.labelColor || "white"
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.fontTiny
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spaceS
+                text: root.page.sectionTitle || ""
+                color: root.page.goldColor || "gold"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+            }
+
+            GridLayout {
+                id: grid
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.spaceM
+                rowSpacing: Theme.spaceM
+                Repeater {
+                    model: root.page.cards || []
+                    delegate: OptionCard {
+                        required property var modelData
+                        required property int index
+                        objectName: "weekendCard" + index
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2
+                        Layout.minimumHeight: implicitHeight
+                        card: modelData
+                        onPressed: weekendLogic.pressCard(index)
+                    }
+                }
+            }
+        }
+    }
+
+    // The result page: a near-opaque dark blue layer with the outcome centred on it.
+    Item {
+        id: resultLayer
+        objectName: "weekendResult"
+        anchors.fill: parent
+        visible: weekendLogic.resultShown
+        onVisibleChanged: if (visible) reveal.restart()
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#f00b1130"
+        }
+        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+        ColumnLayout {
+            id: resultColumn
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spaceM
+
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 304
+                Rectangle {
+                    x: 0
+                    y: Theme.shadowOffset
+                    width: parent.width
+                    height: parent.height
+                    radius: Theme.radiusM
+                    color: "#66000000"
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusM
+                    color: "#1a2348"
+                }
+                Image {
+                    objectName: "weekendPicture"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    source: root.shownPicture
+                    fillMode: Image.PreserveAspectCrop
+                    clip: true
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusM
+                    color: "transparent"
+                    border.color: "#5a6a9a"
+                    border.width: 3
+                }
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spaceS
+                objectName: "weekendResultTitle"
+                text: root.result.title || ""
+                color: root.result.titleColor || "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: root.result.flavor || ""
+                color: root.result.flavorColor || "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                lineHeight: 1.2
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                Layout.fillWidth: true
+                objectName: "weekendStatsLine"
+                horizontalAlignment: Text.AlignHCenter
+                text: root.result.statsLine || ""
+                visible: text.length > 0
+                color: root.result.statsColor || "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                Layout.fillWidth: true
+                objectName: "weekendLastingLine"
+                horizontalAlignment: Text.AlignHCenter
+                text: root.result.lastingLine || ""
+                visible: text.length > 0
+                color: root.result.goldColor || "gold"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                wrapMode: Text.WordWrap
+            }
+            AppButton {
+                objectName: "weekendNextButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spaceL
+                Layout.preferredWidth: 420
+                text: root.result.buttonText || ""
+                onClicked: weekendLogic.nextWeek()
+            }
+        }
+        NumberAnimation {
+            id: reveal
+            target: resultColumn
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Theme.durationSlow
+            easing.type: Easing.OutCubic
+        }
+    }
+}

@@ -1,0 +1,164 @@
+// The 15-day mode's evenings in the real QML: a run played by clicking from day 1 into day 7,
+// through five night shops and the first weekend, with screenshots of each.
+#include "support/UiHarness.h"
+
+#include "rules/GameState.h"
+#include "screens/NightShopScreen.h"
+
+#include <QTest>
+#include <QVariantMap>
+
+namespace deskfish::test {
+namespace {
+
+class EveningRunTest : public ShellFixture {
+protected:
+    GameState& state() { return *services.services().state; }
+
+    QQuickItem* item(const QString& name) const { return find_item(screen(), name); }
+    bool shown(const QString& name) const {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    bool wait_shown(const QString& name) { return wait_until([&] { return shown(name); }); }
+    bool wait_hidden(const QString& name) { return wait_until([&] { return !shown(name); }); }
+    void shot(const QString& name) {
+        settle(std::chrono::milliseconds(450));
+        save_screenshot(shell->window(), name);
+    }
+    QString text_of(const QString& name) const {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QString();
+    }
+
+    // Plays the work day by clicking until an evening overlay opens. `before_evening` runs
+    // on the last result panel of the day, before its Continue.
+    int play_day(const std::function<void()>& before_evening = {}) {
+        int turns = 0;
+        for (int guard = 0; guard < 10; ++guard) {
+            if (shown(QStringLiteral("nightShop"))) return turns;
+            const QString slot = state().recent_actions.empty() || state().recent_actions.back() != "work_hard"
+                                     ? QStringLiteral("optionSlot0")
+                                     : QStringLiteral("optionSlot1");
+            EXPECT_TRUE(wait_shown(slot));
+            click(item(slot));
+            EXPECT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+            ++turns;
+            if (state().current_hour > 16 && before_evening) before_evening();
+            click(item(QStringLiteral("continueButton")));
+            wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); });
+        }
+        ADD_FAILURE() << "no shop after the day";
+        return turns;
+    }
+    // The card of `prefix` + index whose title is `title`.
+    QQuickItem* card_titled(const QString& prefix, const QString& title, int count) const {
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* card = item(prefix + QString::number(i));
+            if (card && card->property("card").toMap().value("title").toString() == title) return card;
+        }
+        return nullptr;
+    }
+    void next_day_from_panel() {
+        ASSERT_TRUE(wait_shown(QStringLiteral("dayEndPanel")));
+        click(item(QStringLiteral("dayEndButton")));
+        ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
+    }
+};
+
+TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
+    state().reset_for_new_game("normal_15d");
+    open(720, 1280, QStringLiteral("GameScreen"));
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionSlot0")));
+
+    // Day 1: nothing shown yet and the top draws, so the offer is late dinner, going offline
+    // and the overtime record. Buy dinner.
+    EXPECT_EQ(play_day(), 4);
+    ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    EXPECT_EQ(text_of(QStringLiteral("shopStatus")), QStringLiteral("第 1 天  ·  余额 150 元"));
+    shot(QStringLiteral("evening_shop"));
+    QQuickItem* dinner = card_titled(QStringLiteral("shopCard"), QStringLiteral("便利店晚饭"), 3);
+    ASSERT_NE(dinner, nullptr);
+    const int health_before = state().health;
+    click(dinner);
+    ASSERT_TRUE(wait_shown(QStringLiteral("shopModalLayer")));
+    EXPECT_EQ(state().money, 120);
+    EXPECT_EQ(state().health, std::min(100, health_before + 6));
+    EXPECT_TRUE(text_of(QStringLiteral("modalSummary")).startsWith(QStringLiteral("金钱 -30")));
+    shot(QStringLiteral("evening_shop_modal"));
+    // A second card under the dim does nothing.
+    click(card_titled(QStringLiteral("shopCard"), QStringLiteral("加班记录"), 3));
+    EXPECT_EQ(state().money, 120);
+    click(item(QStringLiteral("modalButton")));
+    ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
+    next_day_from_panel();
+    EXPECT_EQ(state().current_day, 2);
+
+    // Day 2: short of money at the shop, so the priced cards are dimmed; Escape goes home.
+    play_day([&] { state().money = 25; });
+    ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    shot(QStringLiteral("evening_shop_dimmed"));
+    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
+    EXPECT_EQ(state().money, 25);
+    next_day_from_panel();
+
+    // Days 3 and 4: the skip button.
+    for (int day = 3; day <= 4; ++day) {
+        play_day();
+        ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+        click(item(QStringLiteral("shopSkipButton")));
+        ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
+        next_day_from_panel();
+    }
+
+    // Day 5: with the offer history cleared every item weighs the same, and a draw of 0
+    // takes the headphones as the risk-control pick.
+    play_day([&] {
+        state().erase_flag(NightShopScreen::LAST_SHOWN_FLAG);
+        services.random.then_uniform(0.999).then_uniform(0.0).then_uniform(0.999);
+    });
+    ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    QQuickItem* headphones = card_titled(QStringLiteral("shopCard"), QStringLiteral("降噪耳机"), 3);
+    ASSERT_NE(headphones, nullptr);
+    click(headphones);
+    ASSERT_TRUE(wait_shown(QStringLiteral("shopModalLayer")));
+    QTest::keyClick(shell->window(), Qt::Key_Escape);  // the modal's button
+    ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
+
+    // Day 6, the weekend: no day-end panel, Escape does nothing.
+    ASSERT_TRUE(wait_shown(QStringLiteral("weekendScreen")));
+    EXPECT_FALSE(shown(QStringLiteral("dayEndPanel")));
+    EXPECT_EQ(text_of(QStringLiteral("weekendTitle")), QStringLiteral("🎉 第 1 周・周末复盘"));
+    shot(QStringLiteral("evening_weekend"));
+    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(shown(QStringLiteral("weekendScreen")));
+    const int money = state().money;
+    QQuickItem* weekend_headphones = card_titled(QStringLiteral("weekendCard"), QStringLiteral("降噪耳机"), 4);
+    ASSERT_NE(weekend_headphones, nullptr);
+    click(weekend_headphones);
+    ASSERT_TRUE(wait_shown(QStringLiteral("weekendResult")));
+    EXPECT_EQ(state().money, money - 150);
+    EXPECT_EQ(text_of(QStringLiteral("weekendStatsLine")), QStringLiteral("金钱 -150"));
+    EXPECT_EQ(text_of(QStringLiteral("weekendLastingLine")), QStringLiteral("✦ QTE+0.2秒"));
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* picture = item(QStringLiteral("weekendPicture"));
+        return picture && picture->property("status").toInt() == 1;  // Image.Ready
+    })) << "the headphones picture is in the resource directory";
+    shot(QStringLiteral("evening_weekend_result"));
+    click(item(QStringLiteral("weekendNextButton")));
+
+    // Day 7 starts at once, with both headphones in force.
+    ASSERT_TRUE(wait_hidden(QStringLiteral("weekendScreen")));
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
+    EXPECT_EQ(state().current_day, 7);
+    EXPECT_EQ(state().current_hour, 9);
+    EXPECT_DOUBLE_EQ(state().get_day_mod("stress_gain_reduction"), 6.0);
+    EXPECT_DOUBLE_EQ(state().get_day_mod("suspicion_gain_reduction"), 4.0);
+    EXPECT_EQ(state().week_qte_fail_count, 0);
+    shot(QStringLiteral("evening_day7"));
+}
+
+}  // namespace
+}  // namespace deskfish::test
