@@ -1,14 +1,20 @@
 #include "AppShell.h"
 
+#include "rules/Files.h"
 #include "rules/Log.h"
 
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QFileInfo>
 #include <QImage>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace deskfish {
 
@@ -32,7 +38,30 @@ void AppShell::prepare_engine(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
+void AppShell::register_fonts() {
+    if (!_services.resources) return;
+    std::error_code ec;
+    const std::filesystem::path dir = _services.resources->absolute("assets/fonts");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".ttf" || ext == ".otf") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
+        if (id < 0) {
+            if (_services.log) _services.log->warnf("Deskfish: 字体无法加载 %s", file.string().c_str());
+            continue;
+        }
+        if (_services.log)
+            _services.log->infof("Deskfish: 字体 %s",
+                                 QFontDatabase::applicationFontFamilies(id).join(", ").toUtf8().constData());
+    }
+}
+
 bool AppShell::load(const ShellOptions& options) {
+    register_fonts();
     _engine.setInitialProperties({
         {QStringLiteral("router"), QVariant::fromValue(&_router)},
         {QStringLiteral("startFullScreen"), options.fullscreen},

@@ -47,6 +47,9 @@ public:
     bool save_screenshot(const QString& path);
 
 private:
+    // Makes the resource directory's display fonts (assets/fonts/*.ttf, *.otf) known to Qt.
+    void register_fonts();
+
     const Services& _services;
     // The router outlives the engine, so no screen ever sees its router vanish.
     ScreenRouter _router;

@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include <QFontDatabase>
+
 namespace deskfish::test {
 namespace {
 
@@ -57,6 +59,17 @@ TEST_F(StageResizeTest, RefitsWhenTheWindowIsResized) {
     shell->window()->resize(900, 960);
     ASSERT_TRUE(wait_until([&] { return stage()->x() == 180; }));
     EXPECT_DOUBLE_EQ(stage()->scale(), 0.75);
+}
+
+class StageFontTest : public ShellFixture {};
+
+// Titles name Theme.titleFamily; the shell makes the resource directory's font known first.
+TEST_F(StageFontTest, DisplayFontFromTheResourcesIsRegistered) {
+    if (!services.services().resources->exists("assets/fonts/SmileySans-Oblique.ttf"))
+        GTEST_SKIP() << "no generated title font in this build";
+    open();
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Smiley Sans")));
+    EXPECT_TRUE(services.log.contains(LogLevel::Info, "Deskfish: 字体 Smiley Sans, Smiley Sans Oblique"));
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ QtObject {
     // Type: the UI face with a colour-emoji fallback, sizes in stage pixels.
     readonly property string fontFamily: "Noto Sans CJK SC"
     readonly property string emojiFamily: "Noto Color Emoji"
+    // The display face for titles, from assets/fonts (the app registers it at start); Qt
+    // falls back to the UI face when it is missing.
+    readonly property string titleFamily: "Smiley Sans"
     readonly property int fontHuge: 84       // the game title
     readonly property int fontTitle: 52      // screen titles
     readonly property int fontHeading: 38    // panel headings
