@@ -13,6 +13,12 @@ namespace deskfish {
 // Each is optional: GameScreen holds a non-owning pointer per point, and with nullptr the
 // point passes straight on. An implementation must call its callback exactly once, either at
 // once (headless) or later from an input event; it must not call back after GameScreen is gone.
+//
+// In the app, GameScreen.qml loads the overlays BossCheckQTE, AchievementPopup, WeekendScreen
+// and NightShopScreen by file name when the QML module has them, hands each its `router`, and
+// plugs the object in its `logic` property (a QObject that implements the matching point
+// below) into GameScreenModel. An overlay that has `accept()` or `cancel()` gets the Enter and
+// Escape inputs while it is visible.
 
 // The boss checked after the player's action (the check already came out true).
 struct BossCheckRequest {
