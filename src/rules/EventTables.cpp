@@ -15,17 +15,17 @@ Effects to_effects(const FixedEffects& fixed) {
 constexpr std::array<EventDef, 17> EVENT_DEFS{{
     {.id = "boss_patrol",          .text = "老板背着手从你工位旁踱过，你手一抖，手机瞬间滑进了抽屉。",       .effects = {{{"suspicion", 10}, {"happiness", -2}}}},
     {.id = "coworker_snack",       .text = "隔壁同事撕开一包薯片，顺手往你桌上倒了一小堆。",               .effects = {{{"happiness", 3}}}},
-    {.id = "fish_warning",         .text = "邻座同事朝你屏幕瞟了一眼，你隐约觉得哪里不太对劲。",           .effects = {{{"suspicion", 5}}}},
+    {.id = "fish_warning",         .text = "邻座同事若有所思地朝你这边瞟了一眼，你隐约觉得哪里不太对劲。",           .effects = {{{"suspicion", 5}}}},
     {.id = "phone_notification",   .text = "手机突然一震，你心跳漏了半拍，结果只是一条快递取件通知。",     .effects = {{{"stress", 3}}}},
     {.id = "phone_deep_dive",      .text = "你在推荐流里越刷越深，回过神来已经忘了自己最初想看什么。",     .effects = {{{"happiness", 2}, {"fish_proficiency", 2}}}},
-    {.id = "work_flow",            .text = "难得的专注时刻降临，你一口气把手头的活干得行云流水。",         .effects = {{{"stress", -3}, {"fish_proficiency", -1}}}},
+    {.id = "work_flow",            .text = "你难得进入了心流状态，手头的活一口气干得行云流水。",         .effects = {{{"stress", -3}, {"fish_proficiency", -1}}}},
     {.id = "work_praised",         .text = "老板路过瞄了一眼你的屏幕，不咸不淡地丢下一句“还行，继续”。", .effects = {{{"suspicion", -3}, {"happiness", 2}}}},
     {.id = "fake_work_close_call", .text = "同事突然凑过来看你的屏幕，你在最后一刻切回了表格，险之又险。", .effects = {{{"suspicion", 4}, {"stress", 4}}}},
     {.id = "fake_work_master",     .text = "你假装工作的架势太过逼真，连你自己都快信了。",                 .effects = {{{"fish_proficiency", 3}}}},
-    {.id = "coworker_gossip",      .text = "同事压低嗓门跟你分享了一个部门的最新八卦，你听得两眼放光。",   .effects = {{{"happiness", 3}, {"coworker_affinity", 3}}}},
+    {.id = "coworker_gossip",      .text = "同事压低嗓门跟你讲了部门里的最新八卦，你听得两眼放光。",   .effects = {{{"happiness", 3}, {"coworker_affinity", 3}}}},
     {.id = "coworker_complaint",   .text = "你和同事凑在一起小声吐槽老板，心里的火气消了一大半。",         .effects = {{{"stress", -4}, {"suspicion", 2}}}},
     {.id = "friend_meme",          .text = "网友发来一张离谱的表情包，你憋笑憋到肩膀直抖。",               .effects = {{{"happiness", 4}}}},
-    {.id = "friend_bad_timing",    .text = "你正打字回消息，忽然觉得椅子后面好像站了个人。",               .effects = {{{"suspicion", 6}, {"stress", 3}}}},
+    {.id = "friend_bad_timing",    .text = "你回消息回到一半，忽然觉得椅子后面好像站了个人。",               .effects = {{{"suspicion", 6}, {"stress", 3}}}},
     {.id = "video_almost_sound",   .text = "你手一滑碰到了音量键，视频的声音差一秒就要响彻整个办公室。", .effects = {{{"suspicion", 6}, {"stress", 4}}}},
     {.id = "video_binge",          .text = "说好只看最后一个视频，结果你又连刷了三个。",                   .effects = {{{"happiness", 4}, {"fish_proficiency", 1}}}},
     {.id = "toilet_long",          .text = "你在厕所蹲得太久，同事已经注意到你的工位空了好一阵。",         .effects = {{{"suspicion", 4}}}},
@@ -43,11 +43,11 @@ constexpr std::array<EventPair, 7> EVENT_PAIRS{{
 }};
 
 constexpr std::string_view COWORKER_PRESSURE_ID = "coworker_pressure_15d";
-constexpr std::string_view COWORKER_PRESSURE_TEXT = "部门里气氛紧绷，你跟同事闲聊时总觉得有双眼睛在暗中盯着。";
+constexpr std::string_view COWORKER_PRESSURE_TEXT = "最近部门里气氛紧张，你跟同事才聊两句，就觉得四面八方都有人在看。";
 
 constexpr std::array<RouteDef, 9> ROUTE_EVENTS{{
     {.flag = "route_browse_phone_done",   .trigger_action = "browse_phone",  .threshold = 3, .text = "刷手机已经成了你的本能，你琢磨出了一种更高效的摸鱼方式——【看视频】已解锁",   .effects = {},                                             .unlock = "watch_video"},
-    {.flag = "route_work_hard_done",      .trigger_action = "work_hard",     .threshold = 3, .text = "你看起来越来越可靠，老板开始对你放心了。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = ""},
+    {.flag = "route_work_hard_done",      .trigger_action = "work_hard",     .threshold = 3, .text = "你埋头干活的样子落进了老板眼里，他看你的眼神开始多了几分信任。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = ""},
     {.flag = "route_chat_coworker_done",  .trigger_action = "chat_coworker", .threshold = 3, .text = "你已经混进了办公室的八卦圈，跟网友聊天也没那么扎眼了——【跟网友聊天】已解锁", .effects = {{{"happiness", 3}}},                         .unlock = "chat_friend"},
     {.flag = "route_fake_work_rookie",    .trigger_action = "fake_work",     .threshold = 3, .text = "假装工作已成日常，你开始渴望来点更刺激的——【打游戏】已解锁",                 .effects = {{{"fish_proficiency", 5}}},                   .unlock = "play_game"},
     {.flag = "route_fake_work_master",    .trigger_action = "fake_work",     .threshold = 6, .text = "老板经过时你从容切屏、面不改色，摸鱼在你手里已然成了一门艺术。",             .effects = {{{"fish_proficiency", 5}, {"suspicion", -3}}}, .unlock = ""},
