@@ -13,40 +13,6 @@
 namespace deskfish {
 namespace {
 
-// The overlay's own short lines for its result line; the turn result has longer ones.
-const std::vector<std::string_view> RESULT_SUCCESS_TEXTS{
-    "应对自如，暂时稳住了。",
-    "回答得滴水不漏，局面先稳了。",
-    "一气呵成，老板没再追问。",
-};
-const std::vector<std::string_view> RESULT_FAIL_TEXTS{
-    "支支吾吾，老板眯起了眼睛。",
-    "话说得太虚，老板起了疑心。",
-    "犹豫了半拍，老板的眉头皱了起来。",
-};
-const std::vector<std::string_view> RHYTHM_SUCCESS_TEXTS{
-    "呼吸平稳，手上一点没乱。",
-    "节奏稳稳的，看不出破绽。",
-    "镇定自若，像在认真敲键盘。",
-    "心跳没乱，表演天衣无缝。",
-};
-const std::vector<std::string_view> RHYTHM_FAIL_TEXTS{
-    "手一抖，节奏全乱了。",
-    "拍子没跟上，伪装露了底。",
-    "慌了一下，破绽全写在脸上。",
-    "节奏一断，演技当场穿帮。",
-};
-const std::vector<std::string_view> DRAG_HIDE_SUCCESS_TEXTS{
-    "藏得及时，老板什么也没看到。",
-    "东西一闪就不见了，干净利落。",
-    "刚刚藏好，老板的目光扫了个空。",
-};
-const std::vector<std::string_view> DRAG_HIDE_FAIL_TEXTS{
-    "慢了一步，老板全看见了。",
-    "没藏对地方，还露着一角。",
-    "手忙脚乱，被抓了个正着。",
-};
-
 constexpr Rgba ALERT_NORMAL{0.89, 0.29, 0.31, 1};
 constexpr Rgba ALERT_DEEP{0.62, 0.0, 0.06, 1};
 constexpr Rgba OUTCOME_SUCCESS{0.28, 0.72, 0.4, 1};
@@ -379,7 +345,7 @@ void BossCheckQTE::end(bool success, int index) {
     render();
 }
 
-std::string BossCheckQTE::pick(const std::vector<std::string_view>& pool) {
+std::string BossCheckQTE::pick(std::span<const std::string_view> pool) {
     if (pool.empty()) return {};
     const int i = _services.random ? _services.random->range(0, static_cast<int>(pool.size()) - 1) : 0;
     return std::string(pool[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(pool.size()) - 1))]);

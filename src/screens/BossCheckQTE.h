@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,40 @@ public:
     static constexpr double END_PAUSE = 1.2;
 
     static constexpr std::array<std::string_view, 4> CHOICE_KEYS{"Excel", "外卖", "视频", "游戏"};
+
+    // The overlay's own short lines for its result line; the turn result has longer ones.
+    static constexpr std::array<std::string_view, 3> RESULT_SUCCESS_TEXTS{
+        "应对自如，暂时稳住了。",
+        "回答得滴水不漏，局面先稳了。",
+        "一气呵成，老板没再追问。",
+    };
+    static constexpr std::array<std::string_view, 3> RESULT_FAIL_TEXTS{
+        "支支吾吾，老板眯起了眼睛。",
+        "话说得太虚，老板起了疑心。",
+        "犹豫了半拍，老板的眉头皱了起来。",
+    };
+    static constexpr std::array<std::string_view, 4> RHYTHM_SUCCESS_TEXTS{
+        "呼吸平稳，手上一点没乱。",
+        "节奏稳稳的，看不出破绽。",
+        "镇定自若，像在认真敲键盘。",
+        "心跳没乱，表演天衣无缝。",
+    };
+    static constexpr std::array<std::string_view, 4> RHYTHM_FAIL_TEXTS{
+        "手一抖，节奏全乱了。",
+        "拍子没跟上，伪装露了底。",
+        "慌了一下，破绽全写在脸上。",
+        "节奏一断，演技当场穿帮。",
+    };
+    static constexpr std::array<std::string_view, 3> DRAG_HIDE_SUCCESS_TEXTS{
+        "藏得及时，老板什么也没看到。",
+        "东西一闪就不见了，干净利落。",
+        "刚刚藏好，老板的目光扫了个空。",
+    };
+    static constexpr std::array<std::string_view, 3> DRAG_HIDE_FAIL_TEXTS{
+        "慢了一步，老板全看见了。",
+        "没藏对地方，还露着一角。",
+        "手忙脚乱，被抓了个正着。",
+    };
 
     // Reads random, clock, state (the mode, for rhythm), resources (images), audio (may be
     // null) and log from `services`.
@@ -71,7 +106,7 @@ private:
     void end(bool success, int index);
     void apply_urgency();
     void render();
-    std::string pick(const std::vector<std::string_view>& pool);
+    std::string pick(std::span<const std::string_view> pool);
     void play_tap();
 
     Services _services;

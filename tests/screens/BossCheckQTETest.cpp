@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -303,6 +305,79 @@ TEST_F(BossCheckQTETest, GameStartedWithOneSecondBeginsPartlyShifted) {
     // One third of the way to deep red.
     EXPECT_NEAR(at_start.r, normal.r + (0.62 - normal.r) / 3, 1e-9);
     EXPECT_EQ(shown().countdown_opacity, 1.0) << "no pulse above 0.8 s";
+}
+
+// Each game ends with a line of its own pool, drawn by the random source.
+TEST_F(BossCheckQTETest, ResultLineComesFromTheGamesOwnPool) {
+    using Q = BossCheckQTE;
+    struct Case {
+        const char* game;
+        bool win;
+        std::span<const std::string_view> pool;
+    };
+    const Case cases[] = {
+        {"choice", true, Q::RESULT_SUCCESS_TEXTS},  {"choice", false, Q::RESULT_FAIL_TEXTS},
+        {"excuse", true, Q::RESULT_SUCCESS_TEXTS},  {"excuse", false, Q::RESULT_FAIL_TEXTS},
+        {"rhythm", true, Q::RHYTHM_SUCCESS_TEXTS},  {"rhythm", false, Q::RHYTHM_FAIL_TEXTS},
+        {"drag_hide", true, Q::DRAG_HIDE_SUCCESS_TEXTS}, {"drag_hide", false, Q::DRAG_HIDE_FAIL_TEXTS},
+    };
+    state.mode = "normal_15d";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + (c.win ? " win" : " loss"));
+        const int last = static_cast<int>(c.pool.size()) - 1;
+        const std::string game = c.game;
+        if (game == "choice") {
+            qte.start_choice(3.0, "");
+            random.then_range(last);
+            qte.press_choice(c.win ? qte.correct_index() : (qte.correct_index() + 1) % 4);
+        } else if (game == "excuse") {
+            qte.start_excuse(3.0, {"a", "b", "c"}, 1, "");
+            random.then_range(last);
+            qte.press_answer(c.win ? 1 : 0);
+        } else if (game == "rhythm") {
+            qte.start_rhythm("");
+            random.then_range(last);
+            if (c.win) {
+                for (double at : {1.2, 1.0, 1.0}) {
+                    run(at);
+                    qte.rhythm_press();
+                }
+            } else {
+                qte.rhythm_press();
+            }
+        } else {
+            random.then_range(0);  // the layout
+            qte.start_drag_hide(3.0, "");
+            random.then_range(last);
+            if (c.win) {
+                qte.drag_press(64, 84);
+                qte.drag_move(260, 160);
+                qte.drag_release();
+            } else {
+                run(3.0);
+            }
+        }
+        ASSERT_FALSE(qte.active());
+        EXPECT_EQ(shown().result_line, c.pool[static_cast<std::size_t>(last)]);
+        EXPECT_EQ(shown().result_color.g > shown().result_color.r, c.win);
+        run(1.2);
+    }
+}
+
+TEST(BossCheckQTEPools, LinesAreDistinctShortSentences) {
+    using Q = BossCheckQTE;
+    const std::span<const std::string_view> pools[] = {Q::RESULT_SUCCESS_TEXTS,    Q::RESULT_FAIL_TEXTS,
+                                                       Q::RHYTHM_SUCCESS_TEXTS,    Q::RHYTHM_FAIL_TEXTS,
+                                                       Q::DRAG_HIDE_SUCCESS_TEXTS, Q::DRAG_HIDE_FAIL_TEXTS};
+    std::set<std::string_view> seen;
+    for (const auto& pool : pools) {
+        for (std::string_view line : pool) {
+            SCOPED_TRACE(std::string(line));
+            EXPECT_TRUE(seen.insert(line).second) << "repeated";
+            EXPECT_TRUE(line.ends_with("。"));
+            EXPECT_LE(line.size(), 3u * 16) << "short enough for one line of the card";
+        }
+    }
 }
 
 TEST_F(BossCheckQTETest, PressesForAnotherGameAreIgnored) {
