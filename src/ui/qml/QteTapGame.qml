@@ -15,6 +15,12 @@ Item {
     }
 
     readonly property string result: tap.result || "none"
+    // A new game starts with the button at rest.
+    onResultChanged: if (result === "none") {
+        flashAnim.stop()
+        button.scale = 1.0
+        shine.opacity = 0
+    }
     readonly property color resultColor: result === "success" ? Theme.success : Theme.danger
 
     // Soft shadow under either look.
