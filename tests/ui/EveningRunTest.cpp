@@ -160,5 +160,54 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     shot(QStringLiteral("evening_day7"));
 }
 
+// The second weekend on a run in trouble: red pills, the checkup on offer for low health,
+// the priced choices out of reach; a right click or a dimmed card takes nothing.
+TEST_F(EveningRunTest, SecondWeekendInTroubleHandsBackDayTwelve) {
+    state().reset_for_new_game("normal_15d");
+    state().current_day = 10;
+    open(720, 1280, QStringLiteral("GameScreen"));
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionSlot0")));
+
+    play_day([&] {
+        state().money = 40;
+        state().health = 34;
+        state().stress = 78;
+        state().suspicion = 64;
+        state().week_qte_fail_count = 3;
+        services.random.then_permutation({4, 3, 2, 1, 0});  // the checkup, last in the pool, first
+    });
+    ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    click(item(QStringLiteral("shopSkipButton")));
+    ASSERT_TRUE(wait_shown(QStringLiteral("weekendScreen")));
+    EXPECT_EQ(text_of(QStringLiteral("weekendTitle")), QStringLiteral("🎉 第 2 周・周末复盘"));
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* pill = item(QStringLiteral("weekendPill") + QString::number(i));
+        ASSERT_NE(pill, nullptr);
+        EXPECT_TRUE(pill->property("modelData").toMap().value("danger").toBool()) << "pill " << i;
+    }
+    ASSERT_NE(card_titled(QStringLiteral("weekendCard"), QStringLiteral("医院检查"), 4), nullptr)
+        << "health 45 or less brings the checkup";
+    shot(QStringLiteral("evening_weekend_trouble"));
+
+    QQuickItem* rest = card_titled(QStringLiteral("weekendCard"), QStringLiteral("在家躺平"), 4);
+    ASSERT_NE(rest, nullptr);
+    const QPointF centre = rest->mapToScene(QPointF(rest->width() / 2, rest->height() / 2));
+    QTest::mouseClick(shell->window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
+    settle();
+    EXPECT_FALSE(shown(QStringLiteral("weekendResult"))) << "only the left button takes a choice";
+    click(card_titled(QStringLiteral("weekendCard"), QStringLiteral("医院检查"), 4));
+    settle();
+    EXPECT_FALSE(shown(QStringLiteral("weekendResult"))) << "the checkup is out of reach at 40";
+    EXPECT_EQ(state().money, 40);
+
+    click(rest);
+    ASSERT_TRUE(wait_shown(QStringLiteral("weekendResult")));
+    EXPECT_EQ(state().week_qte_fail_count, 0);
+    shot(QStringLiteral("evening_weekend_trouble_result"));
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
+    EXPECT_EQ(state().current_day, 12);
+}
+
 }  // namespace
 }  // namespace deskfish::test

@@ -207,7 +207,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#f00b1130"
+            color: "#f70b1130"
         }
         MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
 
@@ -266,7 +266,7 @@ Item {
                 text: root.result.flavor || ""
                 color: root.result.flavorColor || "white"
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: Theme.fontSmall + 2
                 lineHeight: 1.2
                 wrapMode: Text.WordWrap
             }
