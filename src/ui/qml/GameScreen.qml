@@ -104,6 +104,30 @@ Item {
         onBack: logic.backPressed()
     }
 
+    // A bit of desk under the cards, where the screen has room for it.
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spaceL
+        spacing: Theme.spaceXs
+        visible: logic.optionAreaVisible
+                 && optionArea.height - optionArea.contentHeight > implicitHeight + 2 * Theme.spaceL
+        opacity: 0.75
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "🪴  ☕  💻  📎"
+            font.family: Theme.emojiFamily
+            font.pixelSize: 34
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "摸鱼有度，下班有望。"
+            color: Theme.inkFaint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
     // Option area; it scrolls only if the cards ever outgrow the screen.
     Flickable {
         id: optionArea
