@@ -13,7 +13,7 @@ constexpr std::array<AchievementDef, ACHIEVEMENT_COUNT> AchievementResolver::ACH
     {.id = "common_work_hard_t2", .title = "卷王试用装", .desc = "你越卷越起劲，卷王体验卡已经发到你手上了。", .rarity = "rare"},
     {.id = "common_work_hard_t3", .title = "老板换车进度条", .desc = "你的每一份努力，都在给老板的新车加油。", .rarity = "epic"},
     {.id = "common_fake_work_t1", .title = "PPT 假动作", .desc = "你对着空白幻灯片皱眉沉思，看起来忙得不行。", .rarity = "common"},
-    {.id = "common_fake_work_t2", .title = "键盘演奏家", .desc = "你十指翻飞敲得抑扬顿挫，敲出来的却全是乱码。", .rarity = "rare"},
+    {.id = "common_fake_work_t2", .title = "键盘演奏家", .desc = "你把键盘敲出了交响乐的气势，曲名叫《假装很忙》。", .rarity = "rare"},
     {.id = "common_fake_work_t3", .title = "工位影帝", .desc = "你的装忙演技炉火纯青，评委都该给你颁个奖。", .rarity = "epic"},
     {.id = "common_chat_coworker_t1", .title = "茶水间外交官", .desc = "你在茶水间混了个脸熟，咖啡都是同事请的。", .rarity = "common"},
     {.id = "common_chat_coworker_t2", .title = "八卦情报站", .desc = "公司里的风吹草动，总是最先传到你的耳朵里。", .rarity = "rare"},
@@ -36,7 +36,7 @@ constexpr std::array<AchievementDef, ACHIEVEMENT_COUNT> AchievementResolver::ACH
     // Special, detected after turns.
     {.id = "rare_unlock_chat_friend", .title = "摸鱼有搭子", .desc = "和同事聊熟了，你终于敢在上班时找网友唠嗑。", .rarity = "rare"},
     {.id = "rare_unlock_video", .title = "追剧解禁", .desc = "手机刷得够多了，你开始在工位上偷偷追剧。", .rarity = "rare"},
-    {.id = "rare_unlock_play_game", .title = "来点刺激的", .desc = "装忙装得够熟练了，你决定顺手再开一局游戏。", .rarity = "rare"},
+    {.id = "rare_unlock_play_game", .title = "装忙毕业生", .desc = "装忙装得够熟练了，你决定顺手再开一局游戏。", .rarity = "rare"},
     {.id = "rare_unlock_sick_leave", .title = "请假按钮亮了", .desc = "身体快撑不住了，请假这条退路终于向你敞开。", .rarity = "rare"},
     {.id = "rare_hemorrhoids", .title = "久坐的代价", .desc = "你往厕所跑得太勤，屁股率先提出了严正抗议。", .rarity = "rare"},
     {.id = "rare_high_stress_qte_win", .title = "绷紧也能赢", .desc = "压力都快爆表了，你还是在老板面前稳住了。", .rarity = "rare"},
