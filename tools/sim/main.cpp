@@ -23,8 +23,9 @@ constexpr const char* USAGE =
     "                        [--seed S] [--json] [--resources DIR]\n"
     "  deskfish-sim explain SAVE.json [--json] [--resources DIR]\n";
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "deskfish-sim: %s\n%s", message.c_str(), USAGE);
+// Exit code 2 for every error; the usage only when the command line itself was wrong.
+int fail(const std::string& message, bool usage = true) {
+    std::fprintf(stderr, "deskfish-sim: %s\n%s", message.c_str(), usage ? USAGE : "");
     return 2;
 }
 
@@ -102,14 +103,14 @@ int main(int argc, char** argv) {
         if (save_path.empty()) return fail("explain needs a save file");
         Explanation explanation;
         std::string error;
-        if (!explain_file(save_path, sim.resources, explanation, error)) return fail(error);
+        if (!explain_file(save_path, sim.resources, explanation, error)) return fail(error, false);
         print(json ? explanation_json(explanation).dump(2) + "\n" : explanation_table(explanation));
         return 0;
     }
 
     std::string error;
     const SimulationReport report = simulate(sim, error);
-    if (!error.empty()) return fail(error);
+    if (!error.empty()) return fail(error, false);
     print(json ? report_json(report).dump(2) + "\n" : report_table(report));
     if (report.failed_runs > 0) {
         std::fprintf(stderr, "deskfish-sim: %lld runs could not be played out (first: %s)\n", report.failed_runs,

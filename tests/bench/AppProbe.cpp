@@ -1,0 +1,398 @@
+// deskfish app probe: time from process start to the first frame of the main menu, peak
+// memory, and frame times while the gallery builds and while each mini-game runs, next to a
+// minimal Qt Quick window for the toolkit's own floor. It measures; it never fails a build.
+//
+//   bench_app [--runs N] [--resources DIR] [scenario ...]
+//
+// Scenarios: minimal, menu, gallery, qte_tap, qte_choice, qte_excuse, qte_drag_hide,
+// qte_rhythm. Each run is a fresh process (the probe starts itself with --child), so the
+// start time covers loading the binary, Qt and the QML. The platform is whatever
+// QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run).
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppServices.h"
+#include "AppShell.h"
+#include "BossCheckQTEModel.h"
+#include "rules/AudioBackend.h"
+#include "rules/Clock.h"
+#include "rules/GameState.h"
+#include "rules/Log.h"
+#include "screens/ServiceSet.h"
+
+Q_IMPORT_QML_PLUGIN(DeskfishPlugin)
+
+namespace {
+
+using namespace deskfish;
+using Clock = std::chrono::steady_clock;
+
+std::int64_t now_ns() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+double peak_rss_mb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// ---- child side ------------------------------------------------------------------------
+
+// Frame timestamps from frameSwapped, which the threaded render loop emits off the GUI thread.
+class FrameRecorder {
+public:
+    explicit FrameRecorder(QQuickWindow* window) : _window(window) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                const std::lock_guard lock(_mutex);
+                _frames.push_back(now_ns());
+                // Keep frames coming while we record, so a stall shows as a long frame.
+                if (_continuous) QMetaObject::invokeMethod(_window, "update", Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+    void continuous(bool on) {
+        {
+            const std::lock_guard lock(_mutex);
+            _continuous = on;
+        }
+        if (on) QMetaObject::invokeMethod(_window, "update", Qt::QueuedConnection);
+    }
+    std::vector<std::int64_t> frames() const {
+        const std::lock_guard lock(_mutex);
+        return _frames;
+    }
+    std::optional<std::int64_t> first_after(std::int64_t t) const {
+        const std::lock_guard lock(_mutex);
+        for (std::int64_t f : _frames)
+            if (f >= t) return f;
+        return std::nullopt;
+    }
+
+private:
+    QQuickWindow* _window;
+    mutable std::mutex _mutex;
+    std::vector<std::int64_t> _frames;
+    bool _continuous = false;
+};
+
+void print_frame_stats(const std::vector<std::int64_t>& frames, std::int64_t from, std::int64_t to) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        if (frames[i - 1] >= from && frames[i] <= to) gaps.push_back((frames[i] - frames[i - 1]) / 1e6);
+    if (gaps.empty()) return;
+    std::sort(gaps.begin(), gaps.end());
+    const auto at = [&](double q) { return gaps[std::min(gaps.size() - 1, static_cast<std::size_t>(q * gaps.size()))]; };
+    const long over = std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 33.0; });
+    std::printf("frames=%zu\nframe_median_ms=%.2f\nframe_p99_ms=%.2f\nframe_max_ms=%.2f\nframes_over_33ms=%ld\n",
+                gaps.size(), at(0.5), at(0.99), gaps.back(), over);
+}
+
+QQuickItem* find_item(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = find_item(child, name)) return found;
+    return nullptr;
+}
+
+// Calls `check` every millisecond until it holds or `ms` pass.
+void poll(QObject* owner, int ms, std::function<bool()> check, std::function<void(bool)> then) {
+    auto* timer = new QTimer(owner);
+    const std::int64_t deadline = now_ns() + static_cast<std::int64_t>(ms) * 1000000;
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, deadline, check, then] {
+        const bool ok = check();
+        if (!ok && now_ns() < deadline) return;
+        timer->stop();
+        timer->deleteLater();
+        then(ok);
+    });
+    timer->start(1);
+}
+
+int child_minimal(std::int64_t t0) {
+    int argc = 1;
+    char name[] = "bench_app";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(
+        "import QtQuick\nWindow { width: 720; height: 1280; visible: true\n"
+        "  Rectangle { anchors.fill: parent; color: '#2d6a8f'\n"
+        "    Text { anchors.centerIn: parent; text: '工位摸鱼记'; font.pixelSize: 48 } } }");
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects()[0]);
+    if (!window) return 1;
+    FrameRecorder frames(window);
+    poll(&app, 10000, [&] { return !frames.frames().empty(); }, [&](bool ok) {
+        if (ok) std::printf("first_frame_ms=%.2f\n", (frames.frames().front() - t0) / 1e6);
+        std::printf("peak_rss_mb=%.1f\n", peak_rss_mb());
+        app.exit(ok ? 0 : 1);
+    });
+    return app.exec();
+}
+
+class SilentBackend final : public AudioBackend {
+public:
+    bool has_bus(const std::string&) const override { return false; }
+    std::unique_ptr<AudioPlayer> create_player(const std::string&, bool) override { return nullptr; }
+};
+
+// The game's random source, with the next whole numbers forced (to pick a mini-game).
+class ForcedRandom final : public Random {
+public:
+    double uniform() override { return _source.uniform(); }
+    int range(int lo, int hi) override {
+        if (forced.empty()) return _source.range(lo, hi);
+        const int v = forced.front();
+        forced.pop_front();
+        return std::clamp(v, lo, hi);
+    }
+    std::deque<int> forced;
+
+private:
+    StdRandom _source = StdRandom::from_entropy();
+};
+
+int child_app(const std::string& scenario, std::int64_t t0, const std::filesystem::path& resources) {
+    int argc = 1;
+    char name[] = "bench_app";
+    char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QGuiApplication app(argc, argv);
+    AppShell::configure_application();
+    char data_template[] = "/tmp/deskfish-probe-XXXXXX";
+    const std::filesystem::path data_dir = ::mkdtemp(data_template);
+
+    // The menu is measured on the app's own services; the mini-games on services whose
+    // random source picks the game.
+    std::unique_ptr<AppServices> app_services;
+    NullLog log;
+    ForcedRandom random;
+    SystemClock clock;
+    DiskFiles resource_files(resources);
+    DiskFiles user_files(data_dir);
+    SilentBackend audio;
+    std::unique_ptr<ServiceSet> set;
+    const bool qte = scenario.rfind("qte_", 0) == 0;
+    const Services* services = nullptr;
+    if (qte) {
+        set = std::make_unique<ServiceSet>(log, random, clock, resource_files, user_files, audio);
+        services = &set->services();
+        services->state->reset_for_new_game("easy_7d");
+        services->state->current_day = 2;
+        services->state->money = 500;
+    } else {
+        app_services = std::make_unique<AppServices>(AppPaths{.resources = resources, .data_dir = data_dir});
+        services = &app_services->services();
+    }
+    AppShell shell(*services);
+    ShellOptions options;
+    options.window_width = 720;
+    options.window_height = 1280;
+    options.start_screen = qte ? QStringLiteral("GameScreen") : QStringLiteral("MainMenu");
+    if (!shell.load(options)) return 1;
+    FrameRecorder frames(shell.window());
+    int code = 0;
+    const auto finish = [&] {
+        std::printf("peak_rss_mb=%.1f\n", peak_rss_mb());
+        std::error_code ec;
+        std::filesystem::remove_all(data_dir, ec);
+        app.exit(code);
+    };
+
+    // The first frame with the start screen on the stage.
+    std::int64_t screen_at = 0;
+    poll(&app, 10000, [&] {
+        if (!shell.router().screen() || shell.router().current() != options.start_screen) return false;
+        if (!screen_at) screen_at = now_ns();
+        return frames.first_after(screen_at).has_value();
+    }, [&](bool ok) {
+        if (!ok) {
+            std::printf("error=the start screen never showed\n");
+            code = 1;
+            return finish();
+        }
+        std::printf("first_frame_ms=%.2f\n", (*frames.first_after(screen_at) - t0) / 1e6);
+        if (scenario == "menu") return finish();
+
+        if (scenario == "gallery") {
+            const std::int64_t asked = now_ns();
+            frames.continuous(true);
+            shell.router().switch_to(QStringLiteral("Gallery"));
+            std::int64_t* built = new std::int64_t(0);
+            poll(&app, 10000, [&, built] {
+                if (shell.router().current() != QStringLiteral("Gallery") || !shell.router().screen()) return false;
+                if (!*built) *built = now_ns();
+                return frames.first_after(*built).has_value();
+            }, [&, asked, built](bool shown) {
+                if (shown) std::printf("gallery_first_frame_ms=%.2f\n", (*frames.first_after(*built) - asked) / 1e6);
+                delete built;
+                // Its groups arrive over the next moments; record two seconds of frames.
+                QTimer::singleShot(2000, &app, [&, asked] {
+                    frames.continuous(false);
+                    print_frame_stats(frames.frames(), asked, now_ns());
+                    finish();
+                });
+            });
+            return;
+        }
+
+        // A mini-game: started at the game screen's boss-check overlay as a turn would, then
+        // left to run out of time; frames are recorded from the alert to the report.
+        const std::map<std::string, int> picks = {
+            {"qte_tap", 0}, {"qte_choice", 20}, {"qte_excuse", 40}, {"qte_drag_hide", 60}, {"qte_rhythm", 80}};
+        const auto pick = picks.find(scenario);
+        QQuickItem* overlay = find_item(shell.router().screen(), QStringLiteral("bossCheckQTE"));
+        auto* model = overlay ? qobject_cast<BossCheckQTEModel*>(overlay->property("logic").value<QObject*>()) : nullptr;
+        if (pick == picks.end() || !model) {
+            std::printf("error=no boss-check overlay or unknown game\n");
+            code = 1;
+            return finish();
+        }
+        random.forced.push_back(pick->second);
+        auto* reported = new bool(false);
+        const std::int64_t started = now_ns();
+        frames.continuous(true);
+        model->begin_boss_check({.action_id = "browse_phone", .probability = 0.3, .body_lines = {"摸鱼中"}, .state_lines = {}},
+                                [reported](BossCheckOutcome) { *reported = true; });
+        poll(&app, 15000, [reported] { return *reported; }, [&, reported, started](bool ok) {
+            delete reported;
+            frames.continuous(false);
+            std::printf("game_ms=%.0f\n", (now_ns() - started) / 1e6);
+            if (!ok) {
+                std::printf("error=the mini-game never reported\n");
+                code = 1;
+            }
+            print_frame_stats(frames.frames(), started, now_ns());
+            finish();
+        });
+    });
+    return app.exec();
+}
+
+// ---- driver side -----------------------------------------------------------------------
+
+std::map<std::string, double> run_child(const char* self, const std::string& scenario, const std::string& resources) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return {};
+    const std::string t0 = std::to_string(now_ns());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
+        ::execl(self, self, "--child", scenario.c_str(), t0.c_str(), resources.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipe_fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::map<std::string, double> values;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? out.size() : end + 1;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        if (line.compare(0, eq, "error") == 0) {
+            std::fprintf(stderr, "%s: %s\n", scenario.c_str(), line.c_str() + eq + 1);
+            continue;
+        }
+        values[line.substr(0, eq)] = std::atof(line.c_str() + eq + 1);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) values["failed"] = 1;
+    return values;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::filesystem::path default_resources() {
+    const std::filesystem::path built = DESKFISH_BUILD_RESOURCES;
+    std::error_code ec;
+    if (std::filesystem::exists(built / "assets", ec)) return built;
+    return DESKFISH_SOURCE_RESOURCES;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 4 && args[0] == "--child") {
+        const std::int64_t t0 = std::atoll(args[2].c_str());
+        if (args[1] == "minimal") return child_minimal(t0);
+        return child_app(args[1], t0, args[3]);
+    }
+    int runs = 7;
+    std::string resources = default_resources().string();
+    std::vector<std::string> scenarios;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--runs" && i + 1 < args.size()) runs = std::max(1, std::atoi(args[++i].c_str()));
+        else if (args[i] == "--resources" && i + 1 < args.size()) resources = args[++i];
+        else scenarios.push_back(args[i]);
+    }
+    if (scenarios.empty())
+        scenarios = {"minimal", "menu", "gallery", "qte_tap", "qte_choice", "qte_excuse", "qte_drag_hide", "qte_rhythm"};
+
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("platform %s  runs %d  resources %s\n", platform ? platform : "(default)", runs, resources.c_str());
+    std::printf("%-14s %10s %8s %8s %8s %8s %9s %6s %7s\n", "scenario", "first(ms)", "min", "rss(MB)", "med(ms)",
+                "p99(ms)", "max(ms)", ">33ms", "extra");
+    for (const std::string& scenario : scenarios) {
+        std::map<std::string, std::vector<double>> all;
+        int failed = 0;
+        for (int r = 0; r < runs; ++r) {
+            const auto values = run_child(argv[0], scenario, resources);
+            if (values.count("failed")) ++failed;
+            for (const auto& [key, value] : values) all[key].push_back(value);
+        }
+        const auto med = [&](const char* key) { return median(all[key]); };
+        const auto low = [&](const char* key) {
+            return all[key].empty() ? 0.0 : *std::min_element(all[key].begin(), all[key].end());
+        };
+        const double extra = all.count("gallery_first_frame_ms") ? med("gallery_first_frame_ms") : med("game_ms");
+        std::printf("%-14s %10.1f %8.1f %8.1f %8.2f %8.2f %9.2f %6.0f %7.1f%s\n", scenario.c_str(), med("first_frame_ms"),
+                    low("first_frame_ms"), med("peak_rss_mb"), med("frame_median_ms"), med("frame_p99_ms"),
+                    med("frame_max_ms"), med("frames_over_33ms"), extra,
+                    failed ? (" (" + std::to_string(failed) + " runs failed)").c_str() : "");
+    }
+    std::printf("first: process start to the first frame of the start screen (median; min beside it)\n"
+                "med/p99/max: frame intervals with frames requested back to back (median over runs)\n"
+                "extra: gallery - switch to its first frame (ms); qte_* - alert to report (ms)\n");
+    return 0;
+}
