@@ -276,7 +276,8 @@ TEST_F(BossCheckUiTest, TouchPressesCountOnceAndDragTheItem) {
 // Left alone, the countdown deepens to red, pulses, and the game is lost by time-out.
 TEST_F(BossCheckUiTest, TapGameRunsOutOfTime) {
     begin(TAP);
-    click(item(QStringLiteral("qteMashButton")));
+    QTest::keyClick(shell->window(), Qt::Key_Space);  // one press of the space bar mashes once
+    EXPECT_EQ(shown().tap.count, 1);
     ASSERT_TRUE(wait_until([&] { return shown().time_left < 0.6; }));
     EXPECT_NE(shown().alert_color, (Rgba{0.89, 0.29, 0.31, 1})) << "deepened towards dark red";
     shot(QStringLiteral("qte_tap_urgent"), 0);
