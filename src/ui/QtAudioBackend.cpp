@@ -19,22 +19,6 @@ bool readable_file(const std::string& path) {
     return info.isFile() && info.isReadable();
 }
 
-// Stands in when there is nothing to play on. A looping track counts as playing until it is
-// stopped, so the music logic behaves the same with and without a device; a cue ends at once.
-class SilentPlayer final : public AudioPlayer {
-public:
-    bool load(const std::string& path) override { return readable_file(path); }
-    void play() override { _playing = _looping; }
-    void stop() override { _playing = false; }
-    bool is_playing() const override { return _playing; }
-    void set_volume(double) override {}
-    void set_looping(bool looping) override { _looping = looping; }
-
-private:
-    bool _looping = false;
-    bool _playing = false;
-};
-
 class SoundEffectPlayer final : public AudioPlayer {
 public:
     explicit SoundEffectPlayer(Log& log) : _log(log) {
@@ -50,6 +34,7 @@ public:
     bool load(const std::string& path) override {
         if (!readable_file(path)) return false;
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+        stop();
         // Setting the same source again keeps the decoded sound, so repeated cues are cheap.
         if (_effect.source() != url) {
             _reported = false;
@@ -97,6 +82,7 @@ public:
     bool load(const std::string& path) override {
         if (!readable_file(path)) return false;
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+        _player.stop();
         if (_player.source() != url) {
             _reported = false;
             _player.setSource(url);
@@ -136,7 +122,7 @@ bool QtAudioBackend::has_bus(const std::string& bus) const {
 }
 
 std::unique_ptr<AudioPlayer> QtAudioBackend::create_player(const std::string&, bool music) {
-    if (!_has_device) return std::make_unique<SilentPlayer>();
+    if (!_has_device) return nullptr;  // the game plays that channel silently
     if (music) return std::make_unique<MusicPlayer>(_log);
     return std::make_unique<SoundEffectPlayer>(_log);
 }

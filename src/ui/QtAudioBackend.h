@@ -12,10 +12,10 @@ class Log;
 // Qt Multimedia behind the game's audio seam: cues through QSoundEffect (WAV), music through
 // QMediaPlayer + QAudioOutput. Qt has no mixer buses, so "Master", "BGM" and "SFX" are only
 // names here; volumes are linear fractions, which is what Qt takes. Without an audio output
-// device every player is silent and one warning says so.
+// device it makes no players (the game then runs silently) and one warning says so.
 class QtAudioBackend final : public AudioBackend {
 public:
-    // `enabled` false forces the silent players (for tools and tests that want no sound).
+    // `enabled` false makes no players at all (for tools and tests that want no sound).
     explicit QtAudioBackend(Log& log, bool enabled = true);
 
     bool has_bus(const std::string& bus) const override;

@@ -10,9 +10,9 @@
 namespace deskfish::test {
 namespace {
 
-// A tenth of a second of 8 kHz mono silence, the smallest honest WAV.
+// Half a second of 8 kHz mono silence.
 void write_wav(const std::filesystem::path& path) {
-    const std::uint32_t samples = 800;
+    const std::uint32_t samples = 4000;
     auto le32 = [](std::ofstream& o, std::uint32_t v) {
         const std::uint32_t x = qToLittleEndian(v);
         o.write(reinterpret_cast<const char*>(&x), 4);
@@ -48,19 +48,22 @@ TEST_F(QtAudioBackendTest, KnowsTheGamesBusesOnly) {
     EXPECT_FALSE(backend.has_bus("Voice"));
 }
 
-// With or without a device (this machine has none), players load what exists, refuse what
-// does not, and every call returns at once.
-TEST_F(QtAudioBackendTest, PlayersLoadRealFilesAndRefuseMissingOnes) {
+// The one warning of a machine without sound; with a device, players that load what exists,
+// refuse what does not, and return at once from every call.
+TEST_F(QtAudioBackendTest, PlayersLoadRealFilesOrThereAreNone) {
     MemoryLog log;
     QtAudioBackend backend(log);
     if (!backend.has_device()) {
         EXPECT_EQ(log.lines(LogLevel::Warning),
                   std::vector<std::string>{"QtAudioBackend: 没有可用的音频输出设备，游戏将静音运行"});
+        EXPECT_EQ(backend.create_player("BGM", true), nullptr);
+        EXPECT_EQ(backend.create_player("SFX", false), nullptr);
+        return;
     }
+    EXPECT_TRUE(log.entries.empty());
     TempDir dir;
     write_wav(dir.path() / "click.wav");
     const std::string wav = (dir.path() / "click.wav").string();
-
     for (bool music : {false, true}) {
         SCOPED_TRACE(music ? "music" : "cue");
         auto player = backend.create_player(music ? "BGM" : "SFX", music);
@@ -69,34 +72,20 @@ TEST_F(QtAudioBackendTest, PlayersLoadRealFilesAndRefuseMissingOnes) {
         EXPECT_FALSE(player->load(dir.path().string()));  // a directory is no sound
         EXPECT_TRUE(player->load(wav));
         player->set_volume(0.0);
-        player->set_looping(false);
+        player->set_looping(music);
         player->play();
-        settle(std::chrono::milliseconds(30));
+        EXPECT_TRUE(wait_until([&] { return player->is_playing(); }, std::chrono::seconds(3)));
         player->stop();
-        EXPECT_FALSE(player->is_playing());
+        EXPECT_TRUE(wait_until([&] { return !player->is_playing(); }, std::chrono::seconds(3)));
     }
 }
 
-// Without a device a looping track still counts as playing until stopped, so the music logic
-// does not restart it on every screen; a cue is over at once.
-TEST_F(QtAudioBackendTest, SilentPlayersKeepTheMusicStateHonest) {
+// Sound switched off: no players and not a word in the log.
+TEST_F(QtAudioBackendTest, DisabledMakesNoPlayersQuietly) {
     MemoryLog log;
     QtAudioBackend backend(log, false);
+    EXPECT_EQ(backend.create_player("SFX", false), nullptr);
     EXPECT_TRUE(log.entries.empty());
-    TempDir dir;
-    write_wav(dir.path() / "loop.wav");
-    auto music = backend.create_player("BGM", true);
-    ASSERT_TRUE(music->load((dir.path() / "loop.wav").string()));
-    music->set_looping(true);
-    music->play();
-    EXPECT_TRUE(music->is_playing());
-    music->stop();
-    EXPECT_FALSE(music->is_playing());
-
-    auto cue = backend.create_player("SFX", false);
-    ASSERT_TRUE(cue->load((dir.path() / "loop.wav").string()));
-    cue->play();
-    EXPECT_FALSE(cue->is_playing());
 }
 
 }  // namespace
