@@ -107,6 +107,10 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     for (int day = 3; day <= 4; ++day) {
         play_day();
         ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+        const int hour = state().current_hour;
+        QTest::keyClick(shell->window(), Qt::Key_1);
+        settle();
+        EXPECT_EQ(state().current_hour, hour) << "no turn starts under the shop";
         click(item(QStringLiteral("shopSkipButton")));
         ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
         next_day_from_panel();
