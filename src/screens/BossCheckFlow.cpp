@@ -95,8 +95,8 @@ void BossCheckFlow::begin_boss_check(const BossCheckRequest& request,
     }
     GameState& state = *_services.state;
     _done = std::move(done);
+    // The condition-change lines stay with the turn controller, which shows them itself.
     _body_lines = request.body_lines;
-    _state_lines = request.state_lines;
 
     if (state.has_state("overheated")) state.set_flag("overheated_qte_triggered", true);
     _difficulty = difficulty(state);
@@ -155,7 +155,6 @@ void BossCheckFlow::qte_finished(bool success, int chosen_index) {
     }
     std::vector<std::string> lines = std::move(_body_lines);
     _body_lines.clear();
-    _state_lines.clear();
     const std::string line = outcome_line(success, chosen_index);
     _type.clear();
     _excuse_correct = -1;

@@ -76,7 +76,6 @@ private:
 
     std::function<void(BossCheckOutcome)> _done;
     std::vector<std::string> _body_lines;
-    std::vector<std::string> _state_lines;
     BossCheckDifficulty _difficulty;
     std::string _type;
     std::vector<std::string> _excuse_options;

@@ -42,7 +42,7 @@ Rgba mix(const Rgba& from, const Rgba& to, double t) {
 BossCheckQTE::BossCheckQTE(const Services& services, BossCheckQTEView& view)
     : _services(services), _view(view) {}
 
-bool BossCheckQTE::begin(const char* mode, double time_limit, const std::string& tag) {
+void BossCheckQTE::begin(const char* mode, double time_limit, const std::string& tag) {
     if (_active || _ending) {
         if (_services.log)
             _services.log->warnf("BossCheckQTE: 上一局还没结束就开始了 %s，上一局作废", mode);
@@ -61,7 +61,6 @@ bool BossCheckQTE::begin(const char* mode, double time_limit, const std::string&
     _screen.time_left = time_limit;
     _correct = -1;
     common_setup(tag);
-    return true;
 }
 
 void BossCheckQTE::common_setup(const std::string& tag) {

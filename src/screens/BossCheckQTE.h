@@ -100,7 +100,7 @@ public:
     const QteRhythm& rhythm() const { return _rhythm; }
 
 private:
-    bool begin(const char* mode, double time_limit, const std::string& tag);
+    void begin(const char* mode, double time_limit, const std::string& tag);
     void common_setup(const std::string& tag);
     void activate();
     void end(bool success, int index);
