@@ -5,7 +5,8 @@
 //   bench_app [--runs N] [--resources DIR] [scenario ...]
 //
 // Scenarios: minimal, menu, gallery, qte_tap, qte_choice, qte_excuse, qte_drag_hide,
-// qte_rhythm. Each run is a fresh process (the probe starts itself with --child), so the
+// qte_rhythm, and run (a whole normal_15d run played through the window, for peak memory;
+// not in the default list, it takes a minute or two). Each run is a fresh process (the probe starts itself with --child), so the
 // start time covers loading the binary, Qt and the QML. The platform is whatever
 // QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run).
 
@@ -36,7 +37,12 @@
 
 #include "AppServices.h"
 #include "AppShell.h"
+#include "AchievementPopupModel.h"
 #include "BossCheckQTEModel.h"
+#include "GameScreenModel.h"
+#include "NightShopScreenModel.h"
+#include "WeekendScreenModel.h"
+#include "screens/BossCheckQTE.h"
 #include "rules/AudioBackend.h"
 #include "rules/Clock.h"
 #include "rules/GameState.h"
@@ -180,6 +186,82 @@ private:
     StdRandom _source = StdRandom::from_entropy();
 };
 
+// Plays a whole run through the window's own models, one press per tick, the way the views
+// forward a player's input: mostly safe work, some slacking, the shop and weekend taken as
+// offered, mini-games won or lost by a coin.
+class WindowPlayer {
+public:
+    WindowPlayer(AppShell& shell, StdRandom& dice) : _shell(shell), _dice(dice) {}
+
+    // One press; false once the run has left the game screen.
+    bool step() {
+        QQuickItem* screen = _shell.router().screen();
+        if (_shell.router().current() != QStringLiteral("GameScreen")) return false;
+        auto* game = screen ? qobject_cast<GameScreenModel*>(screen->property("model").value<QObject*>()) : nullptr;
+        if (!game) return true;
+        auto* boss = qobject_cast<BossCheckQTEModel*>(game->property("bossCheck").value<QObject*>());
+        auto* popups = qobject_cast<AchievementPopupModel*>(game->property("achievementPopups").value<QObject*>());
+        auto* shop = qobject_cast<NightShopScreenModel*>(game->property("nightShop").value<QObject*>());
+        auto* weekend = qobject_cast<WeekendScreenModel*>(game->property("weekend").value<QObject*>());
+        if (boss && boss->active()) return play_qte(*boss), true;
+        if (boss && boss->shown()) return true;  // the alert or the end pause runs on its own
+        if (popups && popups->shown()) return popups->dismiss(), true;
+        if (shop && shop->property("shown").toBool()) {
+            if (shop->property("modalShown").toBool()) shop->dismissModal();
+            else if (_dice.uniform() < 0.5) shop->pressCard(_dice.range(0, 2));
+            else shop->skip();
+            return true;
+        }
+        if (weekend && weekend->property("shown").toBool()) {
+            if (weekend->property("resultShown").toBool()) weekend->nextWeek();
+            else weekend->pressCard(_dice.range(0, 3));
+            return true;
+        }
+        if (game->property("resultVisible").toBool()) return game->continuePressed(), true;
+        if (game->property("dayEndVisible").toBool()) return game->dayEndPressed(), true;
+        if (game->property("optionsEnabled").toBool()) {
+            ++turns;
+            const QVariantList options = game->property("options").toList();
+            int slot = _dice.range(0, std::max(0, static_cast<int>(options.size()) - 1));
+            // Half the turns are plain work, so the boss does not end the run on day two.
+            for (int i = 0; i < options.size() && _dice.uniform() < 0.5; ++i) {
+                if (options[i].toMap().value(QStringLiteral("actionId")).toString() == QStringLiteral("work_hard")) slot = i;
+            }
+            game->pressOption(slot);
+        }
+        return true;
+    }
+    int turns = 0;
+    int mini_games = 0;
+
+private:
+    void play_qte(BossCheckQTEModel& boss) {
+        BossCheckQTE* qte = boss.qte();
+        if (!qte || _playing == qte->screen().time_limit + qte->screen().tap.target) return;
+        _playing = qte->screen().time_limit + qte->screen().tap.target;
+        ++mini_games;
+        const QteScreenView& screen = qte->screen();
+        const bool win = _dice.uniform() < 0.6;
+        if (screen.mode == "tap" && win) {
+            for (int i = 0; i < screen.tap.target; ++i) boss.pressMash();
+        } else if (screen.mode == "choice") {
+            boss.pressChoice(win ? qte->correct_index() : (qte->correct_index() + 1) % 4);
+        } else if (screen.mode == "excuse" && qte->correct_index() >= 0) {
+            boss.pressAnswer(win ? qte->correct_index() : (qte->correct_index() + 1) % 3);
+        } else if (screen.mode == "drag_hide" && win) {
+            const QteDeskView& d = screen.desk;
+            boss.dragPress(d.item_x + d.item_w / 2, d.item_y + d.item_h / 2);
+            boss.dragMove(d.target_x + d.target_w / 2, d.target_y + d.target_h / 2);
+            boss.dragRelease();
+        }
+        // Anything else runs out of time by itself.
+    }
+
+    AppShell& _shell;
+    StdRandom& _dice;
+    double _playing = -1;
+};
+
 int child_app(const std::string& scenario, std::int64_t t0, const std::filesystem::path& resources) {
     int argc = 1;
     char name[] = "bench_app";
@@ -201,13 +283,16 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
     SilentBackend audio;
     std::unique_ptr<ServiceSet> set;
     const bool qte = scenario.rfind("qte_", 0) == 0;
+    const bool run = scenario == "run";
     const Services* services = nullptr;
-    if (qte) {
+    if (qte || run) {
         set = std::make_unique<ServiceSet>(log, random, clock, resource_files, user_files, audio);
         services = &set->services();
-        services->state->reset_for_new_game("easy_7d");
-        services->state->current_day = 2;
-        services->state->money = 500;
+        services->state->reset_for_new_game(run ? "normal_15d" : "easy_7d");
+        if (qte) {
+            services->state->current_day = 2;
+            services->state->money = 500;
+        }
     } else {
         app_services = std::make_unique<AppServices>(AppPaths{.resources = resources, .data_dir = data_dir});
         services = &app_services->services();
@@ -216,7 +301,7 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
     ShellOptions options;
     options.window_width = 720;
     options.window_height = 1280;
-    options.start_screen = qte ? QStringLiteral("GameScreen") : QStringLiteral("MainMenu");
+    options.start_screen = qte || run ? QStringLiteral("GameScreen") : QStringLiteral("MainMenu");
     if (!shell.load(options)) return 1;
     FrameRecorder frames(shell.window());
     int code = 0;
@@ -241,6 +326,29 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
         }
         std::printf("first_frame_ms=%.2f\n", (*frames.first_after(screen_at) - t0) / 1e6);
         if (scenario == "menu") return finish();
+
+        if (run) {
+            auto* dice = new StdRandom(StdRandom::from_entropy());
+            auto* player = new WindowPlayer(shell, *dice);
+            const std::int64_t started = now_ns();
+            auto* ticker = new QTimer(&app);
+            QObject::connect(ticker, &QTimer::timeout, &app, [&, ticker, player, dice, started] {
+                if (player->step() && now_ns() - started < 600LL * 1000000000) return;
+                ticker->stop();
+                std::printf("run_ms=%.0f\nturns=%d\nmini_games=%d\n", (now_ns() - started) / 1e6, player->turns,
+                            player->mini_games);
+                if (shell.router().current() == QStringLiteral("GameScreen")) {
+                    std::printf("error=the run did not end in ten minutes\n");
+                    code = 1;
+                }
+                delete player;
+                delete dice;
+                // A moment on the ending screen, so its art is in the peak too.
+                QTimer::singleShot(1500, &app, finish);
+            });
+            ticker->start(5);
+            return;
+        }
 
         if (scenario == "gallery") {
             const std::int64_t asked = now_ns();
@@ -385,7 +493,9 @@ int main(int argc, char** argv) {
         const auto low = [&](const char* key) {
             return all[key].empty() ? 0.0 : *std::min_element(all[key].begin(), all[key].end());
         };
-        const double extra = all.count("gallery_first_frame_ms") ? med("gallery_first_frame_ms") : med("game_ms");
+        const double extra = all.count("gallery_first_frame_ms") ? med("gallery_first_frame_ms")
+                             : all.count("run_ms")              ? med("turns")
+                                                                : med("game_ms");
         std::printf("%-14s %10.1f %8.1f %8.1f %8.2f %8.2f %9.2f %6.0f %7.1f%s\n", scenario.c_str(), med("first_frame_ms"),
                     low("first_frame_ms"), med("peak_rss_mb"), med("frame_median_ms"), med("frame_p99_ms"),
                     med("frame_max_ms"), med("frames_over_33ms"), extra,
@@ -393,6 +503,6 @@ int main(int argc, char** argv) {
     }
     std::printf("first: process start to the first frame of the start screen (median; min beside it)\n"
                 "med/p99/max: frame intervals with frames requested back to back (median over runs)\n"
-                "extra: gallery - switch to its first frame (ms); qte_* - alert to report (ms)\n");
+                "extra: gallery - switch to its first frame (ms); qte_* - alert to report (ms); run - turns played\n");
     return 0;
 }
