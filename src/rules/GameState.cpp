@@ -109,6 +109,12 @@ void GameState::push_recent_action(const std::string& action_id) {
     } else {
         action_streak_counts[action_id] = 1;
     }
+    record_stat_point();
+}
+
+void GameState::record_stat_point() {
+    stat_history.push_back({current_day, current_hour, money, happiness, health, suspicion, stress});
+    if (static_cast<int>(stat_history.size()) > STAT_HISTORY_LIMIT) stat_history.erase(stat_history.begin());
 }
 
 void GameState::reset_daily_flags() {
@@ -294,6 +300,17 @@ Json GameState::to_dict() const {
     Json st = Json::object();
     for (const auto& [id, on] : states) st[id] = on;
     d["states"] = st;
+    Json points = Json::array();
+    for (const StatPoint& p : stat_history) {
+        points.push_back(Json{{"day", p.day},
+                              {"hour", p.hour},
+                              {"money", p.money},
+                              {"happiness", p.happiness},
+                              {"health", p.health},
+                              {"suspicion", p.suspicion},
+                              {"stress", p.stress}});
+    }
+    d["stat_history"] = points;
     return d;
 }
 
@@ -346,6 +363,18 @@ void GameState::from_dict(const Json& data) {
     const Json st = object_or_empty(m("states"));
     for (const auto& [id, on] : st.items())
         if (json_to_bool(on, true)) states[id] = true;
+    stat_history.clear();
+    const Json* points = m("stat_history");
+    if (points && points->is_array()) {
+        for (const Json& p : *points) {
+            if (!p.is_object()) continue;
+            stat_history.push_back({json_int(p, "day", 1), json_int(p, "hour", 9), json_int(p, "money", 0),
+                                    clamp_stat(json_int(p, "happiness", 0)), clamp_stat(json_int(p, "health", 0)),
+                                    clamp_stat(json_int(p, "suspicion", 0)), clamp_stat(json_int(p, "stress", 0))});
+        }
+        const auto excess = static_cast<long>(stat_history.size()) - STAT_HISTORY_LIMIT;
+        if (excess > 0) stat_history.erase(stat_history.begin(), stat_history.begin() + excess);
+    }
     _log->infof("GameState: 状态已从存档恢复，模式=%s，第%d天", mode.c_str(), current_day);
 }
 

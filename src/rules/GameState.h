@@ -18,6 +18,18 @@ struct TimedBuff {
     Effects start_effects;
 };
 
+// The five headline stats as they stood after one action, for the run's chart.
+struct StatPoint {
+    int day = 1;
+    int hour = 9;
+    int money = 0;
+    int happiness = 0;
+    int health = 0;
+    int suspicion = 0;
+    int stress = 0;
+    bool operator==(const StatPoint&) const = default;
+};
+
 // Everything about the run in progress. Services and screens read and write the fields
 // directly; GameState itself draws no random numbers and knows no other service.
 class GameState {
@@ -25,6 +37,8 @@ public:
     static constexpr int RECENT_ACTION_LIMIT = 20;
     static constexpr int STAT_MIN = 0;
     static constexpr int STAT_MAX = 100;
+    // Enough for the longest run; older points drop first so a save stays small.
+    static constexpr int STAT_HISTORY_LIMIT = 400;
 
     explicit GameState(Log& log) : _log(&log) {}
 
@@ -62,12 +76,16 @@ public:
     int week_qte_fail_count = 0;
     OrderedMap<int> shop_purchase_counts;
     OrderedMap<bool> states;
+    // One point per action taken; optional in the map form, so older saves load with none.
+    std::vector<StatPoint> stat_history;
 
     // Operations.
     void reset_for_new_game(const std::string& selected_mode);
     void clear_for_new_run();
     void record_shop_purchase(const std::string& item_id, int cost);
+    // Records the action in the history and counts, and the stats as they now stand.
     void push_recent_action(const std::string& action_id);
+    void record_stat_point();
     void reset_daily_flags();
     void remove_state(const std::string& state_id);
     void remove_states(const std::vector<std::string>& state_ids);

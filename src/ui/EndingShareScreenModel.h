@@ -2,41 +2,63 @@
 
 #include "ScreenModel.h"
 
-#include "screens/TempEnding.h"
-#include "screens/TempEndingView.h"
+#include "screens/EndingShareScreen.h"
+#include "screens/EndingShareScreenView.h"
 
+#include <QColor>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 namespace deskfish {
 
-// Qt face of the stand-in ending card.
-class EndingShareScreenModel : public ScreenModel, public TempEndingView {
+// Qt face of the ending card.
+class EndingShareScreenModel : public ScreenModel, public EndingShareScreenView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title NOTIFY cardChanged)
-    Q_PROPERTY(QString description READ description NOTIFY cardChanged)
+    Q_PROPERTY(QString endingId READ ending_id NOTIFY cardChanged)
     Q_PROPERTY(QString rarity READ rarity NOTIFY cardChanged)
-    Q_PROPERTY(QString mode READ mode NOTIFY cardChanged)
-    Q_PROPERTY(QString notice READ notice NOTIFY cardChanged)
+    Q_PROPERTY(QString title READ title NOTIFY cardChanged)
+    Q_PROPERTY(QColor titleColor READ title_color NOTIFY cardChanged)
+    Q_PROPERTY(QString description READ description NOTIFY cardChanged)
+    Q_PROPERTY(QUrl art READ art NOTIFY cardChanged)
+    Q_PROPERTY(QColor borderColor READ border_color NOTIFY cardChanged)
+    Q_PROPERTY(QString stampText READ stamp_text NOTIFY cardChanged)
+    Q_PROPERTY(QColor stampColor READ stamp_color NOTIFY cardChanged)
+    Q_PROPERTY(int artBorder READ art_border CONSTANT)
+    Q_PROPERTY(int stampBorder READ stamp_border CONSTANT)
+    Q_PROPERTY(int stampRadius READ stamp_radius CONSTANT)
+    Q_PROPERTY(int stampMarginX READ stamp_margin_x CONSTANT)
+    Q_PROPERTY(int stampMarginY READ stamp_margin_y CONSTANT)
 
 public:
     explicit EndingShareScreenModel(QObject* parent = nullptr);
     ~EndingShareScreenModel() override;
 
-    QString title() const { return QString::fromStdString(_card.title); }
-    QString description() const { return QString::fromStdString(_card.description); }
+    QString ending_id() const { return QString::fromStdString(_card.ending_id); }
     QString rarity() const { return QString::fromStdString(_card.rarity); }
-    QString mode() const { return QString::fromStdString(_card.mode); }
-    QString notice() const { return QString::fromStdString(_card.notice); }
+    QString title() const { return QString::fromStdString(_card.title); }
+    QColor title_color() const;
+    QString description() const { return QString::fromStdString(_card.description); }
+    QUrl art() const { return _art; }
+    QColor border_color() const;
+    QString stamp_text() const { return QString::fromStdString(_card.stamp_text); }
+    QColor stamp_color() const;
+    static int art_border() { return EndingShareScreen::ART_BORDER; }
+    static int stamp_border() { return EndingShareScreen::STAMP_BORDER; }
+    static int stamp_radius() { return EndingShareScreen::STAMP_RADIUS; }
+    static int stamp_margin_x() { return EndingShareScreen::STAMP_MARGIN_X; }
+    static int stamp_margin_y() { return EndingShareScreen::STAMP_MARGIN_Y; }
 
+    Q_INVOKABLE void details();
     Q_INVOKABLE void mainMenu();
     Q_INVOKABLE bool cancel();
+    Q_INVOKABLE bool accept();
 
-    // TempEndingView
-    void show_ending(const TempEndingCard& card) override;
+    // EndingShareScreenView
+    void show_card(const EndingShareCard& card) override;
     bool switch_screen(const std::string& name) override;
 
 signals:
@@ -46,8 +68,9 @@ protected:
     void start(const Services& services) override;
 
 private:
-    std::unique_ptr<TempEnding> _screen;
-    TempEndingCard _card;
+    std::unique_ptr<EndingShareScreen> _screen;
+    EndingShareCard _card;
+    QUrl _art;
 };
 
 }  // namespace deskfish

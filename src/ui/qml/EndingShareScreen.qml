@@ -1,111 +1,187 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Deskfish
 
-// A plain stand-in for the ending card: which ending the run reached, and the way home.
+// The ending card: the ending's art in a frame of its rarity, the rubber stamp, the title and
+// the first line of the description; on to the run's details or home.
 Item {
     id: root
+    objectName: "endingShareScreen"
 
     required property ScreenRouter router
 
     function cancel() { ending.cancel() }
-    function accept() { ending.mainMenu() }
+    function accept() { ending.accept() }
 
     EndingShareScreenModel {
         id: ending
         router: root.router
     }
 
-    readonly property color rarityColor: Theme.rarityColor(ending.rarity)
-
-    Rectangle {
+    EndingBackdrop {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.tint(Theme.paper, Qt.rgba(root.rarityColor.r, root.rarityColor.g, root.rarityColor.b, 0.28)) }
-            GradientStop { position: 0.55; color: Theme.paper }
-            GradientStop { position: 1.0; color: Theme.paperDeep }
-        }
+        tint: ending.borderColor
     }
 
     ColumnLayout {
-        anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.spaceL
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        anchors.topMargin: Theme.spaceXl
+        anchors.bottomMargin: Theme.spaceXl
+        spacing: Theme.spaceM
 
         Text {
             Layout.alignment: Qt.AlignHCenter
-            text: "本局结局"
+            text: "— 本局结局 —"
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontHeading
-            color: Theme.inkSoft
+            font.pixelSize: Theme.fontSmall
+            font.letterSpacing: 4
+            color: "#A9AFC6"
         }
 
-        Panel {
-            Layout.fillWidth: true
-            Layout.preferredHeight: cardContent.implicitHeight + 2 * padding
-            borderColor: root.rarityColor
-
-            ColumnLayout {
-                id: cardContent
-                width: parent.width
-                spacing: Theme.spaceM
-
-                Text {
-                    objectName: "endingTitle"
-                    Layout.fillWidth: true
-                    text: ending.title
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                    color: root.rarityColor
-                }
-                Text {
-                    objectName: "endingDescription"
-                    Layout.fillWidth: true
-                    visible: text.length > 0
-                    text: ending.description
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    lineHeight: 1.3
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.ink
-                }
-            }
-        }
-
-        Panel {
-            Layout.fillWidth: true
-            Layout.preferredHeight: noticeText.implicitHeight + 2 * padding
-            color: Theme.sunnySoft
-            borderColor: Theme.sunny
-            padding: Theme.spaceM
-
-            Text {
-                id: noticeText
-                objectName: "endingNotice"
-                width: parent.width
-                text: "🚧 施工中\n" + ending.notice
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                lineHeight: 1.3
-                color: Theme.inkSoft
-            }
-        }
-
-        AppButton {
-            Layout.topMargin: Theme.spaceL
-            objectName: "mainMenuButton"
+        // The art in its rarity frame, with the stamp pressed over its lower corner.
+        Item {
+            id: artFrame
+            objectName: "endingArtFrame"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 420
-            text: "回到主菜单"
-            emoji: "🏠"
-            onClicked: ending.mainMenu()
+            Layout.preferredWidth: 500
+            Layout.preferredHeight: 760
+            Layout.fillHeight: true
+            Layout.maximumHeight: 760
+
+            Rectangle {
+                // Soft drop shadow.
+                x: 0
+                y: Theme.shadowOffset
+                width: parent.width
+                height: parent.height
+                radius: Theme.radiusM
+                color: "#55000000"
+            }
+            Rectangle {
+                id: artPanel
+                anchors.fill: parent
+                radius: Theme.radiusM
+                color: "#2C2A40"
+                border.width: ending.artBorder
+                border.color: ending.borderColor
+                clip: true
+
+                Image {
+                    id: art
+                    objectName: "endingArt"
+                    anchors.fill: parent
+                    anchors.margins: ending.artBorder
+                    visible: ending.art.toString().length > 0
+                    source: ending.art
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    smooth: true
+                    mipmap: true
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: !art.visible
+                    text: "🎬"
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: 120
+                    opacity: 0.4
+                }
+            }
+
+            Rectangle {
+                id: stamp
+                objectName: "endingStamp"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: 26
+                anchors.bottomMargin: 34
+                width: stampText.implicitWidth + 2 * ending.stampMarginX
+                height: stampText.implicitHeight + 2 * ending.stampMarginY
+                rotation: -14
+                color: "transparent"
+                radius: ending.stampRadius
+                border.width: ending.stampBorder
+                border.color: ending.stampColor
+                antialiasing: true
+                scale: 1.0
+
+                Text {
+                    id: stampText
+                    objectName: "endingStampText"
+                    anchors.centerIn: parent
+                    text: ending.stampText
+                    color: ending.stampColor
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 64
+                    font.weight: Font.Black
+                    font.letterSpacing: 6
+                }
+
+                // Pressed down once, like a real stamp.
+                SequentialAnimation on scale {
+                    running: true
+                    PauseAnimation { duration: Theme.durationSlow }
+                    NumberAnimation { from: 1.6; to: 0.94; duration: Theme.durationNormal; easing.type: Easing.InCubic }
+                    NumberAnimation { to: 1.0; duration: Theme.durationFast; easing.type: Easing.OutBack }
+                }
+                SequentialAnimation on opacity {
+                    running: true
+                    NumberAnimation { to: 0; duration: 0 }
+                    PauseAnimation { duration: Theme.durationSlow }
+                    NumberAnimation { to: 1; duration: Theme.durationFast }
+                }
+            }
+        }
+
+        Text {
+            objectName: "endingTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spaceS
+            text: ending.title
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle - 4
+            font.bold: true
+            color: ending.titleColor
+        }
+        Text {
+            objectName: "endingDescription"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: ending.description
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.25
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            color: "#E6E8F2"
+        }
+
+        Item { Layout.fillHeight: true; Layout.minimumHeight: Theme.spaceS }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceM
+            AppButton {
+                objectName: "mainMenuButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                quiet: true
+                text: "主菜单"
+                emoji: "🏠"
+                onClicked: ending.mainMenu()
+            }
+            AppButton {
+                objectName: "detailsButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "本局详情"
+                emoji: "📊"
+                onClicked: ending.details()
+            }
         }
     }
 }

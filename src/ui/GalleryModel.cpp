@@ -1,0 +1,105 @@
+#include "GalleryModel.h"
+
+#include <QColor>
+#include <QUrl>
+
+namespace deskfish {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QColor colour(const Rgb& c) { return QColor::fromRgbF(c.r, c.g, c.b); }
+
+}  // namespace
+
+GalleryModel::GalleryModel(QObject* parent) : ScreenModel(parent) {}
+
+GalleryModel::~GalleryModel() = default;
+
+void GalleryModel::start(const Services& services) {
+    _gallery = std::make_unique<Gallery>(services, *this);
+    _gallery->start();
+    emit groupsChanged();
+}
+
+QUrl GalleryModel::art_url(const std::string& path) const {
+    return path.empty() || !router() ? QUrl() : router()->resource_url(q(path));
+}
+
+bool GalleryModel::addNextGroup() { return _gallery && _gallery->add_next_group(); }
+
+QVariantMap GalleryModel::group(int index) const {
+    if (index < 0 || index >= group_count()) return {};
+    return _groups[static_cast<std::size_t>(index)];
+}
+
+void GalleryModel::pressCard(int group, int card) {
+    if (_gallery) _gallery->press_card(group, card);
+}
+
+void GalleryModel::closeDetail() {
+    if (_gallery) _gallery->close_detail();
+}
+
+void GalleryModel::back() {
+    if (_gallery) _gallery->back_pressed();
+}
+
+bool GalleryModel::cancel() { return _gallery && _gallery->cancel_input(); }
+
+void GalleryModel::show_progress(const std::string& line) {
+    _progress = q(line);
+    emit progressChanged();
+}
+
+void GalleryModel::add_group(const GalleryGroup& group) {
+    QVariantList cards;
+    for (const GalleryCard& card : group.cards) {
+        cards.append(QVariantMap{{QStringLiteral("id"), q(card.id)},
+                                 {QStringLiteral("title"), q(card.title)},
+                                 {QStringLiteral("tint"), colour(card.tint)},
+                                 {QStringLiteral("unlocked"), card.unlocked},
+                                 {QStringLiteral("art"), art_url(card.art)},
+                                 {QStringLiteral("missingArt"), card.missing_art},
+                                 {QStringLiteral("badge"), q(card.badge)}});
+    }
+    _groups.push_back(QVariantMap{
+        {QStringLiteral("index"), group.index},
+        {QStringLiteral("hasHeader"), group.has_header},
+        {QStringLiteral("headerIcon"), q(group.header.icon)},
+        {QStringLiteral("headerText"), q(group.header.text)},
+        {QStringLiteral("headerColor"), colour(group.header.color)},
+        {QStringLiteral("label"), q(group.label)},
+        {QStringLiteral("color"), colour(group.color)},
+        {QStringLiteral("count"), q(group.count)},
+        {QStringLiteral("cards"), cards},
+    });
+    emit groupsChanged();
+    emit groupAdded(static_cast<int>(_groups.size()) - 1);
+}
+
+void GalleryModel::show_detail(const GalleryDetail& d) {
+    _detail = {
+        {QStringLiteral("title"), q(d.title)},
+        {QStringLiteral("description"), q(d.description)},
+        {QStringLiteral("art"), art_url(d.art)},
+        {QStringLiteral("color"), colour(d.color)},
+        {QStringLiteral("plaque"), q(d.plaque_label)},
+        {QStringLiteral("titleColor"), colour(d.title_color)},
+        {QStringLiteral("borderWidth"), d.border_width},
+        {QStringLiteral("glowOpacity"), d.glow_opacity},
+        {QStringLiteral("glowSize"), d.glow_size},
+    };
+    _detail_open = true;
+    emit detailChanged();
+}
+
+void GalleryModel::hide_detail() {
+    _detail_open = false;
+    emit detailChanged();
+}
+
+bool GalleryModel::switch_screen(const std::string& name) { return ScreenModel::switch_screen(name); }
+
+}  // namespace deskfish

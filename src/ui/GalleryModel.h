@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ScreenModel.h"
+
+#include "screens/Gallery.h"
+#include "screens/GalleryView.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+namespace deskfish {
+
+// Qt face of the gallery. The view calls addNextGroup() once per frame until `complete`;
+// each added group is announced by groupAdded(index) and read with group(index).
+class GalleryModel : public ScreenModel, public GalleryView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString progressLine READ progress_line NOTIFY progressChanged)
+    Q_PROPERTY(bool complete READ complete NOTIFY groupsChanged)
+    Q_PROPERTY(int groupCount READ group_count NOTIFY groupsChanged)
+    Q_PROPERTY(bool detailOpen READ detail_open NOTIFY detailChanged)
+    Q_PROPERTY(QVariantMap detail READ detail NOTIFY detailChanged)
+    Q_PROPERTY(int gridColumns READ grid_columns CONSTANT)
+    Q_PROPERTY(int cardMinWidth READ card_min_width CONSTANT)
+    Q_PROPERTY(int cardMinHeight READ card_min_height CONSTANT)
+    Q_PROPERTY(int imageMinHeight READ image_min_height CONSTANT)
+    Q_PROPERTY(int titleMinHeight READ title_min_height CONSTANT)
+
+public:
+    explicit GalleryModel(QObject* parent = nullptr);
+    ~GalleryModel() override;
+
+    QString progress_line() const { return _progress; }
+    bool complete() const { return !_gallery || _gallery->complete(); }
+    int group_count() const { return static_cast<int>(_groups.size()); }
+    bool detail_open() const { return _detail_open; }
+    QVariantMap detail() const { return _detail; }
+    static int grid_columns() { return Gallery::GRID_COLUMNS; }
+    static int card_min_width() { return Gallery::CARD_MIN_WIDTH; }
+    static int card_min_height() { return Gallery::CARD_MIN_HEIGHT; }
+    static int image_min_height() { return Gallery::IMAGE_MIN_HEIGHT; }
+    static int title_min_height() { return Gallery::TITLE_MIN_HEIGHT; }
+
+    Q_INVOKABLE bool addNextGroup();
+    Q_INVOKABLE QVariantMap group(int index) const;
+    Q_INVOKABLE void pressCard(int group, int card);
+    Q_INVOKABLE void closeDetail();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE bool cancel();
+
+    // GalleryView
+    void show_progress(const std::string& line) override;
+    void add_group(const GalleryGroup& group) override;
+    void show_detail(const GalleryDetail& detail) override;
+    void hide_detail() override;
+    bool switch_screen(const std::string& name) override;
+
+signals:
+    void progressChanged();
+    void groupsChanged();
+    void groupAdded(int index);
+    void detailChanged();
+
+protected:
+    void start(const Services& services) override;
+
+private:
+    QUrl art_url(const std::string& path) const;
+
+    std::unique_ptr<Gallery> _gallery;
+    QString _progress;
+    std::vector<QVariantMap> _groups;
+    bool _detail_open = false;
+    QVariantMap _detail;
+};
+
+}  // namespace deskfish

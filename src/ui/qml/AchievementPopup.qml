@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The game screen's achievement popup overlay. `logic` is the achievement point for the game
+// screen's model. It shows the compact card, or the full-art showcase when that is selected.
+Item {
+    id: root
+    objectName: "achievementPopup"
+
+    property ScreenRouter router
+    readonly property alias logic: model
+
+    visible: model.shown
+    z: 90
+
+    AchievementPopupModel {
+        id: model
+        router: root.router
+    }
+
+    // While a popup is up nothing behind it gets the keys. Only the showcase is dismissed by
+    // Enter or Escape; the compact card waits for its button.
+    function accept() { if (model.showcase) model.dismiss() }
+    function cancel() { if (model.showcase) model.dismiss() }
+
+    // Pops in when shown.
+    Item {
+        id: content
+        anchors.fill: parent
+        opacity: 0
+
+        states: State {
+            name: "up"
+            when: model.shown
+            PropertyChanges { target: content; opacity: 1 }
+        }
+        transitions: Transition {
+            to: "up"
+            NumberAnimation { property: "opacity"; duration: Theme.durationNormal; easing.type: Easing.OutCubic }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: model.showcase
+            sourceComponent: AchievementShowcase {
+                model: model
+            }
+        }
+
+        Item {
+            anchors.fill: parent
+            visible: !model.showcase
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.scrim
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+            }
+
+            Rectangle {
+                // Shadow.
+                anchors.fill: card
+                anchors.topMargin: Theme.shadowOffset
+                anchors.bottomMargin: -Theme.shadowOffset
+                radius: card.radius
+                color: "#66000000"
+            }
+            Rectangle {
+                id: card
+                objectName: "popupCard"
+                anchors.centerIn: parent
+                width: 560
+                height: cardColumn.implicitHeight + 2 * Theme.spaceL
+                radius: Theme.radiusL
+                color: "#27263A"
+                border.width: 3
+                border.color: model.titleColor
+                scale: model.shown ? 1.0 : 0.85
+                Behavior on scale { NumberAnimation { duration: Theme.durationSlow; easing.type: Easing.OutBack } }
+
+                ColumnLayout {
+                    id: cardColumn
+                    x: Theme.spaceL
+                    y: Theme.spaceL
+                    width: parent.width - 2 * Theme.spaceL
+                    spacing: Theme.spaceM
+
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "🏆 成就解锁"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.letterSpacing: 4
+                        color: "#B9BDD0"
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 340
+                        visible: picture.source.toString().length > 0
+                        radius: Theme.radiusM
+                        color: "#1B1A28"
+                        clip: true
+                        Image {
+                            id: picture
+                            objectName: "popupPicture"
+                            anchors.fill: parent
+                            source: model.texture
+                            sourceSize.width: 960
+                            fillMode: Image.PreserveAspectCrop
+                            verticalAlignment: Image.AlignTop
+                            smooth: true
+                            mipmap: true
+                        }
+                    }
+                    Text {
+                        objectName: "popupTitle"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: model.title
+                        color: model.titleColor
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontHeading
+                        font.bold: true
+                    }
+                    Text {
+                        objectName: "popupDescription"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: model.description
+                        color: "#E6E8F2"
+                        lineHeight: 1.2
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                    }
+                    AppButton {
+                        objectName: "popupButton"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: Theme.spaceS
+                        Layout.preferredWidth: 360
+                        text: model.buttonText
+                        onClicked: model.dismiss()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The run summary: final stats with their text bars and a chart of the run, what the player
+// did most and a one-line verdict, the run's best achievements, and the way back or home.
+Item {
+    id: root
+    objectName: "endingScreen"
+
+    required property ScreenRouter router
+
+    function cancel() { summary.cancel() }
+    function accept() { summary.back() }
+
+    EndingScreenModel {
+        id: summary
+        router: root.router
+    }
+
+    readonly property var s: summary.summary
+    readonly property color faint: "#A9AFC6"
+    readonly property color body: "#E6E8F2"
+    readonly property color panelFace: "#2A2940"
+    readonly property color panelLine: "#3D3B58"
+
+    EndingBackdrop {
+        anchors.fill: parent
+        tint: Theme.rarityColor(root.s.rarity || "normal")
+    }
+
+    // Top bar: back, heading.
+    Item {
+        id: topBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 120
+        AppButton {
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin - 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 168
+            height: 76
+            quiet: true
+            text: "返回"
+            emoji: "◀"
+            onClicked: summary.back()
+        }
+        Text {
+            objectName: "summaryHeading"
+            anchors.centerIn: parent
+            text: root.s.heading || ""
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontHeading
+            font.bold: true
+            color: root.body
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: topBar.bottom
+        anchors.bottom: bottomBar.top
+        contentWidth: width
+        contentHeight: column.implicitHeight + Theme.spaceL
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            width: scroller.width - 2 * Theme.margin
+            spacing: Theme.spaceM
+
+            Text {
+                objectName: "summaryTitle"
+                Layout.fillWidth: true
+                text: root.s.title || ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge + 4
+                font.bold: true
+                color: root.s.rarity === "legendary" ? "#FFE073" : root.s.rarity === "game_over" ? "#FA8C80" : "#C7EBFF"
+            }
+            Text {
+                objectName: "daysLine"
+                Layout.fillWidth: true
+                Layout.topMargin: -Theme.spaceS
+                text: root.s.daysLine || ""
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: root.faint
+            }
+
+            // Stats.
+            DarkPanel {
+                Layout.fillWidth: true
+                contentHeight: statsColumn.implicitHeight
+                ColumnLayout {
+                    id: statsColumn
+                    width: parent.width
+                    spacing: Theme.spaceXs
+                    Text {
+                        objectName: "moneyLine"
+                        text: "💰 " + (root.s.moneyLine || "")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                        color: "#FFD36B"
+                    }
+                    Repeater {
+                        model: summary.stats
+                        delegate: RowLayout {
+                            required property var modelData
+                            required property int index
+                            Layout.fillWidth: true
+                            spacing: Theme.spaceS
+                            Text {
+                                objectName: "statText" + index
+                                Layout.preferredWidth: 300
+                                text: modelData.text
+                                color: modelData.color
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSmall + 1
+                            }
+                            Text {
+                                objectName: "statBar" + index
+                                Layout.fillWidth: true
+                                text: modelData.bar
+                                color: modelData.color
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSmall
+                                horizontalAlignment: Text.AlignRight
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The run's chart.
+            DarkPanel {
+                Layout.fillWidth: true
+                contentHeight: chartTitle.implicitHeight + Theme.spaceS + runChart.implicitHeight
+                Text {
+                    id: chartTitle
+                    text: "📈 这一局的起伏"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    color: root.body
+                }
+                RunChart {
+                    id: runChart
+                    objectName: "runChart"
+                    anchors.top: chartTitle.bottom
+                    anchors.topMargin: Theme.spaceS
+                    width: parent.width
+                    height: implicitHeight
+                    points: summary.chart
+                    moneyMax: summary.chartMoneyMax
+                }
+            }
+
+            // Performance and verdict.
+            DarkPanel {
+                Layout.fillWidth: true
+                contentHeight: perfColumn.implicitHeight
+                ColumnLayout {
+                    id: perfColumn
+                    width: parent.width
+                    spacing: Theme.spaceS
+                    Text {
+                        objectName: "performance"
+                        Layout.fillWidth: true
+                        text: root.s.performance || ""
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.2
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall + 1
+                        color: root.body
+                    }
+                    Text {
+                        objectName: "verdict"
+                        Layout.fillWidth: true
+                        visible: text.length > 0
+                        text: root.s.verdict || ""
+                        wrapMode: Text.WordWrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                        color: "#FFE9B8"
+                    }
+                }
+            }
+
+            // Highlights.
+            Text {
+                objectName: "highlightsHeading"
+                visible: root.s.highlightsVisible || false
+                text: "🏅 本局高光"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                color: root.body
+            }
+            Repeater {
+                model: summary.highlights
+                delegate: DarkPanel {
+                    required property var modelData
+                    required property int index
+                    objectName: "highlight" + index
+                    Layout.fillWidth: true
+                    contentHeight: Math.max(thumb.visible ? thumb.height : 0, hlText.implicitHeight)
+                    borderColor: Qt.rgba(modelData.color.r, modelData.color.g, modelData.color.b, 0.55)
+                    Rectangle {
+                        id: thumb
+                        visible: modelData.image.toString().length > 0
+                        width: 72
+                        height: 96
+                        radius: Theme.radiusS
+                        color: "#1D1C2C"
+                        clip: true
+                        Image {
+                            anchors.fill: parent
+                            source: modelData.image
+                            sourceSize.width: 144
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                        }
+                    }
+                    Text {
+                        id: hlText
+                        objectName: "highlightText" + index
+                        anchors.left: thumb.visible ? thumb.right : parent.left
+                        anchors.leftMargin: thumb.visible ? Theme.spaceM : 0
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.text
+                        color: modelData.color
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.15
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+            }
+            Text {
+                objectName: "countLine"
+                Layout.fillWidth: true
+                text: root.s.countLine || ""
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTiny
+                color: root.faint
+            }
+        }
+    }
+
+    Item {
+        id: bottomBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.buttonHeight + 2 * Theme.spaceM
+        AppButton {
+            objectName: "mainMenuButton"
+            anchors.centerIn: parent
+            width: 420
+            text: "回到主菜单"
+            emoji: "🏠"
+            onClicked: summary.mainMenu()
+        }
+    }
+
+    // A rounded dark card for the summary's blocks.
+    component DarkPanel: Rectangle {
+        property int contentHeight: 0
+        default property alias content: inner.data
+        property color borderColor: root.panelLine
+        implicitHeight: contentHeight + 2 * Theme.spaceM
+        radius: Theme.radiusM
+        color: root.panelFace
+        border.width: Theme.borderWidth
+        border.color: borderColor
+        Item {
+            id: inner
+            anchors.fill: parent
+            anchors.margins: Theme.spaceM
+        }
+    }
+}

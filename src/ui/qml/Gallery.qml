@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Layouts
+import Deskfish
+
+// The collection: every achievement by rarity and every ending by category, in two-column
+// grids. Groups arrive one per frame so the screen shows at once; earned cards open a detail.
+Item {
+    id: root
+    objectName: "gallery"
+
+    required property ScreenRouter router
+
+    function cancel() { gallery.cancel() }
+    function accept() { }
+
+    GalleryModel {
+        id: gallery
+        router: root.router
+        onGroupAdded: (index) => groupList.append({ "groupIndex": index })
+    }
+
+    ListModel { id: groupList }
+
+    // One group per frame until all are in.
+    FrameAnimation {
+        running: !gallery.complete
+        onTriggered: gallery.addNextGroup()
+    }
+
+    readonly property int cardWidth: Math.max(gallery.cardMinWidth,
+                                              Math.floor((scroller.width - 2 * Theme.margin - Theme.spaceM) / gallery.gridColumns))
+
+    EndingBackdrop {
+        anchors.fill: parent
+        tint: "#6A5AA8"
+    }
+
+    // Top bar: back and the progress line.
+    Rectangle {
+        id: topBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 128
+        color: "#D9171A26"
+        z: 2
+        AppButton {
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin - 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 168
+            height: 76
+            quiet: true
+            text: "返回"
+            emoji: "◀"
+            onClicked: gallery.back()
+        }
+        Column {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                anchors.right: parent.right
+                text: "收藏馆"
+                font.family: Theme.titleFamily
+                font.pixelSize: Theme.fontHeading
+                color: "#F3E2B0"
+            }
+            Text {
+                objectName: "progressLine"
+                anchors.right: parent.right
+                text: gallery.progressLine
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: "#C9CDDD"
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#3D3B58"
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "galleryScroller"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: groupColumn.implicitHeight + Theme.spaceXl
+        boundsBehavior: Flickable.StopAtBounds
+        flickDeceleration: 2400
+        maximumFlickVelocity: 5000
+        pixelAligned: true
+        clip: true
+
+        Column {
+            id: groupColumn
+            x: Theme.margin
+            y: Theme.spaceM
+            width: scroller.width - 2 * Theme.margin
+            spacing: Theme.spaceM
+
+            Repeater {
+                model: groupList
+                delegate: Column {
+                    id: block
+                    required property int groupIndex
+                    readonly property var group: gallery.group(groupIndex)
+                    objectName: "galleryGroup" + groupIndex
+                    width: groupColumn.width
+                    spacing: Theme.spaceS
+
+                    // Big header in front of the first group of a half.
+                    Item {
+                        visible: block.group.hasHeader
+                        width: parent.width
+                        height: visible ? 84 : 0
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.verticalCenter: headerRow.verticalCenter
+                            width: 8
+                            height: 48
+                            radius: 4
+                            color: block.group.headerColor
+                        }
+                        Row {
+                            id: headerRow
+                            anchors.left: parent.left
+                            anchors.leftMargin: 22
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: Theme.spaceXs
+                            spacing: Theme.spaceS
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: block.group.headerIcon
+                                font.family: Theme.emojiFamily
+                                font.pixelSize: 40
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: block.group.headerText
+                                font.family: Theme.titleFamily
+                                font.pixelSize: Theme.fontTitle - 6
+                                color: block.group.headerColor
+                            }
+                        }
+                    }
+
+                    // Sub-header: label, and the count on the right.
+                    Item {
+                        width: parent.width
+                        height: 48
+                        Text {
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: block.group.label
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                            color: block.group.color
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: block.group.count
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                            color: block.group.color
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: Qt.rgba(block.group.color.r, block.group.color.g, block.group.color.b, 0.35)
+                        }
+                    }
+
+                    Grid {
+                        columns: gallery.gridColumns
+                        columnSpacing: Theme.spaceM
+                        rowSpacing: Theme.spaceM
+                        Repeater {
+                            model: block.group.cards
+                            delegate: GalleryCard {
+                                required property var modelData
+                                required property int index
+                                objectName: "card_" + modelData.id
+                                width: root.cardWidth
+                                height: Math.max(gallery.cardMinHeight, implicitHeight)
+                                imageHeight: Math.max(gallery.imageMinHeight, Math.round(width * 0.86))
+                                titleHeight: Math.max(gallery.titleMinHeight, 58)
+                                title: modelData.title
+                                tint: modelData.tint
+                                unlocked: modelData.unlocked
+                                art: modelData.art
+                                missingArt: modelData.missingArt
+                                badge: modelData.badge
+                                onPressed: gallery.pressCard(block.groupIndex, index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    GalleryDetail {
+        objectName: "galleryDetail"
+        anchors.fill: parent
+        z: 10
+        visible: gallery.detailOpen
+        detail: gallery.detail
+        onClosed: gallery.closeDetail()
+    }
+}
