@@ -25,8 +25,8 @@ protected:
         QQuickItem* found = item(name);
         return found && found->isVisible();
     }
-    bool wait_shown(const QString& name) {
-        return wait_until([&] { return shown(name); });
+    bool wait_shown(const QString& name, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        return wait_until([&] { return shown(name); }, timeout);
     }
     // Lets the fades finish, then saves the picture.
     void shot(const QString& name) {
@@ -121,6 +121,24 @@ TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
     EXPECT_EQ(day->property("text").toString(), QStringLiteral("第 3 / 5 天"));
     EXPECT_EQ(play(), 24) << "days 3 to 5";
     EXPECT_TRUE(wait_screen(QStringLiteral("EndingShareScreen")));
+}
+
+// With every chance firing, the boss checks after fake work: the game screen hands the turn
+// to its boss-check overlay and shows the result only once the mini-game is over.
+TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
+    services.random.default_uniform = 0.0;
+    open_game("easy_7d");
+    settle();
+    click(item(QStringLiteral("optionSlot1")));
+    ASSERT_TRUE(wait_shown(QStringLiteral("bossCheckQTE"))) << "no boss-check overlay";
+    EXPECT_FALSE(shown(QStringLiteral("turnResultPanel")));
+    // Nobody mashes: the game runs out and reports the loss.
+    ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel"), std::chrono::seconds(20)));
+    QQuickItem* body = item(QStringLiteral("resultBody"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->property("text").toString().contains(QStringLiteral("—— 老板检查 ——")));
+    EXPECT_EQ(state().qte_fail_count, 1);
+    shot(QStringLiteral("game_turn_result_boss"));
 }
 
 // Number keys press the cards, Enter continues, Escape closes the panel and then leaves.

@@ -165,7 +165,7 @@ Item {
                     visible: text.length > 0
                     text: panel.result.bodyText || ""
                     wrapMode: Text.WordWrap
-                    lineHeight: 1.25
+                    lineHeight: 1.15
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
