@@ -42,7 +42,7 @@ protected:
                                      : QStringLiteral("optionSlot1");
             EXPECT_TRUE(wait_shown(slot));
             click(item(slot));
-            EXPECT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+            EXPECT_TRUE(wait_result());
             ++turns;
             if (state().current_hour > 16 && before_evening) before_evening();
             click(item(QStringLiteral("continueButton")));
@@ -51,6 +51,17 @@ protected:
         ADD_FAILURE() << "no shop after the day";
         return turns;
     }
+    // Waits for the turn's result, dismissing the achievement popups that come before it.
+    bool wait_result() {
+        for (int popups = 0; popups < 20; ++popups) {
+            if (!wait_until([&] { return shown(QStringLiteral("turnResultPanel")) || popup_up(); })) return false;
+            if (!popup_up()) return true;
+            click(item(QStringLiteral("popupButton")));
+            wait_until([&] { return !popup_up(); });
+        }
+        return false;
+    }
+    bool popup_up() const { return shown(QStringLiteral("achievementPopup")) && shown(QStringLiteral("popupButton")); }
     // The card of `prefix` + index whose title is `title`.
     QQuickItem* card_titled(const QString& prefix, const QString& title, int count) const {
         for (int i = 0; i < count; ++i) {
