@@ -379,5 +379,18 @@ TEST_F(NightShopScreenTest, ClosedOnceWithoutAPurchase) {
     EXPECT_FALSE(shop->purchased());
 }
 
+// A mistyped category would fall back to the neutral colour and lose its group line silently.
+TEST(ShopCatalogue, EveryItemHasACategoryColourAndLabelAndAUniqueId) {
+    std::set<std::string> ids;
+    for (const ShopItem& item : SHOP_ITEMS) {
+        EXPECT_TRUE(ids.insert(item.id).second) << item.id;
+        EXPECT_FALSE(shop_category_label(item.cat).empty()) << item.id;
+        EXPECT_TRUE(std::any_of(UIHelper::CAT_COLORS.begin(), UIHelper::CAT_COLORS.end(),
+                                [&](const CategoryColor& c) { return c.id == item.cat; }))
+            << item.id;
+        EXPECT_EQ(item.is_instant(), item.next_day_mods.empty() && !item.buff.present()) << item.id;
+    }
+}
+
 }  // namespace
 }  // namespace deskfish::test

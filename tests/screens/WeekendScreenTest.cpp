@@ -280,5 +280,18 @@ TEST_F(WeekendScreenTest, DoneCarriesTheNextDayOnceAndCancelDoesNothing) {
     EXPECT_EQ(done, (std::vector<int>{7, 12}));
 }
 
+// Pictures and flavour lines are found by display name, so a renamed choice would lose both.
+TEST(WeekendCatalogue, EveryChoiceHasItsArtAColourAndTwoEffectLines) {
+    for (const WeekendChoice& choice : WEEKEND_CHOICES) {
+        EXPECT_TRUE(std::any_of(WEEKEND_RESULT_ART.begin(), WEEKEND_RESULT_ART.end(),
+                                [&](const WeekendResultArt& art) { return art.name == choice.name; }))
+            << choice.id;
+        EXPECT_TRUE(std::any_of(UIHelper::CAT_COLORS.begin(), UIHelper::CAT_COLORS.end(),
+                                [&](const CategoryColor& c) { return c.id == choice.cat; }))
+            << choice.id;
+        EXPECT_EQ(std::count(choice.display_effect.begin(), choice.display_effect.end(), '\n'), 1) << choice.id;
+    }
+}
+
 }  // namespace
 }  // namespace deskfish::test
