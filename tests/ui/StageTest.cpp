@@ -1,6 +1,11 @@
 #include "support/UiHarness.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace deskfish::test {
 namespace {
@@ -59,6 +64,23 @@ TEST_F(StageResizeTest, RefitsWhenTheWindowIsResized) {
     shell->window()->resize(900, 960);
     ASSERT_TRUE(wait_until([&] { return stage()->x() == 180; }));
     EXPECT_DOUBLE_EQ(stage()->scale(), 0.75);
+}
+
+class StageDefaultSizeTest : public ShellFixture {};
+
+// Without a size of our own the window is 9:16, as tall as the screen comfortably allows and
+// never taller than the stage itself.
+TEST_F(StageDefaultSizeTest, OpensAtNineBySixteenFittingTheScreen) {
+    open(0, 0);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int expected_height = static_cast<int>(std::floor(std::min(
+        {1280.0, available.height() * 0.92, available.width() * 0.92 * 1280.0 / 720.0})));
+    QQuickWindow* window = shell->window();
+    EXPECT_EQ(window->height(), expected_height);
+    EXPECT_NEAR(window->width(), expected_height * 720.0 / 1280.0, 1.0);
+    EXPECT_NEAR(stage()->scale(), expected_height / 1280.0, 0.002);
+    EXPECT_GE(window->x(), available.x());
+    EXPECT_GE(window->y(), available.y());
 }
 
 class StageFontTest : public ShellFixture {};
