@@ -44,7 +44,8 @@ const ShopItem* NightShopScreen::find_item(const std::string& id) {
     return nullptr;
 }
 
-double NightShopScreen::recency_weight(const Json& last_shown, const std::string& item_id, int day) {
+double NightShopScreen::recency_weight(const Json& last_shown, const std::string& item_id,
+                                       int day) {
     const Json* stored = json_member(last_shown, item_id);
     if (stored && stored->is_number()) {
         // Taken as whole days, also when a restored run gives them back as reals.
@@ -57,7 +58,8 @@ double NightShopScreen::recency_weight(const Json& last_shown, const std::string
 std::string NightShopScreen::card_effect_text(const ShopItem& item) {
     std::string text = item.summary;
     if (text.empty()) {
-        text = UIHelper::format_effects(item.effects.empty() ? item.next_day_effects : item.effects);
+        text =
+            UIHelper::format_effects(item.effects.empty() ? item.next_day_effects : item.effects);
     }
     if (!item.state_summary.empty()) text += JOIN + item.state_summary;
     return text;
@@ -207,8 +209,9 @@ std::string NightShopScreen::purchase_summary(const ShopItem& item, const Snapsh
     add_change(parts, "警觉", before.suspicion, now.suspicion);
     add_change(parts, "压力", before.stress, now.stress);
     if (!item.is_instant()) {
-        parts.push_back(!item.summary.empty() ? item.summary
-                                              : "明天：" + UIHelper::format_effects(item.next_day_effects));
+        parts.push_back(!item.summary.empty()
+                            ? item.summary
+                            : "明天：" + UIHelper::format_effects(item.next_day_effects));
     }
     if (!item.state_summary.empty()) parts.push_back(item.state_summary);
     return join(parts, JOIN);

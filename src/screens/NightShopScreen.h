@@ -53,7 +53,8 @@ private:
     };
 
     std::vector<const ShopItem*> pick_offer();
-    const ShopItem* weighted_pick(const std::vector<const ShopItem*>& candidates, const Json& last_shown);
+    const ShopItem* weighted_pick(const std::vector<const ShopItem*>& candidates,
+                                  const Json& last_shown);
     bool may_offer(const ShopItem& item) const;
     NightShopPage build_page() const;
     void buy(const ShopItem& item);

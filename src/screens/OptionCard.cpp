@@ -20,7 +20,9 @@ OptionCardRecord OptionCardRecord::from_json(const Json& record) {
     return r;
 }
 
-std::string price_text(int price) { return price > 0 ? strfmt("¥%d", price) : std::string("免费"); }
+std::string price_text(int price) {
+    return price > 0 ? strfmt("¥%d", price) : std::string("免费");
+}
 
 OptionCardLook option_card_look(const OptionCardRecord& record) {
     OptionCardLook look;

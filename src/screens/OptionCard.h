@@ -31,17 +31,17 @@ struct OptionCardLook {
     bool can_select = true;
     std::string icon;
     std::string title;
-    std::string group;      // empty: no group line
-    std::string desc;       // empty: no line
-    std::string effect;     // may hold a line break
+    std::string group;   // empty: no group line
+    std::string desc;    // empty: no line
+    std::string effect;  // may hold a line break
     std::string extra_tag;
-    std::string hint;       // shown only on a card that cannot be selected
+    std::string hint;        // shown only on a card that cannot be selected
     std::string price_text;  // "¥70" or "免费"
     Rgb price_color;
-    Rgb accent;        // the category colour
-    Rgb bar_color;     // left bar of the tile; halved toward black when dimmed
-    Rgb group_color;   // accent lightened 20%, darkened when dimmed
-    Rgb hover_border;  // accent lightened toward white: 25% tile, 18% row
+    Rgb accent;                     // the category colour
+    Rgb bar_color;                  // left bar of the tile; halved toward black when dimmed
+    Rgb group_color;                // accent lightened 20%, darkened when dimmed
+    Rgb hover_border;               // accent lightened toward white: 25% tile, 18% row
     double border_strength = 0.65;  // accent at this strength for the normal border
 };
 

@@ -9,15 +9,20 @@ namespace deskfish {
 
 namespace {
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
-int byte_of(double v) { return static_cast<int>(std::lround(clamp01(v) * 255.0)); }
+int byte_of(double v) {
+    return static_cast<int>(std::lround(clamp01(v) * 255.0));
+}
 
 }  // namespace
 
 Rgb UIHelper::cat_color(std::string_view cat) {
     const auto find = [](std::string_view id) {
-        return std::find_if(CAT_COLORS.begin(), CAT_COLORS.end(), [id](const CategoryColor& c) { return c.id == id; });
+        return std::find_if(CAT_COLORS.begin(), CAT_COLORS.end(),
+                            [id](const CategoryColor& c) { return c.id == id; });
     };
     auto it = find(cat);
     if (it == CAT_COLORS.end()) it = find("neutral");

@@ -11,7 +11,6 @@ namespace deskfish {
 
 namespace {
 
-
 void add_change(std::vector<std::string>& parts, const char* label, int before, int after) {
     const long long change = static_cast<long long>(after) - before;
     if (change == 0) return;
@@ -40,13 +39,15 @@ std::string second_line(const std::string& text) {
     std::string line = text.substr(nl + 1);
     const auto end = line.find('\n');
     if (end != std::string::npos) line.resize(end);
-    const bool blank = std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+    const bool blank = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
     return blank ? std::string() : line;
 }
 
 }  // namespace
 
-WeekendScreen::WeekendScreen(const Services& services, WeekendView& view) : _services(services), _view(view) {}
+WeekendScreen::WeekendScreen(const Services& services, WeekendView& view)
+    : _services(services), _view(view) {}
 
 const WeekendChoice* WeekendScreen::find_choice(const std::string& id) {
     for (const WeekendChoice& choice : WEEKEND_CHOICES) {
@@ -68,8 +69,9 @@ void WeekendScreen::show_weekend(int start_day, std::function<void(int)> weekend
 bool WeekendScreen::may_offer(const WeekendChoice& choice) const {
     const GameState& state = *_services.state;
     if (choice.offered_with_states.empty() && choice.offered_at_health < 0) return true;
-    const bool by_state = std::any_of(choice.offered_with_states.begin(), choice.offered_with_states.end(),
-                                      [&state](const std::string& id) { return state.has_state(id); });
+    const bool by_state =
+        std::any_of(choice.offered_with_states.begin(), choice.offered_with_states.end(),
+                    [&state](const std::string& id) { return state.has_state(id); });
     return by_state || (choice.offered_at_health >= 0 && state.health <= choice.offered_at_health);
 }
 
@@ -121,7 +123,9 @@ WeekendPage WeekendScreen::build_page() const {
 }
 
 void WeekendScreen::press_card(int index) {
-    if (!_shown || _result_shown || index < 0 || index >= static_cast<int>(_selected_choices.size())) return;
+    if (!_shown || _result_shown || index < 0 ||
+        index >= static_cast<int>(_selected_choices.size()))
+        return;
     const WeekendChoice& choice = *_selected_choices[static_cast<std::size_t>(index)];
     if (choice.cost > 0 && _services.state->money < choice.cost) return;
     on_choice(choice);

@@ -8,8 +8,12 @@ namespace deskfish {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString hex(const Rgb& c, double alpha = 1.0) { return qs(to_hex(c, alpha)); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString hex(const Rgb& c, double alpha = 1.0) {
+    return qs(to_hex(c, alpha));
+}
 
 }  // namespace
 
@@ -90,7 +94,9 @@ void NightShopScreenModel::dismissModal() {
     if (_logic) _logic->modal_dismissed();
 }
 
-bool NightShopScreenModel::cancel() { return _logic && _logic->cancel_input(); }
+bool NightShopScreenModel::cancel() {
+    return _logic && _logic->cancel_input();
+}
 
 void NightShopScreenModel::show_shop_page(const NightShopPage& page) {
     QVariantList cards;
@@ -117,8 +123,9 @@ void NightShopScreenModel::show_shop_page(const NightShopPage& page) {
 }
 
 void NightShopScreenModel::show_result_modal(const ResultModalRecord& modal) {
-    const QString url = router() && !modal.image_path.empty() ? router()->resource_url(qs(modal.image_path)).toString()
-                                                              : QString();
+    const QString url = router() && !modal.image_path.empty()
+                            ? router()->resource_url(qs(modal.image_path)).toString()
+                            : QString();
     _modal = result_modal_map(modal, url);
     _modal_shown = true;
     emit modalChanged();

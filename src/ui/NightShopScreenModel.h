@@ -8,9 +8,9 @@
 #include "screens/ResultModalCard.h"
 #include "screens/TurnSeams.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

@@ -9,8 +9,12 @@ namespace deskfish {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString hex(const Rgb& c) { return qs(to_hex(c)); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString hex(const Rgb& c) {
+    return qs(to_hex(c));
+}
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 #include "screens/WeekendScreen.h"
 #include "screens/WeekendView.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

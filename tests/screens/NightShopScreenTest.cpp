@@ -45,15 +45,18 @@ protected:
     // Scripts the draws so that a fresh run's first visit offers these three items (recovery,
     // risk-control or state-fix, then any): with nothing shown yet every item weighs the same,
     // so the k-th of n candidates is hit by a draw in the middle of its slice.
-    void script_offer(const std::string& first, const std::string& second, const std::string& third) {
+    void script_offer(const std::string& first, const std::string& second,
+                      const std::string& third) {
         std::vector<std::string> remaining;
         for (const ShopItem& item : SHOP_ITEMS) {
             if (item.offered_with_states.empty()) remaining.push_back(item.id);
         }
-        const auto draw_for = [&](const std::vector<std::string>& candidates, const std::string& id) {
+        const auto draw_for = [&](const std::vector<std::string>& candidates,
+                                  const std::string& id) {
             const auto it = std::find(candidates.begin(), candidates.end(), id);
             ASSERT_NE(it, candidates.end()) << id;
-            random.then_uniform((static_cast<double>(it - candidates.begin()) + 0.5) / candidates.size());
+            random.then_uniform((static_cast<double>(it - candidates.begin()) + 0.5) /
+                                candidates.size());
             remaining.erase(std::find(remaining.begin(), remaining.end(), id));
         };
         const auto of = [&](std::set<std::string> cats) {
@@ -102,7 +105,8 @@ TEST_F(NightShopScreenTest, EveryVisitOffersThreeDifferentItemsWithTheCategoryRu
             const std::set<std::string> ids(offered.begin(), offered.end());
             EXPECT_EQ(ids.size(), 3u) << "day " << day << " u " << u;
             const auto count = [&](std::set<std::string> cats) {
-                return std::count_if(offer.begin(), offer.end(), [&](const ShopItem* i) { return cats.contains(i->cat); });
+                return std::count_if(offer.begin(), offer.end(),
+                                     [&](const ShopItem* i) { return cats.contains(i->cat); });
             };
             EXPECT_GE(count({"recovery"}), 1);
             EXPECT_GE(count({"risk_control", "state_fix"}), 1);
@@ -122,8 +126,9 @@ struct WeightCase {
 class RecencyWeight : public ::testing::TestWithParam<WeightCase> {};
 
 TEST_P(RecencyWeight, DaysSinceLastShownOrAtLeastFive) {
-    EXPECT_DOUBLE_EQ(NightShopScreen::recency_weight(GetParam().last_shown, "bubble_tea", GetParam().day),
-                     GetParam().weight);
+    EXPECT_DOUBLE_EQ(
+        NightShopScreen::recency_weight(GetParam().last_shown, "bubble_tea", GetParam().day),
+        GetParam().weight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"shown_day3_on_day5", {{"bubble_tea", 3}}, 5, 2.0},
                       WeightCase{"restored_as_real", {{"bubble_tea", 3.0}}, 5, 2.0},
                       WeightCase{"same_day_at_least_one", {{"bubble_tea", 5}}, 5, 1.0},
-                      WeightCase{"hostile_far_past", {{"bubble_tea", -2147483647}}, 5, 2147483652.0},
+                      WeightCase{
+                          "hostile_far_past", {{"bubble_tea", -2147483647}}, 5, 2147483652.0},
                       WeightCase{"not_a_number_counts_as_never", {{"bubble_tea", "3"}}, 4, 5.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -192,7 +198,8 @@ TEST_F(NightShopScreenTest, PageTextsAndCards) {
     EXPECT_EQ(noise.price, 70);
     EXPECT_EQ(noise.effect, "明天：压增-3・警增-2");
     EXPECT_EQ(noise.extra_tag, "★ 次日生效");
-    const OptionCardRecord& offline = page.cards[static_cast<std::size_t>(index_of("offline_before_sleep"))];
+    const OptionCardRecord& offline =
+        page.cards[static_cast<std::size_t>(index_of("offline_before_sleep"))];
     EXPECT_EQ(offline.effect, "压-3・乐-2\n缓解上头・心虚｜缓解上头・心虚");
     EXPECT_EQ(offline.extra_tag, "");
     EXPECT_EQ(offline.group, "修状态");
@@ -228,7 +235,8 @@ struct SummaryCase {
     const char* summary;
 };
 
-class PurchaseSummary : public NightShopScreenTest, public ::testing::WithParamInterface<SummaryCase> {};
+class PurchaseSummary : public NightShopScreenTest,
+                        public ::testing::WithParamInterface<SummaryCase> {};
 
 TEST_P(PurchaseSummary, MeasuresWhatReallyChanged) {
     const SummaryCase& c = GetParam();
@@ -251,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"bubble_tea", "bubble_tea", 50, "金钱 -10｜快乐 +10｜压力 -4"},
         SummaryCase{"bubble_tea_clamped", "bubble_tea", 95, "金钱 -10｜快乐 +5｜压力 -4"},
         SummaryCase{"bubble_tea_at_top", "bubble_tea", 100, "金钱 -10｜压力 -4"},
-        SummaryCase{"free_item_no_money_part", "offline_before_sleep", 50, "快乐 -2｜压力 -3｜缓解上头・心虚"},
+        SummaryCase{"free_item_no_money_part", "offline_before_sleep", 50,
+                    "快乐 -2｜压力 -3｜缓解上头・心虚"},
         SummaryCase{"next_day_item", "noise_cancel", 50, "金钱 -70｜明天：压增-3・警增-2"},
         SummaryCase{"buff_only_money_and_summary", "desk_kit", 50,
                     "金钱 -90｜2天：开局压-4・检查率-3%\nQTE+0.3秒・失败惩罚↓"}),

@@ -21,11 +21,12 @@ TEST_P(FormatEffects, WritesLabelSignAndValueInMapOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatEffects,
-    ::testing::Values(FormatCase{"two_stats", {{"happiness", 10}, {"stress", -4}}, "快乐+10  压力-4"},
-                      FormatCase{"map_order_not_label_order", {{"money", 5}, {"happiness", 1}}, "金钱+5  快乐+1"},
-                      FormatCase{"unlabelled_key", {{"fish_proficiency", 2}}, "fish_proficiency+2"},
-                      FormatCase{"zero_kept", {{"health", 0}, {"suspicion", -1}}, "健康0  警觉-1"},
-                      FormatCase{"empty", {}, ""}),
+    ::testing::Values(
+        FormatCase{"two_stats", {{"happiness", 10}, {"stress", -4}}, "快乐+10  压力-4"},
+        FormatCase{"map_order_not_label_order", {{"money", 5}, {"happiness", 1}}, "金钱+5  快乐+1"},
+        FormatCase{"unlabelled_key", {{"fish_proficiency", 2}}, "fish_proficiency+2"},
+        FormatCase{"zero_kept", {{"health", 0}, {"suspicion", -1}}, "健康0  警觉-1"},
+        FormatCase{"empty", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIHelper, UnknownOrMissingCategoryTakesNeutral) {
@@ -82,7 +83,8 @@ TEST_P(OptionCardHint, ShownOnlyOnADimmedCardThatHasOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionCardHint,
-                         ::testing::Values(HintCase{false, "金钱不足", "金钱不足"}, HintCase{false, "", ""},
+                         ::testing::Values(HintCase{false, "金钱不足", "金钱不足"},
+                                           HintCase{false, "", ""},
                                            HintCase{true, "金钱不足", ""}));
 
 TEST(OptionCard, ShopRowPriceAndDimmedColours) {
@@ -108,8 +110,11 @@ TEST(ResultModalCard, DefaultsAndSummaryRow) {
     EXPECT_EQ(empty.image_path, "");
     EXPECT_EQ(empty.accent, UIHelper::cat_color("neutral"));
 
-    const ResultModalLook full = result_modal_look(ResultModalRecord::from_json(
-        {{"summary", "金钱 -10"}, {"button_text", "回家休息"}, {"cat", "recovery"}, {"image_path", "a.png"}}));
+    const ResultModalLook full =
+        result_modal_look(ResultModalRecord::from_json({{"summary", "金钱 -10"},
+                                                        {"button_text", "回家休息"},
+                                                        {"cat", "recovery"},
+                                                        {"image_path", "a.png"}}));
     EXPECT_TRUE(full.summary_shown);
     EXPECT_EQ(full.button_text, "回家休息");
     EXPECT_EQ(full.group_color, lighten(UIHelper::cat_color("recovery"), 0.2));

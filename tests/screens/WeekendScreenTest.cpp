@@ -58,11 +58,14 @@ protected:
         std::vector<std::string> pool;
         for (const WeekendChoice& c : WEEKEND_CHOICES) {
             if (c.id == "rest_at_home") continue;
-            if (c.id == "hospital_checkup" && !state().has_state("hemorrhoids") && state().health > 45) continue;
+            if (c.id == "hospital_checkup" && !state().has_state("hemorrhoids") &&
+                state().health > 45)
+                continue;
             pool.push_back(c.id);
         }
         std::vector<std::size_t> order;
-        const auto at = static_cast<std::size_t>(std::find(pool.begin(), pool.end(), id) - pool.begin());
+        const auto at =
+            static_cast<std::size_t>(std::find(pool.begin(), pool.end(), id) - pool.begin());
         order.push_back(at);
         for (std::size_t i = 0; i < pool.size(); ++i) {
             if (i != at) order.push_back(i);
@@ -82,7 +85,8 @@ protected:
 };
 
 TEST_F(WeekendScreenTest, RestAtHomeFirstThenThreeDifferentOthers) {
-    for (auto order : std::vector<std::vector<std::size_t>>{{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}}) {
+    for (auto order :
+         std::vector<std::vector<std::size_t>>{{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}}) {
         random.then_permutation(order);
         open(6);
         const auto ids = offered();
@@ -120,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckupOffer,
                                            CheckupCase{"health_46", 46, nullptr, false},
                                            CheckupCase{"hemorrhoids", 90, "hemorrhoids", true},
                                            CheckupCase{"toilet_slack", 90, "toilet_slack", true},
-                                           CheckupCase{"depressed_is_not_enough", 90, "depressed", false}),
+                                           CheckupCase{"depressed_is_not_enough", 90, "depressed",
+                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeekendScreenTest, HeaderByWeekAndCards) {
@@ -165,9 +170,10 @@ TEST_P(StatusPills, DangerAtTheThresholds) {
     EXPECT_EQ(pills[4].icon, "❌");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatusPills,
-                         ::testing::Values(PillCase{120, 36, 69, 59, 2, {false, false, false, false, false}},
-                                           PillCase{119, 35, 70, 60, 3, {true, true, true, true, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatusPills,
+    ::testing::Values(PillCase{120, 36, 69, 59, 2, {false, false, false, false, false}},
+                      PillCase{119, 35, 70, 60, 3, {true, true, true, true, true}}));
 
 TEST_F(WeekendScreenTest, BelowSixtyOnlyTheFreeChoicesCanBeTaken) {
     state().money = 59;
@@ -230,14 +236,14 @@ TEST_P(ChoiceResult, StatsAndLastingLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChoiceResult,
-    ::testing::Values(
-        ResultCase{"weekend_part_time", "金钱 +260  快乐 -6  健康 -8  压力 +12", "",
-                   "assets/ui/cards/weekend/weekend_parttime.png"},
-        ResultCase{"organize_desk", "金钱 -60  警觉 -18  压力 -4", "✦ 首次QTE+0.3秒",
-                   "assets/ui/cards/weekend/weekend_rest.png"},
-        ResultCase{"weekend_noise_cancel", "金钱 -150", "✦ QTE+0.2秒", "assets/ui/cards/weekend/weekend_headphones.png"},
-        ResultCase{"go_out", "金钱 -80  快乐 +20  健康 +2  压力 -10", "✦ 缓解郁闷・上头",
-                   "assets/ui/cards/weekend/weekend_outing.png"}),
+    ::testing::Values(ResultCase{"weekend_part_time", "金钱 +260  快乐 -6  健康 -8  压力 +12", "",
+                                 "assets/ui/cards/weekend/weekend_parttime.png"},
+                      ResultCase{"organize_desk", "金钱 -60  警觉 -18  压力 -4", "✦ 首次QTE+0.3秒",
+                                 "assets/ui/cards/weekend/weekend_rest.png"},
+                      ResultCase{"weekend_noise_cancel", "金钱 -150", "✦ QTE+0.2秒",
+                                 "assets/ui/cards/weekend/weekend_headphones.png"},
+                      ResultCase{"go_out", "金钱 -80  快乐 +20  健康 +2  压力 -10",
+                                 "✦ 缓解郁闷・上头", "assets/ui/cards/weekend/weekend_outing.png"}),
     [](const auto& info) { return std::string(info.param.id); });
 
 TEST_F(WeekendScreenTest, BuffsStartOnTheNextWorkDays) {
@@ -283,13 +289,15 @@ TEST_F(WeekendScreenTest, DoneCarriesTheNextDayOnceAndCancelDoesNothing) {
 // Pictures and flavour lines are found by display name, so a renamed choice would lose both.
 TEST(WeekendCatalogue, EveryChoiceHasItsArtAColourAndTwoEffectLines) {
     for (const WeekendChoice& choice : WEEKEND_CHOICES) {
-        EXPECT_TRUE(std::any_of(WEEKEND_RESULT_ART.begin(), WEEKEND_RESULT_ART.end(),
-                                [&](const WeekendResultArt& art) { return art.name == choice.name; }))
+        EXPECT_TRUE(
+            std::any_of(WEEKEND_RESULT_ART.begin(), WEEKEND_RESULT_ART.end(),
+                        [&](const WeekendResultArt& art) { return art.name == choice.name; }))
             << choice.id;
         EXPECT_TRUE(std::any_of(UIHelper::CAT_COLORS.begin(), UIHelper::CAT_COLORS.end(),
                                 [&](const CategoryColor& c) { return c.id == choice.cat; }))
             << choice.id;
-        EXPECT_EQ(std::count(choice.display_effect.begin(), choice.display_effect.end(), '\n'), 1) << choice.id;
+        EXPECT_EQ(std::count(choice.display_effect.begin(), choice.display_effect.end(), '\n'), 1)
+            << choice.id;
     }
 }
 

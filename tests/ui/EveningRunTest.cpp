@@ -20,8 +20,12 @@ protected:
         QQuickItem* found = item(name);
         return found && found->isVisible();
     }
-    bool wait_shown(const QString& name) { return wait_until([&] { return shown(name); }); }
-    bool wait_hidden(const QString& name) { return wait_until([&] { return !shown(name); }); }
+    bool wait_shown(const QString& name) {
+        return wait_until([&] { return shown(name); });
+    }
+    bool wait_hidden(const QString& name) {
+        return wait_until([&] { return !shown(name); });
+    }
     void shot(const QString& name) {
         settle(std::chrono::milliseconds(450));
         save_screenshot(shell->window(), name);
@@ -37,9 +41,10 @@ protected:
         int turns = 0;
         for (int guard = 0; guard < 10; ++guard) {
             if (shown(QStringLiteral("nightShop"))) return turns;
-            const QString slot = state().recent_actions.empty() || state().recent_actions.back() != "work_hard"
-                                     ? QStringLiteral("optionSlot0")
-                                     : QStringLiteral("optionSlot1");
+            const QString slot =
+                state().recent_actions.empty() || state().recent_actions.back() != "work_hard"
+                    ? QStringLiteral("optionSlot0")
+                    : QStringLiteral("optionSlot1");
             EXPECT_TRUE(wait_shown(slot));
             click(item(slot));
             EXPECT_TRUE(wait_result());
@@ -54,19 +59,23 @@ protected:
     // Waits for the turn's result, dismissing the achievement popups that come before it.
     bool wait_result() {
         for (int popups = 0; popups < 20; ++popups) {
-            if (!wait_until([&] { return shown(QStringLiteral("turnResultPanel")) || popup_up(); })) return false;
+            if (!wait_until([&] { return shown(QStringLiteral("turnResultPanel")) || popup_up(); }))
+                return false;
             if (!popup_up()) return true;
             click(item(QStringLiteral("popupButton")));
             wait_until([&] { return !popup_up(); });
         }
         return false;
     }
-    bool popup_up() const { return shown(QStringLiteral("achievementPopup")) && shown(QStringLiteral("popupButton")); }
+    bool popup_up() const {
+        return shown(QStringLiteral("achievementPopup")) && shown(QStringLiteral("popupButton"));
+    }
     // The card of `prefix` + index whose title is `title`.
     QQuickItem* card_titled(const QString& prefix, const QString& title, int count) const {
         for (int i = 0; i < count; ++i) {
             QQuickItem* card = item(prefix + QString::number(i));
-            if (card && card->property("card").toMap().value("title").toString() == title) return card;
+            if (card && card->property("card").toMap().value("title").toString() == title)
+                return card;
         }
         return nullptr;
     }
@@ -150,7 +159,8 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     settle();
     ASSERT_TRUE(shown(QStringLiteral("weekendScreen")));
     const int money = state().money;
-    QQuickItem* weekend_headphones = card_titled(QStringLiteral("weekendCard"), QStringLiteral("降噪耳机"), 4);
+    QQuickItem* weekend_headphones =
+        card_titled(QStringLiteral("weekendCard"), QStringLiteral("降噪耳机"), 4);
     ASSERT_NE(weekend_headphones, nullptr);
     click(weekend_headphones);
     ASSERT_TRUE(wait_shown(QStringLiteral("weekendResult")));
