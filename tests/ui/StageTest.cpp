@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include "rules/GameState.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -81,6 +83,22 @@ TEST_F(StageDefaultSizeTest, OpensAtNineBySixteenFittingTheScreen) {
     EXPECT_NEAR(stage()->scale(), expected_height / 1280.0, 0.002);
     EXPECT_GE(window->x(), available.x());
     EXPECT_GE(window->y(), available.y());
+}
+
+class EveryScreenTest : public ShellFixture {};
+
+// Each of the game's screens that exists builds on the stage of a fresh easy run without a
+// single QML warning, and leaves again: what a player reaching it for the first time sees.
+TEST_F(EveryScreenTest, BuildsOnAFreshRunWithoutWarnings) {
+    services.services().state->reset_for_new_game("easy_7d");
+    open();
+    for (const QString& name : ScreenRouter::screen_names()) {
+        if (ScreenRouter::screen_url(name).isEmpty()) continue;  // not built yet
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(show(name));
+        settle(std::chrono::milliseconds(100));
+        save_screenshot(shell->window(), QStringLiteral("screen_") + name);
+    }
 }
 
 class StageFontTest : public ShellFixture {};
