@@ -183,6 +183,10 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     EXPECT_DOUBLE_EQ(state().get_day_mod("suspicion_gain_reduction"), 4.0);
     EXPECT_EQ(state().week_qte_fail_count, 0);
     shot(QStringLiteral("evening_day7"));
+    // The keys are the game screen's again once the overlays are gone.
+    QTest::keyClick(shell->window(), Qt::Key_1);
+    EXPECT_TRUE(wait_result());
+    EXPECT_EQ(state().current_hour, 11);
 }
 
 // The second weekend on a run in trouble: red pills, the checkup on offer for low health,
