@@ -268,6 +268,15 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: Theme.buttonHeight + 2 * Theme.spaceM
+        // The list scrolls away under a band of its own, not under a bare button.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#00171A26" }
+                GradientStop { position: 0.3; color: "#F0171A26" }
+                GradientStop { position: 1.0; color: "#FF171A26" }
+            }
+        }
         AppButton {
             objectName: "mainMenuButton"
             anchors.centerIn: parent

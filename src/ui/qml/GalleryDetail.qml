@@ -4,7 +4,7 @@ import Deskfish
 // The detail layer of the gallery: a near-black dim over the whole screen with one card in
 // its rarity colour. Any primary press closes it.
 Item {
-    id: layer
+    id: detailLayer
 
     property var detail: ({})
     signal closed()
@@ -23,24 +23,24 @@ Item {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
         hoverEnabled: true
-        onClicked: layer.closed()
+        onClicked: detailLayer.closed()
         onWheel: (wheel) => wheel.accepted = true
     }
 
     // The glow: rings of the rarity colour, fading outwards.
     Repeater {
-        model: layer.glowSize > 0 ? 4 : 0
+        model: detailLayer.glowSize > 0 ? 4 : 0
         delegate: Rectangle {
             required property int index
-            readonly property real spread: layer.glowSize * (index + 1) / 4
+            readonly property real spread: detailLayer.glowSize * (index + 1) / 4
             x: detailCard.x - spread
             y: detailCard.y - spread
             width: detailCard.width + 2 * spread
             height: detailCard.height + 2 * spread
             radius: detailCard.radius + spread
             color: "transparent"
-            border.width: layer.glowSize / 4 + 1
-            border.color: Qt.rgba(layer.tone.r, layer.tone.g, layer.tone.b, layer.glowOpacity * (1 - index / 4))
+            border.width: detailLayer.glowSize / 4 + 1
+            border.color: Qt.rgba(detailLayer.tone.r, detailLayer.tone.g, detailLayer.tone.b, detailLayer.glowOpacity * (1 - index / 4))
         }
     }
 
@@ -53,8 +53,8 @@ Item {
         height: column.implicitHeight + 2 * Theme.spaceM
         radius: Theme.radiusM
         color: "#22212F"
-        border.width: layer.detail.borderWidth || 1
-        border.color: layer.tone
+        border.width: detailLayer.detail.borderWidth || 1
+        border.color: detailLayer.tone
 
         Column {
             id: column
@@ -68,7 +68,7 @@ Item {
                 width: parent.width
                 height: plaqueColumn.implicitHeight + 2 * Theme.spaceS
                 radius: Theme.radiusS
-                color: Qt.rgba(layer.tone.r, layer.tone.g, layer.tone.b, 0.12)
+                color: Qt.rgba(detailLayer.tone.r, detailLayer.tone.g, detailLayer.tone.b, 0.12)
                 Column {
                     id: plaqueColumn
                     anchors.centerIn: parent
@@ -78,8 +78,8 @@ Item {
                         objectName: "detailPlaque"
                         width: parent.width
                         visible: text.length > 0
-                        text: layer.detail.plaque || ""
-                        color: layer.tone
+                        text: detailLayer.detail.plaque || ""
+                        color: detailLayer.tone
                         horizontalAlignment: Text.AlignHCenter
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
@@ -89,8 +89,8 @@ Item {
                     Text {
                         objectName: "detailTitle"
                         width: parent.width
-                        text: layer.detail.title || ""
-                        color: layer.detail.titleColor || "#F2F2F2"
+                        text: detailLayer.detail.title || ""
+                        color: detailLayer.detail.titleColor || "#F2F2F2"
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         font.family: Theme.titleFamily
@@ -107,7 +107,7 @@ Item {
                     objectName: "detailArt"
                     anchors.fill: parent
                     visible: source.toString().length > 0
-                    source: layer.detail.art || ""
+                    source: detailLayer.detail.art || ""
                     sourceSize.height: 1280
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
@@ -119,7 +119,7 @@ Item {
             Rectangle {
                 objectName: "detailDescription"
                 width: parent.width
-                visible: (layer.detail.description || "").length > 0
+                visible: (detailLayer.detail.description || "").length > 0
                 height: Math.max(70, descText.implicitHeight + 2 * Theme.spaceS)
                 radius: Theme.radiusS
                 color: "#2E2D40"
@@ -127,7 +127,7 @@ Item {
                     id: descText
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.spaceM
-                    text: layer.detail.description || ""
+                    text: detailLayer.detail.description || ""
                     color: "#E6E8F2"
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
