@@ -8,11 +8,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QScreen>
 #include <QFileInfo>
 #include <QImage>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +33,16 @@ void AppShell::configure_application() {
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
     QGuiApplication::setFont(font);
+}
+
+QSize AppShell::fitted_window_size(const QSize& available) {
+    constexpr double STAGE_W = 720.0;
+    constexpr double STAGE_H = 1280.0;
+    constexpr double ROOM = 0.92;  // leave some of the screen to the desktop
+    if (available.width() <= 0 || available.height() <= 0) return {720, 1280};
+    const double height = std::floor(std::min({STAGE_H, available.height() * ROOM,
+                                               available.width() * ROOM * STAGE_H / STAGE_W}));
+    return {static_cast<int>(std::lround(height * STAGE_W / STAGE_H)), static_cast<int>(height)};
 }
 
 void AppShell::prepare_engine(QQmlEngine& engine) {
@@ -62,11 +74,16 @@ void AppShell::register_fonts() {
 
 bool AppShell::load(const ShellOptions& options) {
     register_fonts();
+    QSize size(options.window_width, options.window_height);
+    if (size.width() <= 0 || size.height() <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        size = fitted_window_size(screen ? screen->availableGeometry().size() : QSize());
+    }
     _engine.setInitialProperties({
         {QStringLiteral("router"), QVariant::fromValue(&_router)},
         {QStringLiteral("startFullScreen"), options.fullscreen},
-        {QStringLiteral("startWidth"), options.window_width},
-        {QStringLiteral("startHeight"), options.window_height},
+        {QStringLiteral("startWidth"), size.width()},
+        {QStringLiteral("startHeight"), size.height()},
     });
     _engine.load(QUrl(QStringLiteral("qrc:/Deskfish/Main.qml")));
     const QList<QObject*> roots = _engine.rootObjects();

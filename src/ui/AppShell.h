@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 
 namespace deskfish {
@@ -31,6 +32,10 @@ public:
     // The application-wide look: the Basic controls style (which we restyle) and the UI font
     // with its colour-emoji fallback. Call once, right after QGuiApplication exists.
     static void configure_application();
+
+    // The window size the game opens at on a screen with this much room: 9:16, as tall as
+    // 92% of the room allows, never taller than the 1280 stage.
+    static QSize fitted_window_size(const QSize& available);
 
     // Points an engine at the game's QML module; every engine that loads our QML needs it.
     static void prepare_engine(QQmlEngine& engine);

@@ -72,6 +72,20 @@ class StageDefaultSizeTest : public ShellFixture {};
 
 // Without a size of our own the window is 9:16, as tall as the screen comfortably allows and
 // never taller than the stage itself.
+TEST(FittedWindowSize, NineBySixteenInsideTheRoom) {
+    struct Case {
+        QSize available;
+        QSize expected;
+    };
+    for (const Case& c : {Case{{1920, 1080}, {559, 993}},    // a landscape monitor: height decides
+                          Case{{2560, 1600}, {720, 1280}},   // plenty of room: the stage's own size
+                          Case{{600, 1400}, {552, 981}},     // a narrow portrait screen: width decides
+                          Case{{0, 0}, {720, 1280}}}) {      // no screen known
+        EXPECT_EQ(AppShell::fitted_window_size(c.available), c.expected)
+            << c.available.width() << "x" << c.available.height();
+    }
+}
+
 TEST_F(StageDefaultSizeTest, OpensAtNineBySixteenFittingTheScreen) {
     open(0, 0);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -12,15 +12,10 @@ Window {
     property int startWidth: 0
     property int startHeight: 0
 
-    // A 9:16 window as tall as the screen comfortably allows, never taller than the stage.
-    readonly property int fittedHeight: {
-        const h = Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight * 0.92 : Theme.stageHeight
-        const w = Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth * 0.92 : Theme.stageWidth
-        return Math.floor(Math.min(Theme.stageHeight, h, w * Theme.stageHeight / Theme.stageWidth))
-    }
-
-    width: startWidth > 0 ? startWidth : Math.round(fittedHeight * Theme.stageWidth / Theme.stageHeight)
-    height: startHeight > 0 ? startHeight : fittedHeight
+    // The shell picks the size (a 9:16 fit to the screen unless asked otherwise) once, at start;
+    // later changes of the screen leave the player's window alone.
+    width: startWidth > 0 ? startWidth : Theme.stageWidth
+    height: startHeight > 0 ? startHeight : Theme.stageHeight
     minimumWidth: 180
     minimumHeight: 320
     visible: true
