@@ -139,7 +139,7 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
-                objectName: "cardHint"
+                objectName: root.shop ? "cardHint" : ""
                 text: root.card.hint || ""
                 visible: !root.selectable && text.length > 0
                 color: root.card.hintColor || "#fb7a6b"
@@ -252,7 +252,7 @@ Item {
         }
         Text {
             Layout.fillWidth: true
-            objectName: "cardHint"
+            objectName: root.shop ? "" : "cardHint"
             horizontalAlignment: Text.AlignHCenter
             text: root.card.hint || ""
             visible: !root.selectable && text.length > 0
