@@ -47,6 +47,25 @@ protected:
         click(item(name));
     }
 
+    // Waits for the turn's result panel, dismissing achievement popups on the way.
+    bool wait_result(std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        for (int popups = 0; popups < 5; ++popups) {
+            if (!wait_until([&] { return shown(QStringLiteral("turnResultPanel")) || shown(QStringLiteral("achievementPopup")); },
+                            timeout))
+                return false;
+            if (shown(QStringLiteral("turnResultPanel"))) return true;
+            if (!popup_shot) {
+                popup_shot = true;
+                shot(QStringLiteral("game_achievement_popup"));
+            }
+            settle();
+            click(item(QStringLiteral("popupButton")));
+            wait_until([&] { return !shown(QStringLiteral("achievementPopup")); });
+        }
+        return shown(QStringLiteral("turnResultPanel"));
+    }
+    bool popup_shot = false;
+
     // Plays turns by clicking (work and fake work by turns, so the run lives to its end),
     // continuing every panel, until the screen switches away or the day-end panel of the
     // `days`-th day played is up. Returns the turns played.
@@ -65,7 +84,7 @@ protected:
             const QString slot = turns % 2 == 0 ? QStringLiteral("optionSlot0") : QStringLiteral("optionSlot1");
             if (!wait_shown(slot)) break;
             click(item(slot));
-            if (!wait_shown(QStringLiteral("turnResultPanel"))) break;
+            if (!wait_result()) break;
             ++turns;
             if (turns == 1 && days == 1000) shot(QStringLiteral("game_turn_result"));
             if (turns == 8 && days == 1000) shot(QStringLiteral("game_turn_result_payday"));
@@ -103,7 +122,7 @@ TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
     // Two turns into day 3; they are lost on leaving.
     for (int turn = 0; turn < 2; ++turn) {
         click(item(QStringLiteral("optionSlot0")));
-        ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+        ASSERT_TRUE(wait_result());
         click(item(QStringLiteral("continueButton")));
         ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     }
@@ -133,7 +152,7 @@ TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
     ASSERT_TRUE(wait_shown(QStringLiteral("bossCheckQTE"))) << "no boss-check overlay";
     EXPECT_FALSE(shown(QStringLiteral("turnResultPanel")));
     // Nobody mashes: the game runs out and reports the loss.
-    ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel"), std::chrono::seconds(20)));
+    ASSERT_TRUE(wait_result(std::chrono::seconds(20)));
     QQuickItem* body = item(QStringLiteral("resultBody"));
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->property("text").toString().contains(QStringLiteral("—— 老板检查 ——")));
@@ -145,7 +164,7 @@ TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
 TEST_F(GameScreenRunTest, KeyboardPlaysATurnAndEscapeLeaves) {
     open_game("easy_7d");
     QTest::keyClick(shell->window(), Qt::Key_1);
-    ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+    ASSERT_TRUE(wait_result());
     EXPECT_EQ(state().current_hour, 10);
     QTest::keyClick(shell->window(), Qt::Key_2);
     settle();
@@ -154,7 +173,7 @@ TEST_F(GameScreenRunTest, KeyboardPlaysATurnAndEscapeLeaves) {
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     QTest::keyClick(shell->window(), Qt::Key_2);
-    ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+    ASSERT_TRUE(wait_result());
     EXPECT_EQ(state().current_hour, 11);
 
     QTest::keyClick(shell->window(), Qt::Key_Escape);
@@ -177,7 +196,7 @@ TEST_F(GameScreenRunTest, DangerLooksAtFullAndHalfSize) {
         state().money = 260;
         state().current_day = 9;
         QTest::keyClick(shell->window(), Qt::Key_3);
-        ASSERT_TRUE(wait_shown(QStringLiteral("turnResultPanel")));
+        ASSERT_TRUE(wait_result());
         QQuickItem* header = item(QStringLiteral("resultHeader"));
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->property("text").toString(), QStringLiteral("风险结算"));
