@@ -74,6 +74,12 @@ void GameScreen::day_end_pressed() {
 void GameScreen::weekend_done(int next_day) {
     if (_left) return;
     GameState& state = *_services.state;
+    // The calendar only moves forward; a weekend reporting an earlier day would replay days.
+    if (next_day <= state.current_day) {
+        _services.log->warnf("GameScreen: 周末返回的日期 %d 不在第 %d 天之后，改为第 %d 天", next_day,
+                             state.current_day, state.current_day + 1);
+        next_day = state.current_day + 1;
+    }
     state.current_day = next_day;
     if (state.current_day > state.max_days) {
         end_run();

@@ -131,6 +131,19 @@ TEST_F(GameScreenDayTest, WeekendPastTheLastDayEndsTheRun) {
     EXPECT_EQ(view.screens, (std::vector<std::string>{"EndingShareScreen"}));
 }
 
+TEST_F(GameScreenDayTest, AWeekendReportingAnEarlierDayStillMovesTheCalendarOn) {
+    struct BackwardsWeekend final : WeekendPoint {
+        void show_weekend(int, std::function<void(int)> done) override { done(3); }
+    } weekend;
+    new_run("normal_15d", {.weekend = &weekend});
+    state().current_day = 5;
+    state().current_hour = 15;
+    work_turn();
+    EXPECT_EQ(state().current_day, 7);
+    EXPECT_EQ(state().current_hour, 9);
+    EXPECT_EQ(count_log_lines("GameScreen: 周末返回的日期 3"), 1);
+}
+
 TEST_F(GameScreenDayTest, EndOfDayCleansUpAndTheNextDayStartsWithItsEffects) {
     new_run("easy_7d");
     state().current_hour = 16;
