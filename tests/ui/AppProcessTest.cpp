@@ -1,11 +1,12 @@
 #include "support/UiHarness.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 
-#include <signal.h>
 
 namespace deskfish::test {
 namespace {
@@ -92,6 +93,17 @@ TEST_F(AppProcessTest, ScreenshotThenQuit) {
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(540, 960));
+}
+
+// Full screen takes the whole screen (the offscreen platform's, the same one this test sees).
+TEST_F(AppProcessTest, FullscreenFillsTheScreen) {
+    const QString shot = data_arg() + QStringLiteral("/full.png");
+    start({QStringLiteral("--data-dir"), data_arg(), QStringLiteral("--fullscreen"),
+           QStringLiteral("--screenshot"), shot, QStringLiteral("--quit-after"), QStringLiteral("800")});
+    EXPECT_EQ(finish(), 0) << err.toStdString();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QGuiApplication::primaryScreen()->size());
 }
 
 }  // namespace
