@@ -52,6 +52,32 @@ TEST_F(GameScreenDayTest, EasyRunOfFiveDays) {
     EXPECT_EQ(view.day_ends.size(), 4u);
 }
 
+TEST_F(GameScreenDayTest, EveryModeRunsItsDaysAndTurns) {
+    struct Case {
+        const char* mode;
+        int days;
+        int turns_per_day;
+    };
+    const Case cases[] = {{"easy_7d", 5, 8}, {"hard_30d", 30, 8}, {"office_party", 7, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        view = RecordingView();
+        user_data.files.clear();
+        new_run(c.mode);
+        // The calendar is under test, not the balance: every evening the player recovers.
+        for (int guard = 0; guard < 40 && view.screens.empty(); ++guard) {
+            finish_day();
+            state().health = 80;
+            state().stress = 40;
+            state().happiness = 50;
+            if (screen->day_end_shown()) screen->day_end_pressed();
+        }
+        EXPECT_EQ(view.screens, (std::vector<std::string>{"EndingShareScreen"}));
+        EXPECT_EQ(view.results.size(), static_cast<std::size_t>(c.days * c.turns_per_day));
+        EXPECT_EQ(view.day_ends.size(), static_cast<std::size_t>(c.days - 1));
+    }
+}
+
 TEST_F(GameScreenDayTest, NormalRunCallsTheShopAndWeekendOnTheirDays) {
     RecordingShop shop;
     RecordingWeekend weekend;

@@ -152,7 +152,8 @@ protected:
     // condition builds up and the boss never looks (with the default draws).
     void steady_turn() {
         const auto& recent = state().recent_actions;
-        press(!recent.empty() && recent.back() == "work_hard" ? "fake_work" : "work_hard");
+        const bool rest = !recent.empty() && recent.back() == "work_hard" && slot_of("fake_work") >= 0;
+        press(rest ? "fake_work" : "work_hard");
         screen->continue_pressed();
     }
     // Plays steady turns until the day-end panel, a hand-off point or a screen switch.
