@@ -95,6 +95,10 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     EXPECT_TRUE(text_of("highlightText0").startsWith(QStringLiteral("阳奉阴违大师【传奇】")));
     EXPECT_EQ(text_of("countLine"), QStringLiteral("本局解锁成就：4（普通 2 / 稀有 1 / 史诗 0 / 传奇 1）"));
     shot("ending_summary");
+    QQuickItem* scroller = item("summaryScroller");
+    ASSERT_NE(scroller, nullptr);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+    shot("ending_summary_highlights");
 
     click_to("backButton", QStringLiteral("EndingShareScreen"));
     EXPECT_EQ(text_of("endingTitle"), QStringLiteral("【传奇摸鱼王】"));
@@ -127,7 +131,7 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     EXPECT_EQ(shell->router().current(), QStringLiteral("Gallery"));
 
     // Scroll down to the endings and open the collapsed one (two mode tags).
-    QQuickItem* scroller = item("galleryScroller");
+    scroller = item("galleryScroller");
     ASSERT_NE(scroller, nullptr);
     QQuickItem* collapsed = item("card_collapsed");
     ASSERT_NE(collapsed, nullptr);

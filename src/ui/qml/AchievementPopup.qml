@@ -9,20 +9,20 @@ Item {
     objectName: "achievementPopup"
 
     property ScreenRouter router
-    readonly property alias logic: model
+    readonly property alias logic: popupModel
 
-    visible: model.shown
+    visible: popupModel.shown
     z: 90
 
     AchievementPopupModel {
-        id: model
+        id: popupModel
         router: root.router
     }
 
     // While a popup is up nothing behind it gets the keys. Only the showcase is dismissed by
     // Enter or Escape; the compact card waits for its button.
-    function accept() { if (model.showcase) model.dismiss() }
-    function cancel() { if (model.showcase) model.dismiss() }
+    function accept() { if (popupModel.showcase) popupModel.dismiss() }
+    function cancel() { if (popupModel.showcase) popupModel.dismiss() }
 
     // Pops in when shown.
     Item {
@@ -32,7 +32,7 @@ Item {
 
         states: State {
             name: "up"
-            when: model.shown
+            when: popupModel.shown
             PropertyChanges { target: content; opacity: 1 }
         }
         transitions: Transition {
@@ -42,15 +42,15 @@ Item {
 
         Loader {
             anchors.fill: parent
-            active: model.showcase
+            active: popupModel.showcase
             sourceComponent: AchievementShowcase {
-                model: model
+                model: popupModel
             }
         }
 
         Item {
             anchors.fill: parent
-            visible: !model.showcase
+            visible: !popupModel.showcase
 
             Rectangle {
                 anchors.fill: parent
@@ -78,8 +78,8 @@ Item {
                 radius: Theme.radiusL
                 color: "#27263A"
                 border.width: 3
-                border.color: model.titleColor
-                scale: model.shown ? 1.0 : 0.85
+                border.color: popupModel.titleColor
+                scale: popupModel.shown ? 1.0 : 0.85
                 Behavior on scale { NumberAnimation { duration: Theme.durationSlow; easing.type: Easing.OutBack } }
 
                 ColumnLayout {
@@ -99,7 +99,7 @@ Item {
                     }
                     Rectangle {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 340
+                        Layout.preferredHeight: 380
                         visible: picture.source.toString().length > 0
                         radius: Theme.radiusM
                         color: "#1B1A28"
@@ -108,10 +108,9 @@ Item {
                             id: picture
                             objectName: "popupPicture"
                             anchors.fill: parent
-                            source: model.texture
+                            source: popupModel.texture
                             sourceSize.width: 960
                             fillMode: Image.PreserveAspectCrop
-                            verticalAlignment: Image.AlignTop
                             smooth: true
                             mipmap: true
                         }
@@ -121,8 +120,8 @@ Item {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: model.title
-                        color: model.titleColor
+                        text: popupModel.title
+                        color: popupModel.titleColor
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontHeading
                         font.bold: true
@@ -132,7 +131,7 @@ Item {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: model.description
+                        text: popupModel.description
                         color: "#E6E8F2"
                         lineHeight: 1.2
                         font.family: Theme.fontFamily
@@ -143,8 +142,8 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: Theme.spaceS
                         Layout.preferredWidth: 360
-                        text: model.buttonText
-                        onClicked: model.dismiss()
+                        text: popupModel.buttonText
+                        onClicked: popupModel.dismiss()
                     }
                 }
             }

@@ -61,6 +61,7 @@ Item {
 
     Flickable {
         id: scroller
+        objectName: "summaryScroller"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: topBar.bottom

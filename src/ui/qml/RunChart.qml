@@ -18,7 +18,7 @@ Item {
         { key: "stress", label: "压力", color: Theme.stress }
     ]
 
-    implicitHeight: legend.implicitHeight + Theme.spaceS + 200
+    implicitHeight: legend.implicitHeight + Theme.spaceS + 180
 
     onPointsChanged: canvas.requestPaint()
     onMoneyMaxChanged: canvas.requestPaint()
