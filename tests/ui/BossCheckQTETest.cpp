@@ -126,7 +126,22 @@ TEST_F(BossCheckUiTest, TapGameInARealTurn) {
     EXPECT_EQ(shown().feedback_title, "切屏完成");
     shot(QStringLiteral("qte_tap_end"));
 
-    ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("turnResultPanel"))->isVisible(); }));
+    // Achievements the turn unlocked pop up first; each is dismissed like a player would.
+    const auto visible = [&](const QString& name) {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    };
+    for (int popups = 0; popups < 5 && !visible(QStringLiteral("turnResultPanel")); ++popups) {
+        ASSERT_TRUE(wait_until([&] {
+            return visible(QStringLiteral("turnResultPanel")) || visible(QStringLiteral("achievementPopup"));
+        }));
+        if (visible(QStringLiteral("achievementPopup"))) {
+            settle();
+            click(item(QStringLiteral("popupButton")));
+            wait_until([&] { return !visible(QStringLiteral("achievementPopup")); });
+        }
+    }
+    ASSERT_TRUE(visible(QStringLiteral("turnResultPanel")));
     EXPECT_FALSE(overlay()->isVisible());
     EXPECT_EQ(state().qte_success_count, 1);
     shot(QStringLiteral("qte_tap_turn_result"), 300);
@@ -264,9 +279,14 @@ TEST_F(BossCheckUiTest, TouchPressesCountOnceAndDragTheItem) {
     const QPoint from = centre_of(QStringLiteral("qteDragItem"));
     const QPoint to = centre_of(QStringLiteral("qteDragTarget"));
     QTest::touchEvent(window, touch).press(0, from, window);
-    for (int step = 1; step <= 6; ++step) QTest::touchEvent(window, touch).move(0, from + (to - from) * step / 6, window);
+    // Touch moves are delivered with the next frame, so each one gets a moment.
+    for (int step = 1; step <= 6; ++step) {
+        QTest::touchEvent(window, touch).move(0, from + (to - from) * step / 6, window);
+        settle(std::chrono::milliseconds(20));
+    }
     EXPECT_TRUE(shown().desk.over_target);
     QTest::touchEvent(window, touch).release(0, to, window);
+    settle(std::chrono::milliseconds(20));
     EXPECT_EQ(shown().feedback_title, "藏好了");
     ASSERT_TRUE(wait_report());
     EXPECT_EQ(state().qte_success_count, 2) << "the mash and the drag";
