@@ -17,8 +17,9 @@ namespace deskfish {
 // In the app, GameScreen.qml loads the overlays BossCheckQTE, AchievementPopup, WeekendScreen
 // and NightShopScreen by file name when the QML module has them, hands each its `router`, and
 // plugs the object in its `logic` property (a QObject that implements the matching point
-// below) into GameScreenModel. An overlay that has `accept()` or `cancel()` gets the Enter and
-// Escape inputs while it is visible.
+// below) into GameScreenModel. While an overlay is visible it takes Enter and Escape (its
+// `accept()` and `cancel()`, when it has them; otherwise they do nothing) and the number keys
+// press no option card.
 
 // The boss checked after the player's action (the check already came out true).
 struct BossCheckRequest {

@@ -25,11 +25,12 @@ Item {
     // `logic` is the hand-off point it serves. Listed in stacking order.
     readonly property var overlays: [bossOverlay, popupOverlay, weekendOverlay, shopOverlay]
 
-    // The visible overlay on top that takes the accept and cancel inputs, or null.
-    function keyOverlay(name: string): var {
+    // The visible overlay on top, or null. It takes the accept and cancel inputs; one that has
+    // no handler for an input swallows it, so nothing behind it reacts.
+    function topOverlay(): var {
         for (let i = overlays.length - 1; i >= 0; --i) {
             const item = overlays[i].item
-            if (item && item.visible && typeof item[name] === "function")
+            if (item && item.visible)
                 return item
         }
         return null
@@ -37,20 +38,22 @@ Item {
 
     // Enter continues the result panel or starts the next day.
     function accept() {
-        const overlay = keyOverlay("accept")
-        if (overlay)
-            overlay.accept()
-        else if (logic.resultVisible)
+        const overlay = topOverlay()
+        if (overlay) {
+            if (typeof overlay.accept === "function")
+                overlay.accept()
+        } else if (logic.resultVisible)
             logic.continuePressed()
         else if (logic.dayEndVisible)
             logic.dayEndPressed()
     }
     // Escape closes the result panel first; otherwise it is the back button.
     function cancel() {
-        const overlay = keyOverlay("cancel")
-        if (overlay)
-            overlay.cancel()
-        else if (logic.resultVisible)
+        const overlay = topOverlay()
+        if (overlay) {
+            if (typeof overlay.cancel === "function")
+                overlay.cancel()
+        } else if (logic.resultVisible)
             logic.continuePressed()
         else
             logic.backPressed()
@@ -59,7 +62,7 @@ Item {
     Keys.onPressed: (event) => {
         if (event.key >= Qt.Key_1 && event.key <= Qt.Key_5) {
             event.accepted = true
-            if (!event.isAutoRepeat && logic.optionsEnabled && !logic.resultVisible)
+            if (!event.isAutoRepeat && logic.optionsEnabled && !logic.resultVisible && !topOverlay())
                 logic.pressOption(event.key - Qt.Key_1)
         }
     }
