@@ -10,6 +10,7 @@
 // start time covers loading the binary, Qt and the QML. The platform is whatever
 // QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run).
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -269,6 +270,7 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QGuiApplication app(argc, argv);
     AppShell::configure_application();
+    std::printf("qt_ready_ms=%.2f\n", (now_ns() - t0) / 1e6);
     char data_template[] = "/tmp/deskfish-probe-XXXXXX";
     const std::filesystem::path data_dir = ::mkdtemp(data_template);
 
@@ -297,12 +299,14 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
         app_services = std::make_unique<AppServices>(AppPaths{.resources = resources, .data_dir = data_dir});
         services = &app_services->services();
     }
+    std::printf("services_ready_ms=%.2f\n", (now_ns() - t0) / 1e6);
     AppShell shell(*services);
     ShellOptions options;
     options.window_width = 720;
     options.window_height = 1280;
     options.start_screen = qte || run ? QStringLiteral("GameScreen") : QStringLiteral("MainMenu");
     if (!shell.load(options)) return 1;
+    std::printf("qml_loaded_ms=%.2f\n", (now_ns() - t0) / 1e6);
     FrameRecorder frames(shell.window());
     int code = 0;
     const auto finish = [&] {
@@ -324,6 +328,7 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
             code = 1;
             return finish();
         }
+        std::printf("screen_built_ms=%.2f\n", (screen_at - t0) / 1e6);
         std::printf("first_frame_ms=%.2f\n", (*frames.first_after(screen_at) - t0) / 1e6);
         if (scenario == "menu") return finish();
 
@@ -414,6 +419,11 @@ std::map<std::string, double> run_child(const char* self, const std::string& sce
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipe_fds[1], STDOUT_FILENO);
+        // Qt's chatter about the machine (no audio server, no runtime dir) stays out of the table.
+        if (!std::getenv("DESKFISH_PROBE_VERBOSE")) {
+            const int null_fd = ::open("/dev/null", O_WRONLY);
+            if (null_fd >= 0) ::dup2(null_fd, STDERR_FILENO);
+        }
         ::close(pipe_fds[0]);
         ::close(pipe_fds[1]);
         ::execl(self, self, "--child", scenario.c_str(), t0.c_str(), resources.c_str(), static_cast<char*>(nullptr));
@@ -500,6 +510,17 @@ int main(int argc, char** argv) {
                     low("first_frame_ms"), med("peak_rss_mb"), med("frame_median_ms"), med("frame_p99_ms"),
                     med("frame_max_ms"), med("frames_over_33ms"), extra,
                     failed ? (" (" + std::to_string(failed) + " runs failed)").c_str() : "");
+    }
+    // Where the menu's start time goes.
+    for (const std::string& scenario : scenarios) {
+        if (scenario != "menu") continue;
+        std::map<std::string, std::vector<double>> all;
+        for (int r = 0; r < runs; ++r)
+            for (const auto& [key, value] : run_child(argv[0], scenario, resources)) all[key].push_back(value);
+        std::printf("menu phases (median ms from process start): Qt ready %.1f, services %.1f, stage QML loaded %.1f, "
+                    "menu built %.1f, first frame %.1f\n",
+                    median(all["qt_ready_ms"]), median(all["services_ready_ms"]), median(all["qml_loaded_ms"]),
+                    median(all["screen_built_ms"]), median(all["first_frame_ms"]));
     }
     std::printf("first: process start to the first frame of the start screen (median; min beside it)\n"
                 "med/p99/max: frame intervals with frames requested back to back (median over runs)\n"
