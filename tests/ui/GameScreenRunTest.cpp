@@ -208,5 +208,22 @@ TEST_F(GameScreenRunTest, DangerLooksAtFullAndHalfSize) {
     }
 }
 
+// Payday and the day-end panel at half size; Enter goes on from both.
+TEST_F(GameScreenRunTest, DayEndAtHalfSizeAndEnterStartsTheNextDay) {
+    open_game("easy_7d", 360, 640);
+    state().current_hour = 16;
+    QTest::keyClick(shell->window(), Qt::Key_1);
+    ASSERT_TRUE(wait_result());
+    shot(QStringLiteral("game_payday_half"));
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    ASSERT_TRUE(wait_shown(QStringLiteral("dayEndPanel")));
+    shot(QStringLiteral("game_day_end_half"));
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
+    EXPECT_EQ(state().current_day, 2);
+    EXPECT_EQ(state().current_hour, 9);
+    EXPECT_TRUE(services.services().saves->has_run());
+}
+
 }  // namespace
 }  // namespace deskfish::test
