@@ -152,5 +152,36 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     EXPECT_TRUE(wait_until([&] { return old.isNull() && shell->router().current() == QStringLiteral("MainMenu"); }));
 }
 
+// A run fired on its first day: the red card with its 解雇 stamp and the days it lasted.
+TEST_F(EndingGalleryFlowTest, FiredOnTheFirstDay) {
+    GameState& s = *svc().state;
+    s.reset_for_new_game("easy_7d");
+    for (int i = 0; i < 5; ++i) {
+        s.suspicion = 20 * i;
+        s.stress = 40 + 10 * i;
+        s.push_recent_action(i % 2 ? "browse_phone" : "toilet");
+    }
+    s.qte_fail_count = 3;
+    s.set_flag("ending_type", "fired");
+    open(720, 1280, QStringLiteral("EndingShareScreen"));
+    EXPECT_EQ(text_of("endingTitle"), QStringLiteral("【开局即终局】"));
+    EXPECT_EQ(text_of("endingStampText"), QStringLiteral("解雇"));
+    EXPECT_FALSE(svc().saves->meta_has_cleared_mode("easy_7d"));
+    shot("ending_share_fired");
+
+    QTest::keyClick(shell->window(), Qt::Key_Return);  // Enter opens the details
+    ASSERT_TRUE(wait_until([&] { return shell->router().current() == QStringLiteral("EndingScreen") && screen(); }));
+    settle();
+    EXPECT_EQ(text_of("daysLine"), QStringLiteral("初级摸鱼侠（5天） · 撑到第 1 天"));
+    EXPECT_EQ(text_of("statText2"), QStringLiteral("警觉度：80 / 100 ⚠"));
+    EXPECT_EQ(text_of("countLine"), QStringLiteral("本局解锁成就：0"));
+    EXPECT_FALSE(item("highlightsHeading")->isVisible());
+    shot("ending_summary_fired");
+
+    QPointer<QQuickItem> old = screen();
+    QTest::keyClick(shell->window(), Qt::Key_Escape);  // Escape goes back to the card
+    EXPECT_TRUE(wait_until([&] { return old.isNull() && shell->router().current() == QStringLiteral("EndingShareScreen"); }));
+}
+
 }  // namespace
 }  // namespace deskfish::test

@@ -107,6 +107,26 @@ Item {
                 antialiasing: true
                 scale: 1.0
 
+                // A pale rim so the ink reads on art of its own colour; the frame itself
+                // stays unfilled.
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    radius: parent.radius + 3
+                    color: "transparent"
+                    border.width: 2
+                    border.color: "#B3FFFFFF"
+                    antialiasing: true
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: parent.border.width
+                    radius: Math.max(0, parent.radius - parent.border.width)
+                    color: "transparent"
+                    border.width: 2
+                    border.color: "#99FFFFFF"
+                    antialiasing: true
+                }
                 Text {
                     id: stampText
                     objectName: "endingStampText"
@@ -117,6 +137,8 @@ Item {
                     font.pixelSize: 64
                     font.weight: Font.Black
                     font.letterSpacing: 6
+                    style: Text.Outline
+                    styleColor: "#B3FFFFFF"
                 }
 
                 // Pressed down once, like a real stamp.
