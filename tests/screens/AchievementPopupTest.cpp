@@ -164,6 +164,24 @@ TEST_F(PopupInTheTurnTest, TurnResultWaitsForThePopup) {
     EXPECT_FALSE(screen->result_shown());
 }
 
+TEST_F(PopupInTheTurnTest, ALastTurnShowsItsPopupThenTheResultThenTheEnding) {
+    AchievementPopupQueue queue(services(), popups);
+    new_run("easy_7d", {.achievements = &queue});
+    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), Json::array({"rare_hemorrhoids"}));
+    state().health = 1;  // work_hard costs 1 health here: this turn collapses
+    press("work_hard");
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0].title, "久坐的代价");
+    EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
+    EXPECT_FALSE(screen->result_shown());
+
+    queue._on_achievement_popup_dismissed();
+    ASSERT_TRUE(screen->result_shown());
+    EXPECT_TRUE(view.screens.empty());
+    screen->continue_pressed();
+    EXPECT_EQ(view.screens, std::vector<std::string>{"EndingShareScreen"});
+}
+
 struct LookCase {
     const char* rarity;
     Rgb compact_title;

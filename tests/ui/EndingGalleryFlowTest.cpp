@@ -144,7 +144,7 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     ASSERT_TRUE(wait_until([&] { return item("galleryDetail")->isVisible(); }));
     EXPECT_EQ(text_of("detailPlaque"), QStringLiteral("[Game Over]"));
     shot("gallery_detail_game_over");
-    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    click(item("detailCard"));  // a press on the card itself closes the layer too
     ASSERT_TRUE(wait_until([&] { return !item("galleryDetail")->isVisible(); }));
 
     QPointer<QQuickItem> old = screen();
