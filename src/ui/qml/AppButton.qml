@@ -19,20 +19,16 @@ Button {
 
     readonly property int sink: down ? Theme.shadowOffsetSmall : 0
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-        Text {
-            id: label
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: control.sink - Theme.shadowOffsetSmall / 2
-            text: control.emoji.length > 0 ? control.emoji + "  " + control.text : control.text
-            font: control.font
-            color: control.quiet ? Theme.ink : Theme.textOnAccent
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, control.availableWidth)
-            horizontalAlignment: Text.AlignHCenter
-        }
+    // The label sinks with the face when pressed: padding moves its centre by half the sink.
+    contentItem: Text {
+        text: control.emoji.length > 0 ? control.emoji + "  " + control.text : control.text
+        font: control.font
+        color: control.quiet ? Theme.ink : Theme.textOnAccent
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        topPadding: 2 * control.sink
+        bottomPadding: Theme.shadowOffsetSmall
     }
 
     background: Item {
