@@ -8,8 +8,11 @@
 #include "rules/EndingResolver.h"
 #include "rules/GameState.h"
 #include "rules/SaveManager.h"
+#include "screens/AchievementPopupQueue.h"
 #include "screens/BossCheckFlow.h"
 #include "screens/BossCheckQTE.h"
+#include "screens/EndingScreen.h"
+#include "screens/EndingShareScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/NightShopScreen.h"
 #include "screens/ServiceSet.h"
@@ -87,7 +90,7 @@ class HeadlessGame::Session final : public GameScreenView,
                                     public BossCheckQTEView,
                                     public NightShopView,
                                     public WeekendView,
-                                    public AchievementPoint {
+                                    public AchievementPopupView {
 public:
     Session(HeadlessGame& game, Policy policy, double qte_win, std::uint64_t seed, const TurnHook& hook)
         : _game(game),
@@ -100,8 +103,9 @@ public:
           _flow(_s, _qte, *this),
           _shop(_s, *this),
           _weekend(_s, *this),
+          _popups(_s, *this),
           _screen(_s, *this,
-                  TurnSeams{.boss_check = &_flow, .achievements = this, .night_shop = &_shop, .weekend = &_weekend}) {}
+                  TurnSeams{.boss_check = &_flow, .achievements = &_popups, .night_shop = &_shop, .weekend = &_weekend}) {}
 
     RunResult run();
 
@@ -136,12 +140,12 @@ public:
     void show_weekend_page(const WeekendPage&) override {}
     void show_weekend_result(const WeekendResultPage&) override {}
     void hide_weekend() override {}
-    // AchievementPoint: the popups are seen and dismissed at once.
-    void present_achievements(const std::vector<AchievementRecord>& records, const TurnResult& result,
-                              std::function<void(const TurnResult&)> show) override {
-        for (const AchievementRecord& record : records) _result.achievements.push_back(record.id);
-        show(result);
+    // AchievementPopupView: the player dismisses each popup on the next step.
+    void show_achievement(const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&) override {
+        _popup_shown = true;
     }
+
 
 private:
     bool step();
@@ -150,6 +154,7 @@ private:
     void shop_choice();
     void weekend_choice();
     void finish();
+    void record_new_achievements();
     template <typename Item>
     int best_of(const std::vector<const Item*>& items, bool (*affordable)(const GameState&, const Item&),
                 double (*value)(Policy, const GameState&, const Item&), double* best_score);
@@ -164,13 +169,17 @@ private:
     BossCheckFlow _flow;
     NightShopScreen _shop;
     WeekendScreen _weekend;
+    AchievementPopupQueue _popups;
     GameScreen _screen;
     bool _alert_pending = false;
+    bool _popup_shown = false;
+    std::size_t _achievements_seen = 0;
     RunResult _result;
 };
 
 RunResult HeadlessGame::Session::run() {
     _result.mode = _s.state->mode;
+    _achievements_seen = _s.state->achievements.size();
     _screen.start();
     for (int i = 0; i < MAX_STEPS; ++i) {
         if (!_result.error.empty()) break;
@@ -201,6 +210,12 @@ bool HeadlessGame::Session::step() {
     }
     if (_weekend.shown()) {
         weekend_choice();
+        return true;
+    }
+    if (_popup_shown) {
+        _popup_shown = false;
+        _popups._on_achievement_popup_dismissed();
+        record_new_achievements();
         return true;
     }
     if (_screen.result_shown()) {
@@ -391,14 +406,52 @@ void HeadlessGame::Session::weekend_choice() {
     if (!_weekend.result_shown()) _result.error = "weekend plan was not taken";
 }
 
-// What the ending screen does on entering: the ending, its achievements, the meta record.
+// Unlocks show up in the run's list; anything new there since the last look is recorded.
+void HeadlessGame::Session::record_new_achievements() {
+    const std::vector<std::string>& held = _s.state->achievements;
+    for (; _achievements_seen < held.size(); ++_achievements_seen) _result.achievements.push_back(held[_achievements_seen]);
+}
+
+// The ending card (which records the ending and its achievements), its details, and back to
+// the menu, as a player leaves a finished run.
 void HeadlessGame::Session::finish() {
-    const GameState& state = *_s.state;
-    const EndingRecord ending = _s.endings->resolve_ending(state);
-    _result.ending_id = ending.id;
+    struct CardView final : EndingShareScreenView {
+        void show_card(const EndingShareCard& shown) override { card = shown; }
+        bool switch_screen(const std::string& name) override {
+            next = name;
+            return true;
+        }
+        EndingShareCard card;
+        std::string next;
+    } card_view;
+    struct SummaryView final : EndingScreenView {
+        void show_summary(const EndingSummary&) override { shown = true; }
+        bool switch_screen(const std::string& name) override {
+            next = name;
+            return true;
+        }
+        bool shown = false;
+        std::string next;
+    } summary_view;
+
+    EndingShareScreen card(_s, card_view);
+    card.start();
+    record_new_achievements();
+    const EndingRecord ending = _s.endings->resolve_ending(*_s.state);
+    _result.ending_id = card_view.card.ending_id;
     _result.ending_rarity = ending.rarity;
-    for (const AchievementRecord& record : _s.achievements->check_on_ending()) _result.achievements.push_back(record.id);
-    _s.saves->meta_record_ending(state.mode, ending.id);
+    if (ending.id != _result.ending_id) _result.error = "ending card shows '" + _result.ending_id + "', not " + ending.id;
+    card.details_pressed();
+    if (card_view.next != "EndingScreen") {
+        _result.error = "the ending card led to '" + card_view.next + "', not the summary";
+        return;
+    }
+    EndingScreen summary(_s, summary_view);
+    summary.start();
+    record_new_achievements();
+    summary.menu_pressed();
+    if (!summary_view.shown || summary_view.next != "MainMenu")
+        _result.error = "the summary led to '" + summary_view.next + "', not the menu";
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root, Files* user_data)

@@ -53,7 +53,7 @@ struct RunResult {
     int qte_played = 0;
     int qte_won = 0;
     int end_screens = 0;        // times the game screen left for the ending; 1 in a sound run
-    std::vector<std::string> achievements;  // unlock order: turn popups, then the ending's
+    std::vector<std::string> achievements;  // in unlock order, the ending's last
     std::vector<DayStats> days;
     std::string error;          // what went wrong when the run could not be played out
     int log_errors = 0;         // error lines the services logged during the run
@@ -91,7 +91,7 @@ public:
 };
 
 // The whole game without a window: the real services and screen logic (game screen, boss
-// check, night shop, weekend), with headless views that answer at once and a player that
+// check, night shop, weekend, achievement popups, ending card and summary), with headless views that answer at once and a player that
 // presses what its policy picks. Mini-games are played through their real input, won with
 // probability `qte_win`. One instance per thread; runs reuse its services.
 class HeadlessGame {
