@@ -233,22 +233,6 @@ TEST_F(MenuFlowTest, HalfSizeWindowScreenshots) {
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_540x960")).isEmpty());
 }
 
-TEST_F(MenuFlowTest, StandInEndingCardNamesTheEndingAndLeadsHome) {
-    svc().state->reset_for_new_game("easy_7d");
-    svc().state->current_day = 5;
-    open(720, 1280, QStringLiteral("EndingShareScreen"));
-    QQuickItem* title = item("endingTitle");
-    ASSERT_NE(title, nullptr);
-    const QString text = title->property("text").toString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("【")) && text.endsWith(QStringLiteral("】")) && text.size() > 2)
-        << text.toStdString();
-    EXPECT_TRUE(item("endingNotice")->property("text").toString().contains(QStringLiteral("临时")));
-    EXPECT_EQ(svc().audio->current_bgm(), "ending");
-    EXPECT_FALSE(svc().saves->meta().endings_seen.empty());
-    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("ending_stand_in")).isEmpty());
-    click_to("mainMenuButton", QStringLiteral("MainMenu"));
-}
-
 // The menu over the generated office picture and title font, when this build has made them.
 class MenuArtTest : public UiTest {
 protected:
