@@ -9,7 +9,7 @@ namespace deskfish {
 
 // What the compact card shows for one achievement.
 struct AchievementPopupCardText {
-    std::string title;   // "★ " and the title
+    std::string title;  // "★ " and the title
     Rgb title_color;
     std::string description;
     std::string button;  // "继续" when none was given
@@ -44,9 +44,11 @@ struct AchievementPopupCard {
 
     static Rgb title_color(std::string_view rarity);
     static AchievementPopupCardText compact(const std::string& title, const std::string& desc,
-                                            std::string_view rarity, const std::string& button_text);
+                                            std::string_view rarity,
+                                            const std::string& button_text);
     static AchievementShowcaseText showcase(const std::string& title, const std::string& desc,
-                                            std::string_view rarity, const std::string& button_text);
+                                            std::string_view rarity,
+                                            const std::string& button_text);
     // Which presentation the game screen uses: "showcase" in `override_value` (the
     // DESKFISH_ACHIEVEMENT_POPUP switch) or, without one, `style=showcase` in the [popup]
     // section of the display settings file; the compact card otherwise.

@@ -9,9 +9,9 @@ namespace deskfish {
 AchievementPopupQueue::AchievementPopupQueue(const Services& services, AchievementPopupView& view)
     : _services(services), _view(view) {}
 
-void AchievementPopupQueue::present_achievements(const std::vector<AchievementRecord>& records,
-                                                 const TurnResult& result,
-                                                 std::function<void(const TurnResult&)> show_result) {
+void AchievementPopupQueue::present_achievements(
+    const std::vector<AchievementRecord>& records, const TurnResult& result,
+    std::function<void(const TurnResult&)> show_result) {
     if (records.empty()) {
         if (show_result) show_result(result);
         return;
@@ -24,7 +24,9 @@ void AchievementPopupQueue::present_achievements(const std::vector<AchievementRe
     _show_next_achievement_popup();
 }
 
-void AchievementPopupQueue::_on_achievement_popup_dismissed() { _show_next_achievement_popup(); }
+void AchievementPopupQueue::_on_achievement_popup_dismissed() {
+    _show_next_achievement_popup();
+}
 
 void AchievementPopupQueue::_show_next_achievement_popup() {
     if (_achievement_popup_queue.empty()) {
@@ -36,11 +38,12 @@ void AchievementPopupQueue::_show_next_achievement_popup() {
 
     std::string texture;
     if (_services.achievements != nullptr && _services.resources != nullptr) {
-        if (auto art = _services.achievements->get_achievement_art(*_services.resources, record.id)) texture = *art;
+        if (auto art = _services.achievements->get_achievement_art(*_services.resources, record.id))
+            texture = *art;
     }
     const char* button = _achievement_popup_queue.empty() ? BUTTON_LAST : BUTTON_NEXT;
-    _view.show_achievement(record.title, record.desc, record.rarity.empty() ? "common" : record.rarity, texture,
-                           button);
+    _view.show_achievement(record.title, record.desc,
+                           record.rarity.empty() ? "common" : record.rarity, texture, button);
 }
 
 void AchievementPopupQueue::_show_pending_turn_result() {

@@ -22,7 +22,8 @@ public:
     // Uses achievements and resources for the art; either may be null (no picture then).
     AchievementPopupQueue(const Services& services, AchievementPopupView& view);
 
-    void present_achievements(const std::vector<AchievementRecord>& records, const TurnResult& result,
+    void present_achievements(const std::vector<AchievementRecord>& records,
+                              const TurnResult& result,
                               std::function<void(const TurnResult&)> show_result) override;
 
     // The overlay's `dismissed` event.

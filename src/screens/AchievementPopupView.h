@@ -9,8 +9,9 @@ namespace deskfish {
 class AchievementPopupView {
 public:
     virtual ~AchievementPopupView() = default;
-    virtual void show_achievement(const std::string& title, const std::string& desc, const std::string& rarity,
-                                  const std::string& texture, const std::string& button_text) = 0;
+    virtual void show_achievement(const std::string& title, const std::string& desc,
+                                  const std::string& rarity, const std::string& texture,
+                                  const std::string& button_text) = 0;
 };
 
 }  // namespace deskfish

@@ -49,7 +49,8 @@ long long total_actions(const GameState& state) {
 
 }  // namespace
 
-EndingScreen::EndingScreen(const Services& services, EndingScreenView& view) : _services(services), _view(view) {}
+EndingScreen::EndingScreen(const Services& services, EndingScreenView& view)
+    : _services(services), _view(view) {}
 
 int EndingScreen::rarity_weight(std::string_view rarity) {
     if (rarity == "legendary") return 4;
@@ -118,7 +119,9 @@ std::vector<EndingStatRow> EndingScreen::stat_rows(const GameState& state) {
 std::string EndingScreen::_pick_summary_line(const GameState& state) {
     const long long total = total_actions(state);
     if (total <= 0) return {};
-    const auto share = [&](const char* action) { return static_cast<double>(count_of(state, action)) / total; };
+    const auto share = [&](const char* action) {
+        return static_cast<double>(count_of(state, action)) / total;
+    };
     if (state.health <= 20) return "你的身体已经接近极限。";
     if (state.stress >= 80) return "压力几乎把你压垮了。";
     if (share("work_hard") > 0.5) return "你几乎把这局玩成了上班模拟器。";
@@ -126,7 +129,8 @@ std::string EndingScreen::_pick_summary_line(const GameState& state) {
     if (share("toilet") > 0.25) return "你在厕所待的时间比工位还长。";
     if (state.suspicion <= 10) return "老板几乎没有怀疑过你。";
     if (state.happiness >= 80) return "你看起来比大多数同事都开心。";
-    if (state.qte_success_count >= 3 && state.qte_fail_count == 0) return "每次老板来都被你完美化解。";
+    if (state.qte_success_count >= 3 && state.qte_fail_count == 0)
+        return "每次老板来都被你完美化解。";
     return "平平淡淡，又是普通的一周。";
 }
 
@@ -146,12 +150,14 @@ std::string EndingScreen::_populate_performance() const {
         }
         std::string name = *best;
         if (_services.data != nullptr) {
-            if (const Json* record = _services.data->get_action_config(*best)) name = json_string(*record, "name", *best);
+            if (const Json* record = _services.data->get_action_config(*best))
+                name = json_string(*record, "name", *best);
         }
         text += "\n" + strfmt("最常做：%s（%d 次）", name.c_str(), best_count);
     }
     if (state.qte_success_count > 0 || state.qte_fail_count > 0) {
-        text += "\n" + strfmt("老板检查：躲过 %d 次 / 被抓 %d 次", state.qte_success_count, state.qte_fail_count);
+        text += "\n" + strfmt("老板检查：躲过 %d 次 / 被抓 %d 次", state.qte_success_count,
+                              state.qte_fail_count);
     } else {
         text += "\n老板检查：本局未触发";
     }
@@ -202,20 +208,26 @@ void EndingScreen::_populate_highlights() {
         EndingHighlight slot;
         slot.id = e.id;
         slot.rarity = e.rarity;
-        slot.text = strfmt("%s【%s】\n  %s", e.title.c_str(), rarity_label(e.rarity).c_str(), e.desc.c_str());
+        slot.text = strfmt("%s【%s】\n  %s", e.title.c_str(), rarity_label(e.rarity).c_str(),
+                           e.desc.c_str());
         slot.color = highlight_color(e.rarity);
         if (_services.achievements != nullptr && _services.resources != nullptr) {
-            if (auto art = _services.achievements->get_achievement_art(*_services.resources, e.id)) slot.image = *art;
+            if (auto art = _services.achievements->get_achievement_art(*_services.resources, e.id))
+                slot.image = *art;
         }
         _summary.highlights.push_back(std::move(slot));
     }
 
     int common = 0, rare = 0, epic = 0, legendary = 0;
     for (const Entry& e : entries) {
-        if (e.rarity == "legendary") ++legendary;
-        else if (e.rarity == "epic") ++epic;
-        else if (e.rarity == "rare") ++rare;
-        else ++common;
+        if (e.rarity == "legendary")
+            ++legendary;
+        else if (e.rarity == "epic")
+            ++epic;
+        else if (e.rarity == "rare")
+            ++rare;
+        else
+            ++common;
     }
     _summary.count_line = strfmt("本局解锁成就：%d（普通 %d / 稀有 %d / 史诗 %d / 传奇 %d）",
                                  static_cast<int>(entries.size()), common, rare, epic, legendary);
@@ -239,8 +251,8 @@ void EndingScreen::start() {
     _populate_highlights();
 
     _summary.chart = state.stat_history;
-    _summary.chart.push_back({state.current_day, state.current_hour, state.money, state.happiness, state.health,
-                              state.suspicion, state.stress});
+    _summary.chart.push_back({state.current_day, state.current_hour, state.money, state.happiness,
+                              state.health, state.suspicion, state.stress});
     int money_max = 1;
     for (const StatPoint& p : _summary.chart) money_max = std::max(money_max, p.money);
     _summary.chart_money_max = money_max;
@@ -254,9 +266,13 @@ void EndingScreen::leave(const char* screen) {
     if (_view.switch_screen(screen)) _left = true;
 }
 
-void EndingScreen::back_pressed() { leave("EndingShareScreen"); }
+void EndingScreen::back_pressed() {
+    leave("EndingShareScreen");
+}
 
-void EndingScreen::menu_pressed() { leave("MainMenu"); }
+void EndingScreen::menu_pressed() {
+    leave("MainMenu");
+}
 
 bool EndingScreen::cancel_input() {
     back_pressed();

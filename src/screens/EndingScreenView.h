@@ -30,7 +30,7 @@ struct EndingSummary {
     std::string heading;
     std::string ending_id;
     std::string ending_rarity;
-    std::string title;      // "【 %s 】"
+    std::string title;  // "【 %s 】"
     std::string days_line;
     std::string money_line;
     std::vector<EndingStatRow> stats;

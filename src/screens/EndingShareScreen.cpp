@@ -78,7 +78,8 @@ void EndingShareScreen::start() {
     std::string art_key = ending.art_id.empty() ? ending.id : ending.art_id;
     if (art_key.empty()) art_key = DEFAULT_ART_KEY;
     if (_services.resources != nullptr) {
-        if (auto art = _services.endings->get_ending_art(*_services.resources, art_key)) _card.art = *art;
+        if (auto art = _services.endings->get_ending_art(*_services.resources, art_key))
+            _card.art = *art;
     }
     _view.show_card(_card);
 
@@ -93,9 +94,13 @@ void EndingShareScreen::leave(const char* screen) {
     if (_view.switch_screen(screen)) _left = true;
 }
 
-void EndingShareScreen::details_pressed() { leave("EndingScreen"); }
+void EndingShareScreen::details_pressed() {
+    leave("EndingScreen");
+}
 
-void EndingShareScreen::menu_pressed() { leave("MainMenu"); }
+void EndingShareScreen::menu_pressed() {
+    leave("MainMenu");
+}
 
 bool EndingShareScreen::cancel_input() {
     menu_pressed();

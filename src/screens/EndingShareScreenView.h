@@ -10,8 +10,8 @@ namespace deskfish {
 // Everything the ending card shows.
 struct EndingShareCard {
     std::string ending_id;
-    std::string rarity;       // "normal" when the ending has none
-    std::string title;        // "【%s】"
+    std::string rarity;  // "normal" when the ending has none
+    std::string title;   // "【%s】"
     Rgb title_color;
     std::string description;  // the first line only, trimmed
     std::string art;          // resource path; empty hides the picture

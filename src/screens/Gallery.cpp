@@ -32,42 +32,49 @@ std::string or_default(std::string_view value, std::string_view fallback) {
 Gallery::Gallery(const Services& services, GalleryView& view, bool unlock_all)
     : _services(services), _view(view), _unlock_all(unlock_all) {}
 
-std::string Gallery::mode_tags(const std::vector<std::string>& endings_seen, std::string_view ending_id) {
+std::string Gallery::mode_tags(const std::vector<std::string>& endings_seen,
+                               std::string_view ending_id) {
     std::string tags;
     for (const ModeTag& tag : MODE_LABEL) {
         const std::string key = std::string(tag.mode) + ":" + std::string(ending_id);
-        if (std::find(endings_seen.begin(), endings_seen.end(), key) == endings_seen.end()) continue;
+        if (std::find(endings_seen.begin(), endings_seen.end(), key) == endings_seen.end())
+            continue;
         if (!tags.empty()) tags += "·";
         tags += tag.label;
     }
     return tags;
 }
 
-GalleryCard Gallery::achievement_card(std::string_view id, std::string_view title, std::string_view desc,
-                                      std::string_view rarity) const {
+GalleryCard Gallery::achievement_card(std::string_view id, std::string_view title,
+                                      std::string_view desc, std::string_view rarity) const {
     GalleryCard card;
     card.id = id;
     card.title = or_default(title, id);
     card.rarity = or_default(rarity, "common");
     const GalleryLabel* label = find_label(RARITY_LABEL, card.rarity);
     card.tint = label ? label->color : WHITE;
-    card.unlocked = _unlock_all || (_services.saves != nullptr && _services.saves->meta_has_achievement(card.id));
+    card.unlocked = _unlock_all ||
+                    (_services.saves != nullptr && _services.saves->meta_has_achievement(card.id));
     if (!card.unlocked) return card;
     card.description = desc;
     if (_services.achievements != nullptr) {
-        if (auto def = _services.achievements->get_achievement_def(id)) card.description = def->desc;
+        if (auto def = _services.achievements->get_achievement_def(id))
+            card.description = def->desc;
     }
     if (_services.resources != nullptr) {
         if (_services.achievements != nullptr) {
-            if (auto art = _services.achievements->get_achievement_art(*_services.resources, id)) card.art = *art;
+            if (auto art = _services.achievements->get_achievement_art(*_services.resources, id))
+                card.art = *art;
         }
-        card.missing_art = !_services.resources->exists("assets/achievement_art/popup/" + card.id + ".webp");
+        card.missing_art =
+            !_services.resources->exists("assets/achievement_art/popup/" + card.id + ".webp");
     }
     return card;
 }
 
-GalleryCard Gallery::ending_card(std::string_view id, std::string_view title, std::string_view short_text,
-                                 std::string_view category, const std::vector<std::string>& seen) const {
+GalleryCard Gallery::ending_card(std::string_view id, std::string_view title,
+                                 std::string_view short_text, std::string_view category,
+                                 const std::vector<std::string>& seen) const {
     GalleryCard card;
     card.id = id;
     card.is_ending = true;
@@ -75,14 +82,16 @@ GalleryCard Gallery::ending_card(std::string_view id, std::string_view title, st
     card.rarity = or_default(category, "normal");
     const GalleryLabel* label = find_label(ENDING_CATEGORY_LABEL, card.rarity);
     card.tint = label ? label->color : WHITE;
-    card.unlocked = _unlock_all || (_services.saves != nullptr && _services.saves->meta_has_ending(card.id));
+    card.unlocked =
+        _unlock_all || (_services.saves != nullptr && _services.saves->meta_has_ending(card.id));
     if (!card.unlocked) return card;
     card.description = short_text;
     card.badge = mode_tags(seen, id);
     if (_services.resources != nullptr) {
         // By the ending's own id, also where the ending card uses another art key.
         if (_services.endings != nullptr) {
-            if (auto art = _services.endings->get_ending_art(*_services.resources, id)) card.art = *art;
+            if (auto art = _services.endings->get_ending_art(*_services.resources, id))
+                card.art = *art;
         }
         card.missing_art = !_services.resources->exists("assets/ending_art/" + card.id + ".webp");
     }
@@ -92,8 +101,9 @@ GalleryCard Gallery::ending_card(std::string_view id, std::string_view title, st
 void Gallery::start() {
     _groups.clear();
     _next_group = 0;
-    const std::vector<std::string> seen =
-        _services.saves != nullptr ? _services.saves->meta_get_endings_seen() : std::vector<std::string>{};
+    const std::vector<std::string> seen = _services.saves != nullptr
+                                              ? _services.saves->meta_get_endings_seen()
+                                              : std::vector<std::string>{};
 
     int achievements_unlocked = 0;
     std::vector<GalleryCard> achievements;
@@ -107,11 +117,13 @@ void Gallery::start() {
         endings.push_back(ending_card(def.id, def.title, def.short_text, def.category, seen));
         if (endings.back().unlocked) ++endings_unlocked;
     }
-    _progress = strfmt("成就 %d/%d · 结局 %d/%d", achievements_unlocked, static_cast<int>(achievements.size()),
-                       endings_unlocked, static_cast<int>(endings.size()));
+    _progress = strfmt("成就 %d/%d · 结局 %d/%d", achievements_unlocked,
+                       static_cast<int>(achievements.size()), endings_unlocked,
+                       static_cast<int>(endings.size()));
     _view.show_progress(_progress);
 
-    const auto add_groups = [this](const auto& table, const std::vector<GalleryCard>& cards, GalleryHeader header) {
+    const auto add_groups = [this](const auto& table, const std::vector<GalleryCard>& cards,
+                                   GalleryHeader header) {
         bool first = true;
         for (const GalleryLabel& row : table) {
             GalleryGroup group;
@@ -132,8 +144,10 @@ void Gallery::start() {
             first = false;
         }
     };
-    add_groups(RARITY_LABEL, achievements, {.icon = "🏆", .text = "A. 成就", .color = ACHIEVEMENT_HEADER_COLOR});
-    add_groups(ENDING_CATEGORY_LABEL, endings, {.icon = "🎬", .text = "B. 结局", .color = ENDING_HEADER_COLOR});
+    add_groups(RARITY_LABEL, achievements,
+               {.icon = "🏆", .text = "A. 成就", .color = ACHIEVEMENT_HEADER_COLOR});
+    add_groups(ENDING_CATEGORY_LABEL, endings,
+               {.icon = "🎬", .text = "B. 结局", .color = ENDING_HEADER_COLOR});
 }
 
 bool Gallery::add_next_group() {

@@ -75,13 +75,15 @@ public:
     // The detail view's looks for a rarity (an ending passes its category).
     static GalleryDetail detail_for(const GalleryCard& card);
     // "初·中·王" from the endings seen, in mode order.
-    static std::string mode_tags(const std::vector<std::string>& endings_seen, std::string_view ending_id);
+    static std::string mode_tags(const std::vector<std::string>& endings_seen,
+                                 std::string_view ending_id);
 
 private:
     GalleryCard achievement_card(std::string_view id, std::string_view title, std::string_view desc,
                                  std::string_view rarity) const;
-    GalleryCard ending_card(std::string_view id, std::string_view title, std::string_view short_text,
-                            std::string_view category, const std::vector<std::string>& seen) const;
+    GalleryCard ending_card(std::string_view id, std::string_view title,
+                            std::string_view short_text, std::string_view category,
+                            const std::vector<std::string>& seen) const;
 
     Services _services;
     GalleryView& _view;

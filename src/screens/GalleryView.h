@@ -12,11 +12,11 @@ struct GalleryCard {
     std::string id;
     bool is_ending = false;
     std::string title;
-    Rgb tint;              // the rarity or category colour (the border and title when unlocked)
+    Rgb tint;  // the rarity or category colour (the border and title when unlocked)
     bool unlocked = false;
-    std::string art;       // resource path; empty when locked or when no picture exists
+    std::string art;           // resource path; empty when locked or when no picture exists
     bool missing_art = false;  // the entry has no picture of its own ("缺图")
-    std::string badge;     // mode tags of an ending, "初·中·王"; empty for none
+    std::string badge;         // mode tags of an ending, "初·中·王"; empty for none
     std::string description;   // what the detail view shows
     std::string rarity;        // rarity of an achievement, category of an ending
 };
@@ -30,12 +30,12 @@ struct GalleryHeader {
 
 // One group: its sub-header and its grid, added to the list in one frame.
 struct GalleryGroup {
-    int index = 0;             // position among all groups, for card presses
-    bool has_header = false;   // a big header goes in front of this group
+    int index = 0;            // position among all groups, for card presses
+    bool has_header = false;  // a big header goes in front of this group
     GalleryHeader header;
     std::string label;
     Rgb color;
-    std::string count;         // "%d / %d", unlocked and all
+    std::string count;  // "%d / %d", unlocked and all
     std::vector<GalleryCard> cards;
 };
 

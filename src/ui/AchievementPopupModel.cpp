@@ -11,9 +11,13 @@ namespace deskfish {
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QColor colour(const Rgb& c) { return QColor::fromRgbF(c.r, c.g, c.b); }
+QColor colour(const Rgb& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b);
+}
 
 }  // namespace
 
@@ -25,7 +29,8 @@ void AchievementPopupModel::start(const Services& services) {
     _services = services;
     _queue = std::make_unique<AchievementPopupQueue>(services, *this);
     std::string settings;
-    if (services.user_data != nullptr && services.user_data->exists(AchievementPopupCard::SETTINGS_FILE)) {
+    if (services.user_data != nullptr &&
+        services.user_data->exists(AchievementPopupCard::SETTINGS_FILE)) {
         settings = services.user_data->read_text(AchievementPopupCard::SETTINGS_FILE).text;
     }
     const QByteArray override_value = qgetenv("DESKFISH_ACHIEVEMENT_POPUP");
@@ -39,9 +44,9 @@ void AchievementPopupModel::set_showcase(bool on) {
     emit styleChanged();
 }
 
-void AchievementPopupModel::present_achievements(const std::vector<AchievementRecord>& records,
-                                                 const TurnResult& result,
-                                                 std::function<void(const TurnResult&)> show_result) {
+void AchievementPopupModel::present_achievements(
+    const std::vector<AchievementRecord>& records, const TurnResult& result,
+    std::function<void(const TurnResult&)> show_result) {
     if (!_queue) {
         // Not started (no router yet): nothing to show the popups with.
         if (show_result) show_result(result);
@@ -67,7 +72,8 @@ void AchievementPopupModel::show_achievement(const std::string& title, const std
 void AchievementPopupModel::refresh_texts() {
     _rarity = q(_raw_rarity);
     if (_showcase) {
-        const AchievementShowcaseText t = AchievementPopupCard::showcase(_raw_title, _raw_desc, _raw_rarity, _raw_button);
+        const AchievementShowcaseText t =
+            AchievementPopupCard::showcase(_raw_title, _raw_desc, _raw_rarity, _raw_button);
         _title = q(t.title);
         _title_color = QColor(Qt::white);
         _rarity_line = q(t.rarity_line);
@@ -75,7 +81,8 @@ void AchievementPopupModel::refresh_texts() {
         _description = q(t.description);
         _button_text = q(t.button);
     } else {
-        const AchievementPopupCardText t = AchievementPopupCard::compact(_raw_title, _raw_desc, _raw_rarity, _raw_button);
+        const AchievementPopupCardText t =
+            AchievementPopupCard::compact(_raw_title, _raw_desc, _raw_rarity, _raw_button);
         _title = q(t.title);
         _title_color = colour(t.title_color);
         _rarity_line.clear();
@@ -96,9 +103,10 @@ void AchievementPopupModel::dismiss() {
     if (_queue) _queue->_on_achievement_popup_dismissed();
 }
 
-QVariantMap AchievementPopupModel::stageFor(double screen_width, double screen_height, double art_width,
-                                            double art_height) const {
-    const ShowcaseStage s = AchievementPopupCard::layout_stage(screen_width, screen_height, art_width, art_height);
+QVariantMap AchievementPopupModel::stageFor(double screen_width, double screen_height,
+                                            double art_width, double art_height) const {
+    const ShowcaseStage s =
+        AchievementPopupCard::layout_stage(screen_width, screen_height, art_width, art_height);
     return {{QStringLiteral("x"), s.x},
             {QStringLiteral("y"), s.y},
             {QStringLiteral("width"), s.width},

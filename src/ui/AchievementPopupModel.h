@@ -6,11 +6,11 @@
 #include "screens/AchievementPopupView.h"
 #include "screens/TurnSeams.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -19,7 +19,9 @@ namespace deskfish {
 // The game screen's achievement popup: the queue behind it and the texts of whichever
 // presentation is selected (`showcase`). Give this object to GameScreenModel as its
 // achievement point.
-class AchievementPopupModel : public ScreenModel, public AchievementPoint, public AchievementPopupView {
+class AchievementPopupModel : public ScreenModel,
+                              public AchievementPoint,
+                              public AchievementPopupView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
@@ -56,11 +58,13 @@ public:
                                      double art_height) const;
 
     // AchievementPoint
-    void present_achievements(const std::vector<AchievementRecord>& records, const TurnResult& result,
+    void present_achievements(const std::vector<AchievementRecord>& records,
+                              const TurnResult& result,
                               std::function<void(const TurnResult&)> show_result) override;
     // AchievementPopupView
-    void show_achievement(const std::string& title, const std::string& desc, const std::string& rarity,
-                          const std::string& texture, const std::string& button_text) override;
+    void show_achievement(const std::string& title, const std::string& desc,
+                          const std::string& rarity, const std::string& texture,
+                          const std::string& button_text) override;
 
 signals:
     void shownChanged();

@@ -6,9 +6,13 @@ namespace deskfish {
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QColor colour(const Rgb& c) { return QColor::fromRgbF(c.r, c.g, c.b); }
+QColor colour(const Rgb& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b);
+}
 
 }  // namespace
 
@@ -29,7 +33,9 @@ void EndingScreenModel::mainMenu() {
     if (_screen) _screen->menu_pressed();
 }
 
-bool EndingScreenModel::cancel() { return _screen && _screen->cancel_input(); }
+bool EndingScreenModel::cancel() {
+    return _screen && _screen->cancel_input();
+}
 
 void EndingScreenModel::show_summary(const EndingSummary& s) {
     _summary = {
@@ -53,7 +59,8 @@ void EndingScreenModel::show_summary(const EndingSummary& s) {
     }
     _highlights.clear();
     for (const EndingHighlight& h : s.highlights) {
-        const QUrl image = h.image.empty() || !router() ? QUrl() : router()->resource_url(q(h.image));
+        const QUrl image =
+            h.image.empty() || !router() ? QUrl() : router()->resource_url(q(h.image));
         _highlights.append(QVariantMap{{QStringLiteral("id"), q(h.id)},
                                        {QStringLiteral("text"), q(h.text)},
                                        {QStringLiteral("rarity"), q(h.rarity)},
@@ -73,6 +80,8 @@ void EndingScreenModel::show_summary(const EndingSummary& s) {
     emit summaryChanged();
 }
 
-bool EndingScreenModel::switch_screen(const std::string& name) { return ScreenModel::switch_screen(name); }
+bool EndingScreenModel::switch_screen(const std::string& name) {
+    return ScreenModel::switch_screen(name);
+}
 
 }  // namespace deskfish

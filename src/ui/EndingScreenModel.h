@@ -5,10 +5,10 @@
 #include "screens/EndingScreen.h"
 #include "screens/EndingScreenView.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

@@ -33,16 +33,24 @@ void EndingShareScreenModel::mainMenu() {
     if (_screen) _screen->menu_pressed();
 }
 
-bool EndingShareScreenModel::cancel() { return _screen && _screen->cancel_input(); }
+bool EndingShareScreenModel::cancel() {
+    return _screen && _screen->cancel_input();
+}
 
-bool EndingShareScreenModel::accept() { return _screen && _screen->accept_input(); }
+bool EndingShareScreenModel::accept() {
+    return _screen && _screen->accept_input();
+}
 
 void EndingShareScreenModel::show_card(const EndingShareCard& card) {
     _card = card;
-    _art = (card.art.empty() || !router()) ? QUrl() : router()->resource_url(QString::fromStdString(card.art));
+    _art = (card.art.empty() || !router())
+               ? QUrl()
+               : router()->resource_url(QString::fromStdString(card.art));
     emit cardChanged();
 }
 
-bool EndingShareScreenModel::switch_screen(const std::string& name) { return ScreenModel::switch_screen(name); }
+bool EndingShareScreenModel::switch_screen(const std::string& name) {
+    return ScreenModel::switch_screen(name);
+}
 
 }  // namespace deskfish

@@ -5,10 +5,10 @@
 #include "screens/EndingShareScreen.h"
 #include "screens/EndingShareScreenView.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

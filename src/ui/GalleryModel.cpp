@@ -7,9 +7,13 @@ namespace deskfish {
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QColor colour(const Rgb& c) { return QColor::fromRgbF(c.r, c.g, c.b); }
+QColor colour(const Rgb& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b);
+}
 
 }  // namespace
 
@@ -27,7 +31,9 @@ QUrl GalleryModel::art_url(const std::string& path) const {
     return path.empty() || !router() ? QUrl() : router()->resource_url(q(path));
 }
 
-bool GalleryModel::addNextGroup() { return _gallery && _gallery->add_next_group(); }
+bool GalleryModel::addNextGroup() {
+    return _gallery && _gallery->add_next_group();
+}
 
 QVariantMap GalleryModel::group(int index) const {
     if (index < 0 || index >= group_count()) return {};
@@ -46,7 +52,9 @@ void GalleryModel::back() {
     if (_gallery) _gallery->back_pressed();
 }
 
-bool GalleryModel::cancel() { return _gallery && _gallery->cancel_input(); }
+bool GalleryModel::cancel() {
+    return _gallery && _gallery->cancel_input();
+}
 
 void GalleryModel::show_progress(const std::string& line) {
     _progress = q(line);
@@ -100,6 +108,8 @@ void GalleryModel::hide_detail() {
     emit detailChanged();
 }
 
-bool GalleryModel::switch_screen(const std::string& name) { return ScreenModel::switch_screen(name); }
+bool GalleryModel::switch_screen(const std::string& name) {
+    return ScreenModel::switch_screen(name);
+}
 
 }  // namespace deskfish

@@ -5,10 +5,10 @@
 #include "screens/Gallery.h"
 #include "screens/GalleryView.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>

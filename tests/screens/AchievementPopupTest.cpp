@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "screens/AchievementPopupCard.h"
 #include "GameScreenTestSupport.h"
+#include "screens/AchievementPopupCard.h"
 
 namespace deskfish::test {
 namespace {
@@ -17,8 +17,9 @@ struct Popup {
 
 class RecordingPopups final : public AchievementPopupView {
 public:
-    void show_achievement(const std::string& title, const std::string& desc, const std::string& rarity,
-                          const std::string& texture, const std::string& button_text) override {
+    void show_achievement(const std::string& title, const std::string& desc,
+                          const std::string& rarity, const std::string& texture,
+                          const std::string& button_text) override {
         shown.push_back({title, desc, rarity, texture, button_text});
     }
     std::vector<Popup> shown;
@@ -33,8 +34,8 @@ TurnResult sample_result() {
 }
 
 bool same_result(const TurnResult& a, const TurnResult& b) {
-    return a.delta_text == b.delta_text && a.danger_lines == b.danger_lines && a.state_lines == b.state_lines &&
-           a.lines == b.lines && a.reward_lines == b.reward_lines;
+    return a.delta_text == b.delta_text && a.danger_lines == b.danger_lines &&
+           a.state_lines == b.state_lines && a.lines == b.lines && a.reward_lines == b.reward_lines;
 }
 
 class AchievementPopupQueueTest : public ::testing::Test {
@@ -54,9 +55,8 @@ protected:
 
     // Presents `records` and remembers what reaches the result panel.
     void present(std::vector<AchievementRecord> records) {
-        queue.present_achievements(records, sample_result(), [this](const TurnResult& r) {
-            results.push_back(r);
-        });
+        queue.present_achievements(records, sample_result(),
+                                   [this](const TurnResult& r) { results.push_back(r); });
     }
 
     MemoryLog log;
@@ -73,7 +73,8 @@ protected:
 };
 
 TEST_F(AchievementPopupQueueTest, OneRecordShowsOnePopupThenTheWholeHeldResult) {
-    present({{.id = "rare_hemorrhoids", .title = "久坐的代价", .desc = "屁股抗议", .rarity = "rare"}});
+    present(
+        {{.id = "rare_hemorrhoids", .title = "久坐的代价", .desc = "屁股抗议", .rarity = "rare"}});
     ASSERT_EQ(view.shown.size(), 1u);
     EXPECT_EQ(view.shown[0].title, "久坐的代价");
     EXPECT_EQ(view.shown[0].desc, "屁股抗议");
@@ -167,7 +168,8 @@ TEST_F(PopupInTheTurnTest, TurnResultWaitsForThePopup) {
 TEST_F(PopupInTheTurnTest, ALastTurnShowsItsPopupThenTheResultThenTheEnding) {
     AchievementPopupQueue queue(services(), popups);
     new_run("easy_7d", {.achievements = &queue});
-    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), Json::array({"rare_hemorrhoids"}));
+    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
+                     Json::array({"rare_hemorrhoids"}));
     state().health = 1;  // work_hard costs 1 health here: this turn collapses
     press("work_hard");
     ASSERT_EQ(popups.shown.size(), 1u);

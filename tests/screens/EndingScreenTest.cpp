@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/AudioManager.h"
 #include "GameScreenTestSupport.h"
+#include "rules/AudioManager.h"
 
 namespace deskfish::test {
 namespace {
@@ -41,8 +41,10 @@ protected:
 };
 
 TEST(EndingScreenBars, CellsRoundToTheNearestAndClamp) {
-    const std::pair<int, int> cases[] = {{50, 6}, {4, 0}, {5, 1}, {100, 12}, {0, 0}, {96, 12}, {-7, 0}, {140, 12}};
-    for (const auto& [value, cells] : cases) EXPECT_EQ(EndingScreen::bar_cells(value), cells) << value;
+    const std::pair<int, int> cases[] = {{50, 6}, {4, 0},   {5, 1},  {100, 12},
+                                         {0, 0},  {96, 12}, {-7, 0}, {140, 12}};
+    for (const auto& [value, cells] : cases)
+        EXPECT_EQ(EndingScreen::bar_cells(value), cells) << value;
     EXPECT_EQ(EndingScreen::bar_text(50), "  ██████░░░░░░");
     EXPECT_EQ(EndingScreen::bar_text(0), "  ░░░░░░░░░░░░");
 }
@@ -72,7 +74,8 @@ TEST_F(EndingScreenTest, StatRowsWarnAndColourByZone) {
         state().stress = 40;
         *state().stat_ref(c.stat) = c.value;
         const auto rows = EndingScreen::stat_rows(state());
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const EndingStatRow& r) { return r.stat == c.stat; });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const EndingStatRow& r) { return r.stat == c.stat; });
         ASSERT_NE(row, rows.end());
         EXPECT_EQ(row->text, c.text);
         EXPECT_EQ(row->color, c.color) << c.text;
@@ -113,24 +116,41 @@ TEST_F(EndingScreenTest, VerdictTakesTheFirstRuleThatHolds) {
         int health = 60, stress = 40, suspicion = 30, happiness = 60, won = 0, lost = 0;
         const char* line;
     };
-    const std::vector<std::pair<const char*, int>> even = {{"work_hard", 4}, {"fake_work", 4}, {"toilet", 1},
-                                                           {"browse_phone", 1}};
+    const std::vector<std::pair<const char*, int>> even = {
+        {"work_hard", 4}, {"fake_work", 4}, {"toilet", 1}, {"browse_phone", 1}};
     const Case cases[] = {
-        {.name = "health", .counts = {{"work_hard", 9}}, .health = 20, .stress = 90, .line = "你的身体已经接近极限。"},
-        {.name = "stress", .counts = {{"work_hard", 9}}, .stress = 80, .line = "压力几乎把你压垮了。"},
-        {.name = "work", .counts = {{"work_hard", 6}, {"toilet", 5}}, .line = "你几乎把这局玩成了上班模拟器。"},
+        {.name = "health",
+         .counts = {{"work_hard", 9}},
+         .health = 20,
+         .stress = 90,
+         .line = "你的身体已经接近极限。"},
+        {.name = "stress",
+         .counts = {{"work_hard", 9}},
+         .stress = 80,
+         .line = "压力几乎把你压垮了。"},
+        {.name = "work",
+         .counts = {{"work_hard", 6}, {"toilet", 5}},
+         .line = "你几乎把这局玩成了上班模拟器。"},
         {.name = "work_half_is_not_above",
          .counts = {{"work_hard", 5}, {"fake_work", 5}},
          .line = "平平淡淡，又是普通的一周。"},
-        {.name = "phone", .counts = {{"browse_phone", 4}, {"fake_work", 6}}, .line = "你大部分时间都在刷手机。"},
-        {.name = "toilet", .counts = {{"toilet", 3}, {"fake_work", 7}}, .line = "你在厕所待的时间比工位还长。"},
+        {.name = "phone",
+         .counts = {{"browse_phone", 4}, {"fake_work", 6}},
+         .line = "你大部分时间都在刷手机。"},
+        {.name = "toilet",
+         .counts = {{"toilet", 3}, {"fake_work", 7}},
+         .line = "你在厕所待的时间比工位还长。"},
         {.name = "toilet_quarter_is_not_above",
          .counts = {{"toilet", 1}, {"fake_work", 3}},
          .line = "平平淡淡，又是普通的一周。"},
         {.name = "unsuspected", .counts = even, .suspicion = 10, .line = "老板几乎没有怀疑过你。"},
         {.name = "happy", .counts = even, .happiness = 80, .line = "你看起来比大多数同事都开心。"},
         {.name = "flawless", .counts = even, .won = 3, .line = "每次老板来都被你完美化解。"},
-        {.name = "one_loss", .counts = even, .won = 5, .lost = 1, .line = "平平淡淡，又是普通的一周。"},
+        {.name = "one_loss",
+         .counts = even,
+         .won = 5,
+         .lost = 1,
+         .line = "平平淡淡，又是普通的一周。"},
         {.name = "no_actions", .counts = {}, .health = 5, .line = ""},
     };
     for (const Case& c : cases) {
@@ -149,11 +169,13 @@ TEST_F(EndingScreenTest, VerdictTakesTheFirstRuleThatHolds) {
 TEST_F(EndingScreenTest, PerformanceNamesTheFirstOfTheMostFrequent) {
     counts({{"toilet", 3}, {"work_hard", 5}, {"fake_work", 5}, {"mystery_action", 1}});
     state().qte_success_count = 2;
-    EXPECT_EQ(enter().performance, "共行动 14 回合\n最常做：认真工作（5 次）\n老板检查：躲过 2 次 / 被抓 0 次");
+    EXPECT_EQ(enter().performance,
+              "共行动 14 回合\n最常做：认真工作（5 次）\n老板检查：躲过 2 次 / 被抓 0 次");
 
     counts({{"mystery_action", 2}, {"toilet", 1}});
     state().qte_success_count = 0;
-    EXPECT_EQ(enter().performance, "共行动 3 回合\n最常做：mystery_action（2 次）\n老板检查：本局未触发")
+    EXPECT_EQ(enter().performance,
+              "共行动 3 回合\n最常做：mystery_action（2 次）\n老板检查：本局未触发")
         << "an action without a record shows its id";
 
     counts({});
@@ -171,11 +193,13 @@ TEST_F(EndingScreenTest, HighlightsByRarityThenLaterUnlock) {
     EXPECT_EQ(s.highlights[0].id, "legend_breakdown_sick_leave");
     EXPECT_EQ(s.highlights[1].id, "legend_hemorrhoids_toilet");
     EXPECT_EQ(s.highlights[2].id, "rare_hemorrhoids");
-    EXPECT_EQ(s.highlights[0].text, "请假键救我【传奇】\n  在崩溃的边缘，你按下请假键，救了自己一命。");
+    EXPECT_EQ(s.highlights[0].text,
+              "请假键救我【传奇】\n  在崩溃的边缘，你按下请假键，救了自己一命。");
     EXPECT_EQ(s.highlights[0].color, (Rgb{1.0, 0.85, 0.2}));
     EXPECT_EQ(s.highlights[2].color, (Rgb{0.4, 0.7, 1.0}));
     EXPECT_EQ(s.count_line, "本局解锁成就：4（普通 1 / 稀有 1 / 史诗 0 / 传奇 2）");
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "AchievementResolver: 找不到成就 id='not_in_the_catalogue'"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "AchievementResolver: 找不到成就 id='not_in_the_catalogue'"));
 }
 
 TEST_F(EndingScreenTest, HighlightImagesWhenArtExists) {
@@ -199,7 +223,8 @@ TEST_F(EndingScreenTest, NoAchievementsHideTheHighlights) {
 }
 
 TEST_F(EndingScreenTest, QueuedAchievementsJoinTheHighlights) {
-    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), Json::array({"rare_hemorrhoids"}));
+    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
+                     Json::array({"rare_hemorrhoids"}));
     const EndingSummary& s = enter();
     ASSERT_FALSE(s.highlights.empty());
     EXPECT_EQ(s.highlights[0].id, "rare_hemorrhoids");
@@ -241,7 +266,8 @@ TEST_F(EndingScreenTest, HistorySurvivesASaveAndOldSavesLoadWithout) {
 
     // Out-of-range points from a hand-edited file are bounded, and junk entries skipped.
     Json odd = state().to_dict();
-    odd["stat_history"] = Json::array({Json{{"day", 2}, {"money", -5}, {"health", 400}}, "junk", 7});
+    odd["stat_history"] =
+        Json::array({Json{{"day", 2}, {"money", -5}, {"health", 400}}, "junk", 7});
     state().from_dict(odd);
     ASSERT_EQ(state().stat_history.size(), 1u);
     EXPECT_EQ(state().stat_history[0].health, 100);

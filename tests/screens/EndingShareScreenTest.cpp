@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "GameScreenTestSupport.h"
 #include "rules/AudioManager.h"
 #include "rules/EndingResolver.h"
-#include "GameScreenTestSupport.h"
 
 namespace deskfish::test {
 namespace {
@@ -32,7 +32,8 @@ class EndingShareScreenTest : public GameScreenFixture {
 public:
     void SetUp() override {
         GameScreenFixture::SetUp();
-        for (const char* id : {"rare_4", "collapsed", "transcendent_fish", "happy_clockout", "default"})
+        for (const char* id :
+             {"rare_4", "collapsed", "transcendent_fish", "happy_clockout", "default"})
             resources.files[std::string("assets/ending_art/") + id + ".webp"] = "webp";
         resources.files["assets/sounds/bgm/ending.ogg"] = "ogg";
         build_services();
@@ -56,7 +57,8 @@ public:
     void legendary_run() {  // transcendent_fish in the easy mode
         state().reset_for_new_game("easy_7d");
         state().current_day = 5;
-        for (const auto& [id, n] : {std::pair{"fake_work", 4}, {"chat_coworker", 4}, {"toilet", 4}, {"work_hard", 18}})
+        for (const auto& [id, n] :
+             {std::pair{"fake_work", 4}, {"chat_coworker", 4}, {"toilet", 4}, {"work_hard", 18}})
             state().action_total_counts[id] = n;
         state().money = 500;
         state().happiness = 85;
@@ -66,8 +68,11 @@ public:
     void normal_run() {  // happy_clockout
         state().reset_for_new_game("normal_15d");
         state().current_day = 15;
-        for (const auto& [id, n] :
-             {std::pair{"work_hard", 8}, {"fake_work", 6}, {"chat_coworker", 4}, {"browse_phone", 4}, {"toilet", 4}})
+        for (const auto& [id, n] : {std::pair{"work_hard", 8},
+                                    {"fake_work", 6},
+                                    {"chat_coworker", 4},
+                                    {"browse_phone", 4},
+                                    {"toilet", 4}})
             state().action_total_counts[id] = n;
         state().money = 900;
         state().happiness = 85;
@@ -89,14 +94,14 @@ TEST_F(EndingShareScreenTest, CardByEnding) {
         const char* art;
     };
     const Case cases[] = {
-        {"fired_day_1", &EndingShareScreenTest::fired_on_day_one, "【开局即终局】", "解雇", STAMP_RED, BORDER_RED,
-         "assets/ending_art/rare_4.webp"},
-        {"collapsed", &EndingShareScreenTest::collapsed_on_day_three, "【过劳倒下】", "倒下", STAMP_RED, BORDER_RED,
-         "assets/ending_art/collapsed.webp"},
-        {"legendary", &EndingShareScreenTest::legendary_run, "【传奇摸鱼王】", "通关", STAMP_ORANGE, BORDER_GOLD,
-         "assets/ending_art/transcendent_fish.webp"},
-        {"normal", &EndingShareScreenTest::normal_run, "【开心下班人】", "通关", STAMP_RED, BORDER_BLUE,
-         "assets/ending_art/happy_clockout.webp"},
+        {"fired_day_1", &EndingShareScreenTest::fired_on_day_one, "【开局即终局】", "解雇",
+         STAMP_RED, BORDER_RED, "assets/ending_art/rare_4.webp"},
+        {"collapsed", &EndingShareScreenTest::collapsed_on_day_three, "【过劳倒下】", "倒下",
+         STAMP_RED, BORDER_RED, "assets/ending_art/collapsed.webp"},
+        {"legendary", &EndingShareScreenTest::legendary_run, "【传奇摸鱼王】", "通关", STAMP_ORANGE,
+         BORDER_GOLD, "assets/ending_art/transcendent_fish.webp"},
+        {"normal", &EndingShareScreenTest::normal_run, "【开心下班人】", "通关", STAMP_RED,
+         BORDER_BLUE, "assets/ending_art/happy_clockout.webp"},
     };
     for (const Case& c : cases) {
         (this->*c.setup)();
@@ -113,7 +118,8 @@ TEST_F(EndingShareScreenTest, CardByEnding) {
 
 TEST_F(EndingShareScreenTest, TitleColoursByRarityWithNormalForTheUnknown) {
     const auto card_of = [](const char* rarity) {
-        return EndingShareScreen::build_card({.id = "x", .title = "t", .description = "d", .rarity = rarity, .art_id = ""});
+        return EndingShareScreen::build_card(
+            {.id = "x", .title = "t", .description = "d", .rarity = rarity, .art_id = ""});
     };
     EXPECT_EQ(card_of("legendary").title_color, (Rgb{1.0, 0.88, 0.45}));
     EXPECT_EQ(card_of("normal").title_color, (Rgb{0.78, 0.92, 1.0}));
@@ -159,11 +165,13 @@ TEST_F(EndingShareScreenTest, GameOverDoesNotClearTheMode) {
 
 TEST_F(EndingShareScreenTest, EndOfRunAchievementsUnlockOnEntering) {
     normal_run();
-    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), Json::array({"rare_hemorrhoids"}));
+    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
+                     Json::array({"rare_hemorrhoids"}));
     enter();
     EXPECT_TRUE(services().saves->meta_has_achievement("rare_hemorrhoids"));
-    EXPECT_NE(std::find(state().achievements.begin(), state().achievements.end(), "rare_hemorrhoids"),
-              state().achievements.end());
+    EXPECT_NE(
+        std::find(state().achievements.begin(), state().achievements.end(), "rare_hemorrhoids"),
+        state().achievements.end());
 }
 
 TEST_F(EndingShareScreenTest, ButtonsLeadOnOnce) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/EndingCatalog.h"
 #include "GameScreenTestSupport.h"
+#include "rules/EndingCatalog.h"
 
 namespace deskfish::test {
 namespace {
@@ -39,10 +39,12 @@ protected:
     void open_gallery() {
         gallery = std::make_unique<Gallery>(services(), gallery_view);
         gallery->start();
-        while (gallery->add_next_group()) {}
+        while (gallery->add_next_group()) {
+        }
     }
     // The card of an id, with its group and place, among the groups added.
-    const GalleryCard* card(const std::string& id, int* group = nullptr, int* index = nullptr) const {
+    const GalleryCard* card(const std::string& id, int* group = nullptr,
+                            int* index = nullptr) const {
         for (const GalleryGroup& g : gallery_view.groups) {
             for (std::size_t i = 0; i < g.cards.size(); ++i) {
                 if (g.cards[i].id != id) continue;
@@ -89,7 +91,8 @@ TEST_F(GalleryTest, GroupsArriveOnePerCallInTheirOrder) {
     EXPECT_FALSE(gallery_view.progress.empty());
     ASSERT_TRUE(gallery->add_next_group());
     EXPECT_EQ(gallery_view.groups.size(), 1u);
-    while (gallery->add_next_group()) {}
+    while (gallery->add_next_group()) {
+    }
     EXPECT_TRUE(gallery->complete());
 
     std::vector<std::string> labels;
@@ -98,7 +101,8 @@ TEST_F(GalleryTest, GroupsArriveOnePerCallInTheirOrder) {
         labels.push_back(g.label);
         cards += g.cards.size();
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"传奇", "史诗", "稀有", "普通", "传说结局", "常规结局", "Game Over"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"传奇", "史诗", "稀有", "普通", "传说结局",
+                                                "常规结局", "Game Over"}));
     EXPECT_EQ(cards, ACHIEVEMENT_COUNT + ENDING_COUNT);
     EXPECT_TRUE(gallery_view.groups[0].has_header);
     EXPECT_EQ(gallery_view.groups[0].header.text, "A. 成就");
@@ -218,7 +222,8 @@ TEST_F(GalleryTest, PressesOutsideTheAddedGroupsAreIgnored) {
     gallery->press_card(0, 0);
     gallery->press_card(-1, 0);
     gallery->press_card(99, 0);
-    while (gallery->add_next_group()) {}
+    while (gallery->add_next_group()) {
+    }
     gallery->press_card(2, 999);
     EXPECT_TRUE(gallery_view.details.empty());
 }

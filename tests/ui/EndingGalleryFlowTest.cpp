@@ -18,7 +18,9 @@ namespace {
 class EndingGalleryFlowTest : public ShellFixture {
 protected:
     const Services& svc() const { return services.services(); }
-    QQuickItem* item(const char* name) const { return find_item(screen(), QString::fromUtf8(name)); }
+    QQuickItem* item(const char* name) const {
+        return find_item(screen(), QString::fromUtf8(name));
+    }
     QString text_of(const char* name) const {
         QQuickItem* found = item(name);
         return found ? found->property("text").toString() : QString();
@@ -50,8 +52,8 @@ protected:
         s.stress = 25;
         s.suspicion = 12;
         s.qte_success_count = 2;
-        s.achievements = {"common_work_hard_t1", "rare_unlock_chat_friend", "legend_reliable_sneaky_slack",
-                          "common_toilet_t1"};
+        s.achievements = {"common_work_hard_t1", "rare_unlock_chat_friend",
+                          "legend_reliable_sneaky_slack", "common_toilet_t1"};
         for (const std::string& id : s.achievements) svc().saves->meta_unlock_achievement(id);
         // From earlier runs.
         svc().saves->meta_unlock_achievement("epic_swing_route");
@@ -64,8 +66,10 @@ protected:
         ASSERT_NE(b, nullptr) << button;
         QPointer<QQuickItem> old = screen();
         click(b);
-        ASSERT_TRUE(wait_until([&] { return old.isNull() && screen() && shell->router().current() == name; }))
-            << "still on " << shell->router().current().toStdString();
+        ASSERT_TRUE(wait_until([&] {
+            return old.isNull() && screen() && shell->router().current() == name;
+        })) << "still on "
+            << shell->router().current().toStdString();
         settle();
     }
     void shot(const char* name) {
@@ -93,24 +97,28 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     EXPECT_EQ(text_of("daysLine"), QStringLiteral("初级摸鱼侠（5天） · 共 5 天"));
     EXPECT_EQ(text_of("statText1"), QStringLiteral("健康：96 / 100"));
     EXPECT_TRUE(text_of("highlightText0").startsWith(QStringLiteral("阳奉阴违大师【传奇】")));
-    EXPECT_EQ(text_of("countLine"), QStringLiteral("本局解锁成就：4（普通 2 / 稀有 1 / 史诗 0 / 传奇 1）"));
+    EXPECT_EQ(text_of("countLine"),
+              QStringLiteral("本局解锁成就：4（普通 2 / 稀有 1 / 史诗 0 / 传奇 1）"));
     shot("ending_summary");
     QQuickItem* scroller = item("summaryScroller");
     ASSERT_NE(scroller, nullptr);
-    scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toDouble() - scroller->height());
     shot("ending_summary_highlights");
 
     click_to("backButton", QStringLiteral("EndingShareScreen"));
     EXPECT_EQ(text_of("endingTitle"), QStringLiteral("【传奇摸鱼王】"));
     const auto& seen = svc().saves->meta().endings_seen;
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), "easy_7d:transcendent_fish"), 1) << "recorded once";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "easy_7d:transcendent_fish"), 1)
+        << "recorded once";
 
     click_to("mainMenuButton", QStringLiteral("MainMenu"));
     settle(std::chrono::milliseconds(900));  // the menu's intro
     click_to("galleryButton", QStringLiteral("Gallery"));
-    ASSERT_TRUE(wait_until([&] { return screen()->property("objectName") == "gallery" &&
-                                        find_item(screen(), QStringLiteral("galleryGroup6")) != nullptr; }))
-        << "every group arrives within a few frames";
+    ASSERT_TRUE(wait_until([&] {
+        return screen()->property("objectName") == "gallery" &&
+               find_item(screen(), QStringLiteral("galleryGroup6")) != nullptr;
+    })) << "every group arrives within a few frames";
     EXPECT_EQ(text_of("progressLine"), QStringLiteral("成就 5/51 · 结局 2/23"));
     shot("gallery_top");
 
@@ -135,10 +143,12 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     ASSERT_NE(scroller, nullptr);
     QQuickItem* collapsed = item("card_collapsed");
     ASSERT_NE(collapsed, nullptr);
-    const QPointF at = collapsed->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+    const QPointF at =
+        collapsed->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
     scroller->setProperty("contentY", std::max(0.0, at.y() - 300.0));
     settle(std::chrono::milliseconds(300));
-    EXPECT_EQ(find_item(collapsed, QStringLiteral("modeBadge"))->property("text").toString(), QStringLiteral("初·王"));
+    EXPECT_EQ(find_item(collapsed, QStringLiteral("modeBadge"))->property("text").toString(),
+              QStringLiteral("初·王"));
     shot("gallery_endings");
     click(collapsed);
     ASSERT_TRUE(wait_until([&] { return item("galleryDetail")->isVisible(); }));
@@ -149,7 +159,8 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
 
     QPointer<QQuickItem> old = screen();
     QTest::keyClick(shell->window(), Qt::Key_Escape);
-    EXPECT_TRUE(wait_until([&] { return old.isNull() && shell->router().current() == QStringLiteral("MainMenu"); }));
+    EXPECT_TRUE(wait_until(
+        [&] { return old.isNull() && shell->router().current() == QStringLiteral("MainMenu"); }));
 }
 
 // A run fired on its first day: the red card with its 解雇 stamp and the days it lasted.
@@ -170,7 +181,8 @@ TEST_F(EndingGalleryFlowTest, FiredOnTheFirstDay) {
     shot("ending_share_fired");
 
     QTest::keyClick(shell->window(), Qt::Key_Return);  // Enter opens the details
-    ASSERT_TRUE(wait_until([&] { return shell->router().current() == QStringLiteral("EndingScreen") && screen(); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return shell->router().current() == QStringLiteral("EndingScreen") && screen(); }));
     settle();
     EXPECT_EQ(text_of("daysLine"), QStringLiteral("初级摸鱼侠（5天） · 撑到第 1 天"));
     EXPECT_EQ(text_of("statText2"), QStringLiteral("警觉度：80 / 100 ⚠"));
@@ -180,7 +192,9 @@ TEST_F(EndingGalleryFlowTest, FiredOnTheFirstDay) {
 
     QPointer<QQuickItem> old = screen();
     QTest::keyClick(shell->window(), Qt::Key_Escape);  // Escape goes back to the card
-    EXPECT_TRUE(wait_until([&] { return old.isNull() && shell->router().current() == QStringLiteral("EndingShareScreen"); }));
+    EXPECT_TRUE(wait_until([&] {
+        return old.isNull() && shell->router().current() == QStringLiteral("EndingShareScreen");
+    }));
 }
 
 }  // namespace

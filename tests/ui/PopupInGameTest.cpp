@@ -16,7 +16,9 @@ namespace {
 class PopupInGameTest : public ShellFixture {
 protected:
     GameState& state() { return *services.services().state; }
-    QQuickItem* item(const char* name) const { return find_item(screen(), QString::fromUtf8(name)); }
+    QQuickItem* item(const char* name) const {
+        return find_item(screen(), QString::fromUtf8(name));
+    }
     bool shown(const char* name) const {
         QQuickItem* found = item(name);
         return found && found->isVisible();
@@ -32,10 +34,12 @@ protected:
         state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
                          Json::array({"rare_hemorrhoids"}));
         open(720, 1280, QStringLiteral("GameScreen"));
-        ASSERT_TRUE(wait_until([&] { return shown("optionSlot0") && item("achievementPopup") != nullptr; }));
+        ASSERT_TRUE(wait_until(
+            [&] { return shown("optionSlot0") && item("achievementPopup") != nullptr; }));
         settle(std::chrono::milliseconds(300));
         click(item("optionSlot0"));
-        ASSERT_TRUE(wait_until([&] { return shown("achievementPopup"); })) << "the popup comes first";
+        ASSERT_TRUE(wait_until([&] { return shown("achievementPopup"); }))
+            << "the popup comes first";
         EXPECT_FALSE(shown("turnResultPanel"));
         settle(std::chrono::milliseconds(500));
     }
@@ -44,8 +48,9 @@ protected:
 TEST_F(PopupInGameTest, CompactCardThenTheResult) {
     open_with_an_unlock_queued();
     EXPECT_EQ(text_of("popupTitle"), QStringLiteral("★ 久坐的代价"));
-    EXPECT_EQ(find_item(item("popupCard"), QStringLiteral("popupButton"))->property("text").toString(),
-              QStringLiteral("查看结算"));
+    EXPECT_EQ(
+        find_item(item("popupCard"), QStringLiteral("popupButton"))->property("text").toString(),
+        QStringLiteral("查看结算"));
     save_screenshot(shell->window(), QStringLiteral("popup_compact"));
 
     // Enter does not dismiss the compact card, and Escape does not leave the game behind it.
