@@ -66,11 +66,13 @@ Item {
             Layout.fillWidth: true
             spacing: Theme.spaceM
             Rectangle {
-                Layout.preferredWidth: Math.min(modeText.implicitWidth + 2 * Theme.spaceM,
-                                                column.width - backButton.implicitWidth - Theme.spaceM)
+                implicitWidth: modeText.implicitWidth + 2 * Theme.spaceM
+                Layout.maximumWidth: Math.max(0, column.width - backButton.implicitWidth - Theme.spaceM)
                 implicitHeight: modeText.implicitHeight + Theme.spaceS
                 radius: height / 2
-                color: band.bandDeep
+                color: "#4A3F52"
+                border.color: "#806A4A"
+                border.width: Theme.borderWidth
                 Text {
                     id: modeText
                     objectName: "hudMode"
