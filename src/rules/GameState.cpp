@@ -113,8 +113,10 @@ void GameState::push_recent_action(const std::string& action_id) {
 }
 
 void GameState::record_stat_point() {
-    stat_history.push_back({current_day, current_hour, money, happiness, health, suspicion, stress});
-    if (static_cast<int>(stat_history.size()) > STAT_HISTORY_LIMIT) stat_history.erase(stat_history.begin());
+    stat_history.push_back(
+        {current_day, current_hour, money, happiness, health, suspicion, stress});
+    if (static_cast<int>(stat_history.size()) > STAT_HISTORY_LIMIT)
+        stat_history.erase(stat_history.begin());
 }
 
 void GameState::reset_daily_flags() {
@@ -368,9 +370,10 @@ void GameState::from_dict(const Json& data) {
     if (points && points->is_array()) {
         for (const Json& p : *points) {
             if (!p.is_object()) continue;
-            stat_history.push_back({json_int(p, "day", 1), json_int(p, "hour", 9), json_int(p, "money", 0),
-                                    clamp_stat(json_int(p, "happiness", 0)), clamp_stat(json_int(p, "health", 0)),
-                                    clamp_stat(json_int(p, "suspicion", 0)), clamp_stat(json_int(p, "stress", 0))});
+            stat_history.push_back(
+                {json_int(p, "day", 1), json_int(p, "hour", 9), json_int(p, "money", 0),
+                 clamp_stat(json_int(p, "happiness", 0)), clamp_stat(json_int(p, "health", 0)),
+                 clamp_stat(json_int(p, "suspicion", 0)), clamp_stat(json_int(p, "stress", 0))});
         }
         const auto excess = static_cast<long>(stat_history.size()) - STAT_HISTORY_LIMIT;
         if (excess > 0) stat_history.erase(stat_history.begin(), stat_history.begin() + excess);
