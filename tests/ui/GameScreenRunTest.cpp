@@ -158,6 +158,14 @@ TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
     EXPECT_TRUE(body->property("text").toString().contains(QStringLiteral("—— 老板检查 ——")));
     EXPECT_EQ(state().qte_fail_count, 1);
     shot(QStringLiteral("game_turn_result_boss"));
+
+    // The keys are the game screen's again once the overlay has gone.
+    services.random.default_uniform = 0.999;
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
+    QTest::keyClick(shell->window(), Qt::Key_1);
+    ASSERT_TRUE(wait_result());
+    EXPECT_EQ(state().current_hour, 11);
 }
 
 // Number keys press the cards, Enter continues, Escape closes the panel and then leaves.

@@ -19,6 +19,8 @@ Item {
         id: logic
         router: root.router
         onStatPulsed: (stat, rise) => hud.pulse(stat, rise)
+        // Back to choosing: the number keys are ours again, whatever overlay had them.
+        onOptionsEnabledChanged: if (optionsEnabled && root.parent) root.forceActiveFocus()
     }
 
     // The overlays of the screen that the game has, loaded with the router; each one's
