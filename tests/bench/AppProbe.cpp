@@ -6,21 +6,21 @@
 //
 // Scenarios: minimal, menu, gallery, qte_tap, qte_choice, qte_excuse, qte_drag_hide,
 // qte_rhythm, and run (a whole normal_15d run played through the window, for peak memory;
-// not in the default list, it takes a minute or two). Each run is a fresh process (the probe starts itself with --child), so the
-// start time covers loading the binary, Qt and the QML. The platform is whatever
-// QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run).
+// not in the default list, it takes a minute or two). Each run is a fresh process (the probe starts
+// itself with --child), so the start time covers loading the binary, Qt and the QML. The platform
+// is whatever QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run).
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,18 +36,18 @@
 #include <string>
 #include <vector>
 
+#include "AchievementPopupModel.h"
 #include "AppServices.h"
 #include "AppShell.h"
-#include "AchievementPopupModel.h"
 #include "BossCheckQTEModel.h"
 #include "GameScreenModel.h"
 #include "NightShopScreenModel.h"
 #include "WeekendScreenModel.h"
-#include "screens/BossCheckQTE.h"
 #include "rules/AudioBackend.h"
 #include "rules/Clock.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "screens/BossCheckQTE.h"
 #include "screens/ServiceSet.h"
 
 Q_IMPORT_QML_PLUGIN(DeskfishPlugin)
@@ -110,16 +110,22 @@ private:
     bool _continuous = false;
 };
 
-void print_frame_stats(const std::vector<std::int64_t>& frames, std::int64_t from, std::int64_t to) {
+void print_frame_stats(const std::vector<std::int64_t>& frames, std::int64_t from,
+                       std::int64_t to) {
     std::vector<double> gaps;
     for (std::size_t i = 1; i < frames.size(); ++i)
-        if (frames[i - 1] >= from && frames[i] <= to) gaps.push_back((frames[i] - frames[i - 1]) / 1e6);
+        if (frames[i - 1] >= from && frames[i] <= to)
+            gaps.push_back((frames[i] - frames[i - 1]) / 1e6);
     if (gaps.empty()) return;
     std::sort(gaps.begin(), gaps.end());
-    const auto at = [&](double q) { return gaps[std::min(gaps.size() - 1, static_cast<std::size_t>(q * gaps.size()))]; };
+    const auto at = [&](double q) {
+        return gaps[std::min(gaps.size() - 1, static_cast<std::size_t>(q * gaps.size()))];
+    };
     const long over = std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 33.0; });
-    std::printf("frames=%zu\nframe_median_ms=%.2f\nframe_p99_ms=%.2f\nframe_max_ms=%.2f\nframes_over_33ms=%ld\n",
-                gaps.size(), at(0.5), at(0.99), gaps.back(), over);
+    std::printf(
+        "frames=%zu\nframe_median_ms=%.2f\nframe_p99_ms=%.2f\nframe_max_ms=%.2f\nframes_over_33ms=%"
+        "ld\n",
+        gaps.size(), at(0.5), at(0.99), gaps.back(), over);
 }
 
 QQuickItem* find_item(QQuickItem* root, const QString& name) {
@@ -154,21 +160,27 @@ int child_minimal(std::int64_t t0) {
         "import QtQuick\nWindow { width: 720; height: 1280; visible: true\n"
         "  Rectangle { anchors.fill: parent; color: '#2d6a8f'\n"
         "    Text { anchors.centerIn: parent; text: '工位摸鱼记'; font.pixelSize: 48 } } }");
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects()[0]);
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects()[0]);
     if (!window) return 1;
     FrameRecorder frames(window);
-    poll(&app, 10000, [&] { return !frames.frames().empty(); }, [&](bool ok) {
-        if (ok) std::printf("first_frame_ms=%.2f\n", (frames.frames().front() - t0) / 1e6);
-        std::printf("peak_rss_mb=%.1f\n", peak_rss_mb());
-        app.exit(ok ? 0 : 1);
-    });
+    poll(
+        &app, 10000, [&] { return !frames.frames().empty(); },
+        [&](bool ok) {
+            if (ok) std::printf("first_frame_ms=%.2f\n", (frames.frames().front() - t0) / 1e6);
+            std::printf("peak_rss_mb=%.1f\n", peak_rss_mb());
+            app.exit(ok ? 0 : 1);
+        });
     return app.exec();
 }
 
 class SilentBackend final : public AudioBackend {
 public:
     bool has_bus(const std::string&) const override { return false; }
-    std::unique_ptr<AudioPlayer> create_player(const std::string&, bool) override { return nullptr; }
+    std::unique_ptr<AudioPlayer> create_player(const std::string&, bool) override {
+        return nullptr;
+    }
 };
 
 // The game's random source, with the next whole numbers forced (to pick a mini-game).
@@ -198,24 +210,35 @@ public:
     bool step() {
         QQuickItem* screen = _shell.router().screen();
         if (_shell.router().current() != QStringLiteral("GameScreen")) return false;
-        auto* game = screen ? qobject_cast<GameScreenModel*>(screen->property("model").value<QObject*>()) : nullptr;
+        auto* game =
+            screen ? qobject_cast<GameScreenModel*>(screen->property("model").value<QObject*>())
+                   : nullptr;
         if (!game) return true;
-        auto* boss = qobject_cast<BossCheckQTEModel*>(game->property("bossCheck").value<QObject*>());
-        auto* popups = qobject_cast<AchievementPopupModel*>(game->property("achievementPopups").value<QObject*>());
-        auto* shop = qobject_cast<NightShopScreenModel*>(game->property("nightShop").value<QObject*>());
-        auto* weekend = qobject_cast<WeekendScreenModel*>(game->property("weekend").value<QObject*>());
+        auto* boss =
+            qobject_cast<BossCheckQTEModel*>(game->property("bossCheck").value<QObject*>());
+        auto* popups = qobject_cast<AchievementPopupModel*>(
+            game->property("achievementPopups").value<QObject*>());
+        auto* shop =
+            qobject_cast<NightShopScreenModel*>(game->property("nightShop").value<QObject*>());
+        auto* weekend =
+            qobject_cast<WeekendScreenModel*>(game->property("weekend").value<QObject*>());
         if (boss && boss->active()) return play_qte(*boss), true;
         if (boss && boss->shown()) return true;  // the alert or the end pause runs on its own
         if (popups && popups->shown()) return popups->dismiss(), true;
         if (shop && shop->property("shown").toBool()) {
-            if (shop->property("modalShown").toBool()) shop->dismissModal();
-            else if (_dice.uniform() < 0.5) shop->pressCard(_dice.range(0, 2));
-            else shop->skip();
+            if (shop->property("modalShown").toBool())
+                shop->dismissModal();
+            else if (_dice.uniform() < 0.5)
+                shop->pressCard(_dice.range(0, 2));
+            else
+                shop->skip();
             return true;
         }
         if (weekend && weekend->property("shown").toBool()) {
-            if (weekend->property("resultShown").toBool()) weekend->nextWeek();
-            else weekend->pressCard(_dice.range(0, 3));
+            if (weekend->property("resultShown").toBool())
+                weekend->nextWeek();
+            else
+                weekend->pressCard(_dice.range(0, 3));
             return true;
         }
         if (game->property("resultVisible").toBool()) return game->continuePressed(), true;
@@ -226,7 +249,9 @@ public:
             int slot = _dice.range(0, std::max(0, static_cast<int>(options.size()) - 1));
             // Half the turns are plain work, so the boss does not end the run on day two.
             for (int i = 0; i < options.size() && _dice.uniform() < 0.5; ++i) {
-                if (options[i].toMap().value(QStringLiteral("actionId")).toString() == QStringLiteral("work_hard")) slot = i;
+                if (options[i].toMap().value(QStringLiteral("actionId")).toString() ==
+                    QStringLiteral("work_hard"))
+                    slot = i;
             }
             game->pressOption(slot);
         }
@@ -263,7 +288,8 @@ private:
     double _playing = -1;
 };
 
-int child_app(const std::string& scenario, std::int64_t t0, const std::filesystem::path& resources) {
+int child_app(const std::string& scenario, std::int64_t t0,
+              const std::filesystem::path& resources) {
     int argc = 1;
     char name[] = "bench_app";
     char* argv[] = {name, nullptr};
@@ -296,7 +322,8 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
             services->state->money = 500;
         }
     } else {
-        app_services = std::make_unique<AppServices>(AppPaths{.resources = resources, .data_dir = data_dir});
+        app_services =
+            std::make_unique<AppServices>(AppPaths{.resources = resources, .data_dir = data_dir});
         services = &app_services->services();
     }
     std::printf("services_ready_ms=%.2f\n", (now_ns() - t0) / 1e6);
@@ -318,101 +345,126 @@ int child_app(const std::string& scenario, std::int64_t t0, const std::filesyste
 
     // The first frame with the start screen on the stage.
     std::int64_t screen_at = 0;
-    poll(&app, 10000, [&] {
-        if (!shell.router().screen() || shell.router().current() != options.start_screen) return false;
-        if (!screen_at) screen_at = now_ns();
-        return frames.first_after(screen_at).has_value();
-    }, [&](bool ok) {
-        if (!ok) {
-            std::printf("error=the start screen never showed\n");
-            code = 1;
-            return finish();
-        }
-        std::printf("screen_built_ms=%.2f\n", (screen_at - t0) / 1e6);
-        std::printf("first_frame_ms=%.2f\n", (*frames.first_after(screen_at) - t0) / 1e6);
-        if (scenario == "menu") return finish();
+    poll(
+        &app, 10000,
+        [&] {
+            if (!shell.router().screen() || shell.router().current() != options.start_screen)
+                return false;
+            if (!screen_at) screen_at = now_ns();
+            return frames.first_after(screen_at).has_value();
+        },
+        [&](bool ok) {
+            if (!ok) {
+                std::printf("error=the start screen never showed\n");
+                code = 1;
+                return finish();
+            }
+            std::printf("screen_built_ms=%.2f\n", (screen_at - t0) / 1e6);
+            std::printf("first_frame_ms=%.2f\n", (*frames.first_after(screen_at) - t0) / 1e6);
+            if (scenario == "menu") return finish();
 
-        if (run) {
-            auto* dice = new StdRandom(StdRandom::from_entropy());
-            auto* player = new WindowPlayer(shell, *dice);
+            if (run) {
+                auto* dice = new StdRandom(StdRandom::from_entropy());
+                auto* player = new WindowPlayer(shell, *dice);
+                const std::int64_t started = now_ns();
+                auto* ticker = new QTimer(&app);
+                QObject::connect(
+                    ticker, &QTimer::timeout, &app, [&, ticker, player, dice, started] {
+                        if (player->step() && now_ns() - started < 600LL * 1000000000) return;
+                        ticker->stop();
+                        std::printf("run_ms=%.0f\nturns=%d\nmini_games=%d\n",
+                                    (now_ns() - started) / 1e6, player->turns, player->mini_games);
+                        if (shell.router().current() == QStringLiteral("GameScreen")) {
+                            std::printf("error=the run did not end in ten minutes\n");
+                            code = 1;
+                        }
+                        delete player;
+                        delete dice;
+                        // A moment on the ending screen, so its art is in the peak too.
+                        QTimer::singleShot(1500, &app, finish);
+                    });
+                ticker->start(5);
+                return;
+            }
+
+            if (scenario == "gallery") {
+                const std::int64_t asked = now_ns();
+                frames.continuous(true);
+                shell.router().switch_to(QStringLiteral("Gallery"));
+                std::int64_t* built = new std::int64_t(0);
+                poll(
+                    &app, 10000,
+                    [&, built] {
+                        if (shell.router().current() != QStringLiteral("Gallery") ||
+                            !shell.router().screen())
+                            return false;
+                        if (!*built) *built = now_ns();
+                        return frames.first_after(*built).has_value();
+                    },
+                    [&, asked, built](bool shown) {
+                        if (shown)
+                            std::printf("gallery_first_frame_ms=%.2f\n",
+                                        (*frames.first_after(*built) - asked) / 1e6);
+                        delete built;
+                        // Its groups arrive over the next moments; record two seconds of frames.
+                        QTimer::singleShot(2000, &app, [&, asked] {
+                            frames.continuous(false);
+                            print_frame_stats(frames.frames(), asked, now_ns());
+                            finish();
+                        });
+                    });
+                return;
+            }
+
+            // A mini-game: started at the game screen's boss-check overlay as a turn would, then
+            // left to run out of time; frames are recorded from the alert to the report.
+            const std::map<std::string, int> picks = {{"qte_tap", 0},
+                                                      {"qte_choice", 20},
+                                                      {"qte_excuse", 40},
+                                                      {"qte_drag_hide", 60},
+                                                      {"qte_rhythm", 80}};
+            const auto pick = picks.find(scenario);
+            QQuickItem* overlay =
+                find_item(shell.router().screen(), QStringLiteral("bossCheckQTE"));
+            auto* model =
+                overlay
+                    ? qobject_cast<BossCheckQTEModel*>(overlay->property("logic").value<QObject*>())
+                    : nullptr;
+            if (pick == picks.end() || !model) {
+                std::printf("error=no boss-check overlay or unknown game\n");
+                code = 1;
+                return finish();
+            }
+            random.forced.push_back(pick->second);
+            auto* reported = new bool(false);
             const std::int64_t started = now_ns();
-            auto* ticker = new QTimer(&app);
-            QObject::connect(ticker, &QTimer::timeout, &app, [&, ticker, player, dice, started] {
-                if (player->step() && now_ns() - started < 600LL * 1000000000) return;
-                ticker->stop();
-                std::printf("run_ms=%.0f\nturns=%d\nmini_games=%d\n", (now_ns() - started) / 1e6, player->turns,
-                            player->mini_games);
-                if (shell.router().current() == QStringLiteral("GameScreen")) {
-                    std::printf("error=the run did not end in ten minutes\n");
-                    code = 1;
-                }
-                delete player;
-                delete dice;
-                // A moment on the ending screen, so its art is in the peak too.
-                QTimer::singleShot(1500, &app, finish);
-            });
-            ticker->start(5);
-            return;
-        }
-
-        if (scenario == "gallery") {
-            const std::int64_t asked = now_ns();
             frames.continuous(true);
-            shell.router().switch_to(QStringLiteral("Gallery"));
-            std::int64_t* built = new std::int64_t(0);
-            poll(&app, 10000, [&, built] {
-                if (shell.router().current() != QStringLiteral("Gallery") || !shell.router().screen()) return false;
-                if (!*built) *built = now_ns();
-                return frames.first_after(*built).has_value();
-            }, [&, asked, built](bool shown) {
-                if (shown) std::printf("gallery_first_frame_ms=%.2f\n", (*frames.first_after(*built) - asked) / 1e6);
-                delete built;
-                // Its groups arrive over the next moments; record two seconds of frames.
-                QTimer::singleShot(2000, &app, [&, asked] {
+            model->begin_boss_check({.action_id = "browse_phone",
+                                     .probability = 0.3,
+                                     .body_lines = {"摸鱼中"},
+                                     .state_lines = {}},
+                                    [reported](BossCheckOutcome) { *reported = true; });
+            poll(
+                &app, 15000, [reported] { return *reported; },
+                [&, reported, started](bool ok) {
+                    delete reported;
                     frames.continuous(false);
-                    print_frame_stats(frames.frames(), asked, now_ns());
+                    std::printf("game_ms=%.0f\n", (now_ns() - started) / 1e6);
+                    if (!ok) {
+                        std::printf("error=the mini-game never reported\n");
+                        code = 1;
+                    }
+                    print_frame_stats(frames.frames(), started, now_ns());
                     finish();
                 });
-            });
-            return;
-        }
-
-        // A mini-game: started at the game screen's boss-check overlay as a turn would, then
-        // left to run out of time; frames are recorded from the alert to the report.
-        const std::map<std::string, int> picks = {
-            {"qte_tap", 0}, {"qte_choice", 20}, {"qte_excuse", 40}, {"qte_drag_hide", 60}, {"qte_rhythm", 80}};
-        const auto pick = picks.find(scenario);
-        QQuickItem* overlay = find_item(shell.router().screen(), QStringLiteral("bossCheckQTE"));
-        auto* model = overlay ? qobject_cast<BossCheckQTEModel*>(overlay->property("logic").value<QObject*>()) : nullptr;
-        if (pick == picks.end() || !model) {
-            std::printf("error=no boss-check overlay or unknown game\n");
-            code = 1;
-            return finish();
-        }
-        random.forced.push_back(pick->second);
-        auto* reported = new bool(false);
-        const std::int64_t started = now_ns();
-        frames.continuous(true);
-        model->begin_boss_check({.action_id = "browse_phone", .probability = 0.3, .body_lines = {"摸鱼中"}, .state_lines = {}},
-                                [reported](BossCheckOutcome) { *reported = true; });
-        poll(&app, 15000, [reported] { return *reported; }, [&, reported, started](bool ok) {
-            delete reported;
-            frames.continuous(false);
-            std::printf("game_ms=%.0f\n", (now_ns() - started) / 1e6);
-            if (!ok) {
-                std::printf("error=the mini-game never reported\n");
-                code = 1;
-            }
-            print_frame_stats(frames.frames(), started, now_ns());
-            finish();
         });
-    });
     return app.exec();
 }
 
 // ---- driver side -----------------------------------------------------------------------
 
-std::map<std::string, double> run_child(const char* self, const std::string& scenario, const std::string& resources) {
+std::map<std::string, double> run_child(const char* self, const std::string& scenario,
+                                        const std::string& resources) {
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0) return {};
     const std::string t0 = std::to_string(now_ns());
@@ -426,13 +478,15 @@ std::map<std::string, double> run_child(const char* self, const std::string& sce
         }
         ::close(pipe_fds[0]);
         ::close(pipe_fds[1]);
-        ::execl(self, self, "--child", scenario.c_str(), t0.c_str(), resources.c_str(), static_cast<char*>(nullptr));
+        ::execl(self, self, "--child", scenario.c_str(), t0.c_str(), resources.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(pipe_fds[1]);
     std::string out;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
     ::close(pipe_fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -440,7 +494,8 @@ std::map<std::string, double> run_child(const char* self, const std::string& sce
     std::size_t start = 0;
     while (start < out.size()) {
         const std::size_t end = out.find('\n', start);
-        const std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            out.substr(start, end == std::string::npos ? std::string::npos : end - start);
         start = end == std::string::npos ? out.size() : end + 1;
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
@@ -480,17 +535,22 @@ int main(int argc, char** argv) {
     std::string resources = default_resources().string();
     std::vector<std::string> scenarios;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--runs" && i + 1 < args.size()) runs = std::max(1, std::atoi(args[++i].c_str()));
-        else if (args[i] == "--resources" && i + 1 < args.size()) resources = args[++i];
-        else scenarios.push_back(args[i]);
+        if (args[i] == "--runs" && i + 1 < args.size())
+            runs = std::max(1, std::atoi(args[++i].c_str()));
+        else if (args[i] == "--resources" && i + 1 < args.size())
+            resources = args[++i];
+        else
+            scenarios.push_back(args[i]);
     }
     if (scenarios.empty())
-        scenarios = {"minimal", "menu", "gallery", "qte_tap", "qte_choice", "qte_excuse", "qte_drag_hide", "qte_rhythm"};
+        scenarios = {"minimal",    "menu",       "gallery",       "qte_tap",
+                     "qte_choice", "qte_excuse", "qte_drag_hide", "qte_rhythm"};
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("platform %s  runs %d  resources %s\n", platform ? platform : "(default)", runs, resources.c_str());
-    std::printf("%-14s %10s %8s %8s %8s %8s %9s %6s %7s\n", "scenario", "first(ms)", "min", "rss(MB)", "med(ms)",
-                "p99(ms)", "max(ms)", ">33ms", "extra");
+    std::printf("platform %s  runs %d  resources %s\n", platform ? platform : "(default)", runs,
+                resources.c_str());
+    std::printf("%-14s %10s %8s %8s %8s %8s %9s %6s %7s\n", "scenario", "first(ms)", "min",
+                "rss(MB)", "med(ms)", "p99(ms)", "max(ms)", ">33ms", "extra");
     for (const std::string& scenario : scenarios) {
         std::map<std::string, std::vector<double>> all;
         int failed = 0;
@@ -504,11 +564,12 @@ int main(int argc, char** argv) {
             return all[key].empty() ? 0.0 : *std::min_element(all[key].begin(), all[key].end());
         };
         const double extra = all.count("gallery_first_frame_ms") ? med("gallery_first_frame_ms")
-                             : all.count("run_ms")              ? med("turns")
-                                                                : med("game_ms");
-        std::printf("%-14s %10.1f %8.1f %8.1f %8.2f %8.2f %9.2f %6.0f %7.1f%s\n", scenario.c_str(), med("first_frame_ms"),
-                    low("first_frame_ms"), med("peak_rss_mb"), med("frame_median_ms"), med("frame_p99_ms"),
-                    med("frame_max_ms"), med("frames_over_33ms"), extra,
+                             : all.count("run_ms")               ? med("turns")
+                                                                 : med("game_ms");
+        std::printf("%-14s %10.1f %8.1f %8.1f %8.2f %8.2f %9.2f %6.0f %7.1f%s\n", scenario.c_str(),
+                    med("first_frame_ms"), low("first_frame_ms"), med("peak_rss_mb"),
+                    med("frame_median_ms"), med("frame_p99_ms"), med("frame_max_ms"),
+                    med("frames_over_33ms"), extra,
                     failed ? (" (" + std::to_string(failed) + " runs failed)").c_str() : "");
     }
     // Where the menu's start time goes.
@@ -516,14 +577,20 @@ int main(int argc, char** argv) {
         if (scenario != "menu") continue;
         std::map<std::string, std::vector<double>> all;
         for (int r = 0; r < runs; ++r)
-            for (const auto& [key, value] : run_child(argv[0], scenario, resources)) all[key].push_back(value);
-        std::printf("menu phases (median ms from process start): Qt ready %.1f, services %.1f, stage QML loaded %.1f, "
-                    "menu built %.1f, first frame %.1f\n",
-                    median(all["qt_ready_ms"]), median(all["services_ready_ms"]), median(all["qml_loaded_ms"]),
-                    median(all["screen_built_ms"]), median(all["first_frame_ms"]));
+            for (const auto& [key, value] : run_child(argv[0], scenario, resources))
+                all[key].push_back(value);
+        std::printf(
+            "menu phases (median ms from process start): Qt ready %.1f, services %.1f, stage QML "
+            "loaded %.1f, "
+            "menu built %.1f, first frame %.1f\n",
+            median(all["qt_ready_ms"]), median(all["services_ready_ms"]),
+            median(all["qml_loaded_ms"]), median(all["screen_built_ms"]),
+            median(all["first_frame_ms"]));
     }
-    std::printf("first: process start to the first frame of the start screen (median; min beside it)\n"
-                "med/p99/max: frame intervals with frames requested back to back (median over runs)\n"
-                "extra: gallery - switch to its first frame (ms); qte_* - alert to report (ms); run - turns played\n");
+    std::printf(
+        "first: process start to the first frame of the start screen (median; min beside it)\n"
+        "med/p99/max: frame intervals with frames requested back to back (median over runs)\n"
+        "extra: gallery - switch to its first frame (ms); qte_* - alert to report (ms); run - "
+        "turns played\n");
     return 0;
 }

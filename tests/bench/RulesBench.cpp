@@ -124,8 +124,9 @@ void BM_DayStartSave(benchmark::State& bench) {
     Game game;
     game.state() = mid_run_state();
     for (auto _ : bench) benchmark::DoNotOptimize(game.services.saves->save_run());
-    bench.SetBytesProcessed(bench.iterations() *
-                            static_cast<std::int64_t>(game.user_data.files[SaveManager::RUN_FILE].size()));
+    bench.SetBytesProcessed(
+        bench.iterations() *
+        static_cast<std::int64_t>(game.user_data.files[SaveManager::RUN_FILE].size()));
 }
 BENCHMARK(BM_DayStartSave);
 
@@ -135,13 +136,18 @@ void BM_WholeRun(benchmark::State& bench, const char* mode, Policy policy) {
     std::uint64_t seed = 1;
     std::int64_t turns = 0;
     for (auto _ : bench) turns += game.play(mode, policy, 0.6, seed++).turns;
-    bench.counters["turns_per_run"] = benchmark::Counter(static_cast<double>(turns) / bench.iterations());
-    bench.counters["turns_per_second"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+    bench.counters["turns_per_run"] =
+        benchmark::Counter(static_cast<double>(turns) / bench.iterations());
+    bench.counters["turns_per_second"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
     bench.SetItemsProcessed(bench.iterations());
 }
-BENCHMARK_CAPTURE(BM_WholeRun, normal_15d_random, "normal_15d", Policy::random)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeRun, normal_15d_cautious, "normal_15d", Policy::cautious)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeRun, easy_7d_random, "easy_7d", Policy::random)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, normal_15d_random, "normal_15d", Policy::random)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, normal_15d_cautious, "normal_15d", Policy::cautious)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, easy_7d_random, "easy_7d", Policy::random)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace deskfish::sim

@@ -29,7 +29,9 @@ constexpr int KILLS = 300;
 constexpr int SEEDS = 12;  // the child cycles through these runs
 constexpr const char* MODES_CYCLE[] = {"normal_15d", "easy_7d", "hard_30d"};
 
-const char* mode_of(int seed) { return MODES_CYCLE[seed % 3]; }
+const char* mode_of(int seed) {
+    return MODES_CYCLE[seed % 3];
+}
 
 // Every text written to each file, as the headless game wrote it.
 class RecordingFiles final : public Files {
@@ -41,8 +43,12 @@ public:
         return _inner.write_text(path, text);
     }
     bool remove(const std::string& path) override { return _inner.remove(path); }
-    bool rename(const std::string& from, const std::string& to) override { return _inner.rename(from, to); }
-    std::filesystem::path absolute(const std::string& path) const override { return _inner.absolute(path); }
+    bool rename(const std::string& from, const std::string& to) override {
+        return _inner.rename(from, to);
+    }
+    std::filesystem::path absolute(const std::string& path) const override {
+        return _inner.absolute(path);
+    }
 
     std::map<std::string, std::set<std::string>> written;
 
@@ -70,7 +76,8 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
         HeadlessGame replay(test::source_dir(), &recording);
         ASSERT_TRUE(replay.ok()) << replay.load_error();
         for (int seed = 0; seed < SEEDS; ++seed) {
-            const RunResult run = replay.play(mode_of(seed), Policy::random, 0.5, static_cast<std::uint64_t>(seed));
+            const RunResult run =
+                replay.play(mode_of(seed), Policy::random, 0.5, static_cast<std::uint64_t>(seed));
             ASSERT_EQ(run.error, "") << "seed " << seed;
         }
     }
@@ -89,7 +96,8 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
     std::uniform_int_distribution<int> delay_us(0, 40000);
     int run_files_checked = 0, meta_files_checked = 0, interrupted_writes = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(entry);
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -127,7 +135,8 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
             ASSERT_TRUE(saves.load_run()) << where;
             ASSERT_FALSE(disk.exists(SaveManager::RUN_BACKUP_FILE)) << where;
         }
-        ASSERT_TRUE(log.lines(LogLevel::Error).empty()) << where << ": " << log.lines(LogLevel::Error).front();
+        ASSERT_TRUE(log.lines(LogLevel::Error).empty())
+            << where << ": " << log.lines(LogLevel::Error).front();
     }
     RecordProperty("run_files_checked", run_files_checked);
     RecordProperty("meta_files_checked", meta_files_checked);
@@ -136,8 +145,9 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
     // must, and some kills must land inside a write, or this test proved nothing.
     EXPECT_GT(run_files_checked, KILLS / 5);
     EXPECT_GT(interrupted_writes, 0);
-    std::printf("kills %d: run saves checked %d, meta files checked %d, writes caught half-way %d\n", KILLS,
-                run_files_checked, meta_files_checked, interrupted_writes);
+    std::printf(
+        "kills %d: run saves checked %d, meta files checked %d, writes caught half-way %d\n", KILLS,
+        run_files_checked, meta_files_checked, interrupted_writes);
 }
 
 }  // namespace

@@ -43,14 +43,16 @@ std::string turn_violation(const GameState& s, int turn) {
     if (s.money < 0) return strfmt("turn %d: money = %d after the finish step", turn, s.money);
     if (s.current_day < 1 || s.current_day > s.max_days)
         return strfmt("turn %d: day %d outside 1..%d", turn, s.current_day, s.max_days);
-    if (s.is_15d_weekend_start(s.current_day)) return strfmt("turn %d: a work turn on weekend day %d", turn, s.current_day);
+    if (s.is_15d_weekend_start(s.current_day))
+        return strfmt("turn %d: a work turn on weekend day %d", turn, s.current_day);
     const int last_hour = GameScreen::WORK_END_HOUR + s.hour_step();
     if (s.current_hour <= GameScreen::WORK_START_HOUR || s.current_hour > last_hour)
         return strfmt("turn %d: hour %d after a turn, outside %d..%d", turn, s.current_hour,
                       GameScreen::WORK_START_HOUR + 1, last_hour);
     std::set<std::string> seen;
     for (const std::string& id : s.achievements) {
-        if (!seen.insert(id).second) return strfmt("turn %d: achievement %s held twice", turn, id.c_str());
+        if (!seen.insert(id).second)
+            return strfmt("turn %d: achievement %s held twice", turn, id.c_str());
     }
     return {};
 }
@@ -81,12 +83,14 @@ TEST_P(RunSoak, EveryTurnKeepsTheRunsInvariantsAndEveryRunEndsOnceWithACatalogue
             ++turn;
             if (violation.empty()) violation = turn_violation(s, turn);
         });
-        const std::string where = strfmt("%s seed %llu policy %s qte-win %.1f", c.mode,
-                                         static_cast<unsigned long long>(seed), policy_name(policy), qte_win);
+        const std::string where =
+            strfmt("%s seed %llu policy %s qte-win %.1f", c.mode,
+                   static_cast<unsigned long long>(seed), policy_name(policy), qte_win);
         ASSERT_EQ(violation, "") << where;
         ASSERT_EQ(run.error, "") << where;
         ASSERT_EQ(run.end_screens, 1) << where;
-        ASSERT_NE(EndingResolver::find_ending(run.ending_id), nullptr) << where << " ending '" << run.ending_id << "'";
+        ASSERT_NE(EndingResolver::find_ending(run.ending_id), nullptr)
+            << where << " ending '" << run.ending_id << "'";
         ASSERT_EQ(run.log_errors, 0) << where << ": " << run.first_log_error;
 
         std::set<std::string> unlocked;
@@ -109,7 +113,8 @@ TEST_P(RunSoak, EveryTurnKeepsTheRunsInvariantsAndEveryRunEndsOnceWithACatalogue
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RunSoak,
-                         ::testing::Values(SoakCase{"easy_7d", 1000}, SoakCase{"normal_15d", 2000000},
+                         ::testing::Values(SoakCase{"easy_7d", 1000},
+                                           SoakCase{"normal_15d", 2000000},
                                            SoakCase{"hard_30d", 4000000}),
                          [](const auto& info) { return std::string(info.param.mode); });
 

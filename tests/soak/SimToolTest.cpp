@@ -25,7 +25,8 @@ Output run_sim(const std::string& args) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.out.append(buffer, n);
     const int status = ::pclose(pipe);
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -52,13 +53,14 @@ TEST_P(SimToolErrors, ExitWithCodeTwoAndSayWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, SimToolErrors,
-    ::testing::Values(BadCall{"simulate --mode endless_99d", "unknown mode 'endless_99d'"},
-                      BadCall{"simulate --policy lazy", "unknown policy 'lazy'"},
-                      BadCall{"simulate --runs 0", "--runs"}, BadCall{"simulate --qte-win 1.5", "--qte-win"},
-                      BadCall{"simulate --jobs x", "--jobs"}, BadCall{"dance", "unknown command 'dance'"},
-                      BadCall{"explain", "explain needs a save file"},
-                      BadCall{"explain /nonexistent/save_run.json", "cannot read /nonexistent/save_run.json"},
-                      BadCall{"simulate --resources /nonexistent", "cannot load the game data"}));
+    ::testing::Values(
+        BadCall{"simulate --mode endless_99d", "unknown mode 'endless_99d'"},
+        BadCall{"simulate --policy lazy", "unknown policy 'lazy'"},
+        BadCall{"simulate --runs 0", "--runs"}, BadCall{"simulate --qte-win 1.5", "--qte-win"},
+        BadCall{"simulate --jobs x", "--jobs"}, BadCall{"dance", "unknown command 'dance'"},
+        BadCall{"explain", "explain needs a save file"},
+        BadCall{"explain /nonexistent/save_run.json", "cannot read /nonexistent/save_run.json"},
+        BadCall{"simulate --resources /nonexistent", "cannot load the game data"}));
 
 TEST(SimTool, ExplainRejectsADocumentThatIsNoRun) {
     test::TempDir dir;
@@ -102,7 +104,8 @@ TEST(SimTool, EndingsAccountForEveryRunAndThreadsChangeNothingButSpeed) {
     EXPECT_EQ(total, 60);
     EXPECT_EQ(one["failed_runs"], 0);
     // Every run draws from its own seed, whichever thread plays it.
-    for (const char* key : {"endings", "achievements", "days", "turns", "fired_rate"}) EXPECT_EQ(one[key], four[key]) << key;
+    for (const char* key : {"endings", "achievements", "days", "turns", "fired_rate"})
+        EXPECT_EQ(one[key], four[key]) << key;
 }
 
 TEST(SimTool, MiniGameLuckMovesTheFiringRate) {

@@ -30,8 +30,8 @@ public:
 
 }  // namespace
 
-bool explain_file(const std::filesystem::path& path, const std::filesystem::path& resources, Explanation& out,
-                  std::string& error) {
+bool explain_file(const std::filesystem::path& path, const std::filesystem::path& resources,
+                  Explanation& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path.string();
@@ -42,13 +42,15 @@ bool explain_file(const std::filesystem::path& path, const std::filesystem::path
     Json doc;
     std::string parse_error;
     if (!SaveManager::parse_document(text.str(), doc, &parse_error) || !doc.is_object()) {
-        error = path.string() + " is not a JSON object" + (parse_error.empty() ? "" : ": " + parse_error);
+        error = path.string() + " is not a JSON object" +
+                (parse_error.empty() ? "" : ": " + parse_error);
         return false;
     }
     // A bare state goes into the save's envelope, so both load through the same checks.
     if (!doc.contains("state")) {
         if (!doc.contains("mode")) {
-            error = path.string() + " holds neither a run save nor a run state (no \"state\" or \"mode\")";
+            error = path.string() +
+                    " holds neither a run save nor a run state (no \"state\" or \"mode\")";
             return false;
         }
         Json wrapped = Json::object();
@@ -64,7 +66,8 @@ bool explain_file(const std::filesystem::path& path, const std::filesystem::path
     }
     std::vector<std::string> warnings;
     if (!game.load_run_text(doc.dump(), warnings)) {
-        error = path.string() + " does not load as a run save" + (warnings.empty() ? "" : ": " + warnings.front());
+        error = path.string() + " does not load as a run save" +
+                (warnings.empty() ? "" : ": " + warnings.front());
         return false;
     }
     const Services& s = game.services();
@@ -99,7 +102,8 @@ bool explain_file(const std::filesystem::path& path, const std::filesystem::path
         for (const std::string& id : options.generate_options()) ++offered[id];
     }
     out.offer_samples = OFFER_SAMPLES;
-    for (const auto& [id, n] : offered) out.offers.push_back({id, static_cast<double>(n) / OFFER_SAMPLES});
+    for (const auto& [id, n] : offered)
+        out.offers.push_back({id, static_cast<double>(n) / OFFER_SAMPLES});
     std::stable_sort(out.offers.begin(), out.offers.end(),
                      [](const OfferShare& a, const OfferShare& b) { return a.share > b.share; });
 
@@ -110,11 +114,14 @@ bool explain_file(const std::filesystem::path& path, const std::filesystem::path
 std::string explanation_table(const Explanation& e) {
     std::string out = strfmt("mode %s  day %d  hour %d\n", e.mode.c_str(), e.day, e.hour);
     for (const std::string& w : e.load_warnings) out += "load warning: " + w + "\n";
-    out += strfmt("ending now: %s (%s)  %s\n", e.ending_id.c_str(), e.ending_rarity.c_str(), e.ending_title.c_str());
+    out += strfmt("ending now: %s (%s)  %s\n", e.ending_id.c_str(), e.ending_rarity.c_str(),
+                  e.ending_title.c_str());
     out += "\naction               boss-check chance next turn\n";
-    for (const ActionChance& c : e.chances) out += strfmt("%-20s %6.1f%%\n", c.action.c_str(), 100 * c.boss_chance);
+    for (const ActionChance& c : e.chances)
+        out += strfmt("%-20s %6.1f%%\n", c.action.c_str(), 100 * c.boss_chance);
     out += strfmt("\noptions the generator offers (share of %d draws)\n", e.offer_samples);
-    for (const OfferShare& o : e.offers) out += strfmt("%-20s %6.1f%%\n", o.action.c_str(), 100 * o.share);
+    for (const OfferShare& o : e.offers)
+        out += strfmt("%-20s %6.1f%%\n", o.action.c_str(), 100 * o.share);
     out += "\npending achievements: ";
     if (e.pending_achievements.empty()) out += "none";
     for (std::size_t i = 0; i < e.pending_achievements.size(); ++i)

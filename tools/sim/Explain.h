@@ -32,8 +32,8 @@ struct Explanation {
 
 // Reads a run save (or a bare run state in its map form) from `path` and explains it.
 // False with `error` set for an unreadable file, bad JSON, or a document that is no run.
-bool explain_file(const std::filesystem::path& path, const std::filesystem::path& resources, Explanation& out,
-                  std::string& error);
+bool explain_file(const std::filesystem::path& path, const std::filesystem::path& resources,
+                  Explanation& out, std::string& error);
 
 std::string explanation_table(const Explanation& e);
 Json explanation_json(const Explanation& e);

@@ -27,7 +27,9 @@ constexpr int MAX_STEPS = 200000;
 // A little past the overlay's own end pause, so the report always comes.
 constexpr double PAUSE_STEP = BossCheckQTE::END_PAUSE + 0.05;
 
-int effect(const Effects& effects, const char* key) { return effects.get(key, 0); }
+int effect(const Effects& effects, const char* key) {
+    return effects.get(key, 0);
+}
 
 }  // namespace
 
@@ -41,15 +43,21 @@ std::optional<Policy> parse_policy(std::string_view name) {
 
 const char* policy_name(Policy policy) {
     switch (policy) {
-        case Policy::random: return "random";
-        case Policy::cautious: return "cautious";
-        case Policy::slacker: return "slacker";
-        case Policy::greedy: return "greedy";
+        case Policy::random:
+            return "random";
+        case Policy::cautious:
+            return "cautious";
+        case Policy::slacker:
+            return "slacker";
+        case Policy::greedy:
+            return "greedy";
     }
     return "random";
 }
 
-bool is_mode(std::string_view mode) { return std::find(MODES.begin(), MODES.end(), mode) != MODES.end(); }
+bool is_mode(std::string_view mode) {
+    return std::find(MODES.begin(), MODES.end(), mode) != MODES.end();
+}
 
 void CountingLog::write(LogLevel level, std::string_view line) {
     if (level != LogLevel::Info && problems) problems->emplace_back(line);
@@ -70,15 +78,18 @@ double policy_score(Policy policy, const GameState& s, const Effects& e) {
             // Every point of suspicion weighs more as the boss gets closer; health and stress
             // matter once they are near their danger lines.
             return -suspicion * (1.0 + s.suspicion / 25.0) + health * (s.health <= 50 ? 3.0 : 0.5) -
-                   stress * (s.stress >= 60 ? 2.0 : 0.4) + happiness * (s.happiness <= 35 ? 2.0 : 0.3) +
-                   money * 0.05;
+                   stress * (s.stress >= 60 ? 2.0 : 0.4) +
+                   happiness * (s.happiness <= 35 ? 2.0 : 0.3) + money * 0.05;
         case Policy::slacker:
-            return 2.0 * happiness - 0.5 * stress + fish - suspicion * (s.suspicion >= 70 ? 1.5 : 0.1) +
+            return 2.0 * happiness - 0.5 * stress + fish -
+                   suspicion * (s.suspicion >= 70 ? 1.5 : 0.1) +
                    health * (s.health <= 25 ? 3.0 : 0.0);
         case Policy::greedy:
-            return money - suspicion * (s.suspicion / 40.0) + health * (s.health <= 30 ? 3.0 : 0.0) -
-                   stress * (s.stress >= 85 ? 1.0 : 0.0) + happiness * (s.happiness <= 20 ? 1.0 : 0.0);
-        case Policy::random: return 0.0;
+            return money - suspicion * (s.suspicion / 40.0) +
+                   health * (s.health <= 30 ? 3.0 : 0.0) - stress * (s.stress >= 85 ? 1.0 : 0.0) +
+                   happiness * (s.happiness <= 20 ? 1.0 : 0.0);
+        case Policy::random:
+            return 0.0;
     }
     return 0.0;
 }
@@ -92,7 +103,8 @@ class HeadlessGame::Session final : public GameScreenView,
                                     public WeekendView,
                                     public AchievementPopupView {
 public:
-    Session(HeadlessGame& game, Policy policy, double qte_win, std::uint64_t seed, const TurnHook& hook)
+    Session(HeadlessGame& game, Policy policy, double qte_win, std::uint64_t seed,
+            const TurnHook& hook)
         : _game(game),
           _s(game._services),
           _policy(policy),
@@ -105,7 +117,10 @@ public:
           _weekend(_s, *this),
           _popups(_s, *this),
           _screen(_s, *this,
-                  TurnSeams{.boss_check = &_flow, .achievements = &_popups, .night_shop = &_shop, .weekend = &_weekend}) {}
+                  TurnSeams{.boss_check = &_flow,
+                            .achievements = &_popups,
+                            .night_shop = &_shop,
+                            .weekend = &_weekend}) {}
 
     RunResult run();
 
@@ -122,8 +137,10 @@ public:
     void show_day_end(const DayEndView&) override {}
     void show_option_area() override {}
     void switch_screen(const std::string& name) override {
-        if (name == "EndingShareScreen") ++_result.end_screens;
-        else _result.error = "game screen left for " + name;
+        if (name == "EndingShareScreen")
+            ++_result.end_screens;
+        else
+            _result.error = "game screen left for " + name;
     }
     // BossAlertView
     void play_boss_alert() override { _alert_pending = true; }
@@ -141,11 +158,10 @@ public:
     void show_weekend_result(const WeekendResultPage&) override {}
     void hide_weekend() override {}
     // AchievementPopupView: the player dismisses each popup on the next step.
-    void show_achievement(const std::string&, const std::string&, const std::string&, const std::string&,
-                          const std::string&) override {
+    void show_achievement(const std::string&, const std::string&, const std::string&,
+                          const std::string&, const std::string&) override {
         _popup_shown = true;
     }
-
 
 private:
     bool step();
@@ -156,7 +172,8 @@ private:
     void finish();
     void record_new_achievements();
     template <typename Item>
-    int best_of(const std::vector<const Item*>& items, bool (*affordable)(const GameState&, const Item&),
+    int best_of(const std::vector<const Item*>& items,
+                bool (*affordable)(const GameState&, const Item&),
                 double (*value)(Policy, const GameState&, const Item&), double* best_score);
 
     HeadlessGame& _game;
@@ -252,14 +269,16 @@ void HeadlessGame::Session::press_option() {
         _result.error = "no option offered";
         return;
     }
-    int pick = offered[static_cast<std::size_t>(_player.range(0, static_cast<int>(offered.size()) - 1))];
+    int pick =
+        offered[static_cast<std::size_t>(_player.range(0, static_cast<int>(offered.size()) - 1))];
     if (_policy != Policy::random) {
         double best = -1e18;
         for (int slot : offered) {
             const std::string& id = slots[static_cast<std::size_t>(slot)];
             const Effects effects = action_effects(_s.data->get_action_config(id));
             // A pinch of noise so equal scores do not always pick the same card.
-            const double score = policy_score(_policy, *_s.state, effects) + _player.uniform() * 0.01;
+            const double score =
+                policy_score(_policy, *_s.state, effects) + _player.uniform() * 0.01;
             if (score > best) {
                 best = score;
                 pick = slot;
@@ -316,14 +335,17 @@ void HeadlessGame::Session::play_qte() {
         _result.error = "mini-game " + mode + " did not end on the player's input";
         return;
     }
-    if (win && _qte.screen().outcome == QteOutcomeLook::success) ++_result.qte_won;
-    else if (win) _result.error = "mini-game " + mode + " lost on the winning moves";
+    if (win && _qte.screen().outcome == QteOutcomeLook::success)
+        ++_result.qte_won;
+    else if (win)
+        _result.error = "mini-game " + mode + " lost on the winning moves";
 }
 
 template <typename Item>
 int HeadlessGame::Session::best_of(const std::vector<const Item*>& items,
                                    bool (*affordable)(const GameState&, const Item&),
-                                   double (*value)(Policy, const GameState&, const Item&), double* best_score) {
+                                   double (*value)(Policy, const GameState&, const Item&),
+                                   double* best_score) {
     int pick = -1;
     double best = -1e18;
     std::vector<int> choices;
@@ -332,11 +354,13 @@ int HeadlessGame::Session::best_of(const std::vector<const Item*>& items,
     }
     if (choices.empty()) return -1;
     if (_policy == Policy::random) {
-        pick = choices[static_cast<std::size_t>(_player.range(0, static_cast<int>(choices.size()) - 1))];
+        pick = choices[static_cast<std::size_t>(
+            _player.range(0, static_cast<int>(choices.size()) - 1))];
         best = 0;
     } else {
         for (int i : choices) {
-            const double score = value(_policy, *_s.state, *items[static_cast<std::size_t>(i)]) + _player.uniform() * 0.01;
+            const double score = value(_policy, *_s.state, *items[static_cast<std::size_t>(i)]) +
+                                 _player.uniform() * 0.01;
             if (score > best) {
                 best = score;
                 pick = i;
@@ -354,14 +378,18 @@ Effects with_money(Effects effects, int cost) {
     return effects;
 }
 
-bool item_affordable(const GameState& s, const ShopItem& item) { return s.money >= item.cost; }
+bool item_affordable(const GameState& s, const ShopItem& item) {
+    return s.money >= item.cost;
+}
 double item_value(Policy p, const GameState& s, const ShopItem& item) {
     Effects all = item.effects;
     merge_number_dict(all, item.next_day_effects);
     merge_number_dict(all, item.buff.start_effects);
     return policy_score(p, s, with_money(all, item.cost));
 }
-bool choice_affordable(const GameState& s, const WeekendChoice& c) { return c.cost <= 0 || s.money >= c.cost; }
+bool choice_affordable(const GameState& s, const WeekendChoice& c) {
+    return c.cost <= 0 || s.money >= c.cost;
+}
 double choice_value(Policy p, const GameState& s, const WeekendChoice& c) {
     Effects all = c.effects;
     merge_number_dict(all, c.buff.start_effects);
@@ -380,16 +408,25 @@ void HeadlessGame::Session::shop_choice() {
     const int pick = best_of<ShopItem>(_shop.offer(), item_affordable, item_value, &score);
     bool buy = pick >= 0;
     switch (_policy) {
-        case Policy::random: buy = buy && _player.uniform() < 0.5; break;
+        case Policy::random:
+            buy = buy && _player.uniform() < 0.5;
+            break;
         // Keeps a reserve for the boss's fines.
         case Policy::cautious:
-            buy = buy && score > 0 && state.money - _shop.offer()[static_cast<std::size_t>(pick)]->cost >= 100;
+            buy = buy && score > 0 &&
+                  state.money - _shop.offer()[static_cast<std::size_t>(pick)]->cost >= 100;
             break;
-        case Policy::slacker: buy = buy && score > 0; break;
-        case Policy::greedy: buy = false; break;
+        case Policy::slacker:
+            buy = buy && score > 0;
+            break;
+        case Policy::greedy:
+            buy = false;
+            break;
     }
-    if (buy) _shop.press_card(pick);
-    else _shop.skip_pressed();
+    if (buy)
+        _shop.press_card(pick);
+    else
+        _shop.skip_pressed();
 }
 
 void HeadlessGame::Session::weekend_choice() {
@@ -397,7 +434,8 @@ void HeadlessGame::Session::weekend_choice() {
         _weekend.next_week_pressed();
         return;
     }
-    const int pick = best_of<WeekendChoice>(_weekend.selected_choices(), choice_affordable, choice_value, nullptr);
+    const int pick = best_of<WeekendChoice>(_weekend.selected_choices(), choice_affordable,
+                                            choice_value, nullptr);
     if (pick < 0) {
         _result.error = "no weekend plan the player can afford";
         return;
@@ -409,7 +447,8 @@ void HeadlessGame::Session::weekend_choice() {
 // Unlocks show up in the run's list; anything new there since the last look is recorded.
 void HeadlessGame::Session::record_new_achievements() {
     const std::vector<std::string>& held = _s.state->achievements;
-    for (; _achievements_seen < held.size(); ++_achievements_seen) _result.achievements.push_back(held[_achievements_seen]);
+    for (; _achievements_seen < held.size(); ++_achievements_seen)
+        _result.achievements.push_back(held[_achievements_seen]);
 }
 
 // The ending card (which records the ending and its achievements), its details, and back to
@@ -440,7 +479,8 @@ void HeadlessGame::Session::finish() {
     const EndingRecord ending = _s.endings->resolve_ending(*_s.state);
     _result.ending_id = card_view.card.ending_id;
     _result.ending_rarity = ending.rarity;
-    if (ending.id != _result.ending_id) _result.error = "ending card shows '" + _result.ending_id + "', not " + ending.id;
+    if (ending.id != _result.ending_id)
+        _result.error = "ending card shows '" + _result.ending_id + "', not " + ending.id;
     card.details_pressed();
     if (card_view.next != "EndingScreen") {
         _result.error = "the ending card led to '" + card_view.next + "', not the summary";
@@ -460,8 +500,11 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root, Files* us
     _services = _set->services();
     _services.audio = nullptr;  // nothing to hear; the screens play no sound without it
     _ok = !_services.data->get_all_actions().empty();
-    if (!_ok) _load_error = "no actions loaded from " + (resource_root / DataLoader::ACTIONS_PATH).string();
-    if (!_log.first_error.empty()) _load_error += (_load_error.empty() ? "" : ": ") + _log.first_error;
+    if (!_ok)
+        _load_error =
+            "no actions loaded from " + (resource_root / DataLoader::ACTIONS_PATH).string();
+    if (!_log.first_error.empty())
+        _load_error += (_load_error.empty() ? "" : ": ") + _log.first_error;
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -481,8 +524,8 @@ bool HeadlessGame::load_run_text(const std::string& text, std::vector<std::strin
     return ok;
 }
 
-RunResult HeadlessGame::play(const std::string& mode, Policy policy, double qte_win, std::uint64_t seed,
-                             const TurnHook& after_turn) {
+RunResult HeadlessGame::play(const std::string& mode, Policy policy, double qte_win,
+                             std::uint64_t seed, const TurnHook& after_turn) {
     _random.reseed(seed);
     fresh_profile();
     _services.state->reset_for_new_game(mode);

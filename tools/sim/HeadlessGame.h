@@ -14,8 +14,8 @@
 #include "rules/AudioBackend.h"
 #include "rules/Clock.h"
 #include "rules/Files.h"
-#include "rules/Log.h"
 #include "rules/Json.h"
+#include "rules/Log.h"
 #include "rules/Random.h"
 #include "screens/Services.h"
 
@@ -47,16 +47,16 @@ struct DayStats {
 
 struct RunResult {
     std::string mode;
-    std::string ending_id;      // empty when the run never reached its end
+    std::string ending_id;  // empty when the run never reached its end
     std::string ending_rarity;
     int turns = 0;
     int qte_played = 0;
     int qte_won = 0;
-    int end_screens = 0;        // times the game screen left for the ending; 1 in a sound run
+    int end_screens = 0;  // times the game screen left for the ending; 1 in a sound run
     std::vector<std::string> achievements;  // in unlock order, the ending's last
     std::vector<DayStats> days;
-    std::string error;          // what went wrong when the run could not be played out
-    int log_errors = 0;         // error lines the services logged during the run
+    std::string error;   // what went wrong when the run could not be played out
+    int log_errors = 0;  // error lines the services logged during the run
     std::string first_log_error;
 };
 
@@ -87,13 +87,16 @@ private:
 class SilentAudio final : public AudioBackend {
 public:
     bool has_bus(const std::string&) const override { return false; }
-    std::unique_ptr<AudioPlayer> create_player(const std::string&, bool) override { return nullptr; }
+    std::unique_ptr<AudioPlayer> create_player(const std::string&, bool) override {
+        return nullptr;
+    }
 };
 
 // The whole game without a window: the real services and screen logic (game screen, boss
-// check, night shop, weekend, achievement popups, ending card and summary), with headless views that answer at once and a player that
-// presses what its policy picks. Mini-games are played through their real input, won with
-// probability `qte_win`. One instance per thread; runs reuse its services.
+// check, night shop, weekend, achievement popups, ending card and summary), with headless views
+// that answer at once and a player that presses what its policy picks. Mini-games are played
+// through their real input, won with probability `qte_win`. One instance per thread; runs reuse its
+// services.
 class HeadlessGame {
 public:
     // `resource_root` holds data/ and assets/. Fails (see ok()) when the data cannot load.

@@ -15,7 +15,9 @@ bool InMemoryFiles::write_text(const std::string& path, std::string_view text) {
     return true;
 }
 
-bool InMemoryFiles::remove(const std::string& path) { return files.erase(path) > 0; }
+bool InMemoryFiles::remove(const std::string& path) {
+    return files.erase(path) > 0;
+}
 
 bool InMemoryFiles::rename(const std::string& from, const std::string& to) {
     const auto it = files.find(from);

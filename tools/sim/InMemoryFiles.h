@@ -15,7 +15,9 @@ public:
     bool write_text(const std::string& path, std::string_view text) override;
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
-    std::filesystem::path absolute(const std::string& path) const override { return "/memory/" + path; }
+    std::filesystem::path absolute(const std::string& path) const override {
+        return "/memory/" + path;
+    }
 
     std::map<std::string, std::string> files;
 };

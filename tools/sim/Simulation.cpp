@@ -13,11 +13,17 @@ namespace deskfish::sim {
 
 namespace {
 
-bool is_fired(const std::string& ending) { return ending == "fired" || ending == "speedrun_fired"; }
+bool is_fired(const std::string& ending) {
+    return ending == "fired" || ending == "speedrun_fired";
+}
 
-double share(long long part, long long whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
+double share(long long part, long long whole) {
+    return whole > 0 ? static_cast<double>(part) / whole : 0.0;
+}
 
-double mean(long long sum, long long n) { return n > 0 ? static_cast<double>(sum) / n : 0.0; }
+double mean(long long sum, long long n) {
+    return n > 0 ? static_cast<double>(sum) / n : 0.0;
+}
 
 }  // namespace
 
@@ -33,7 +39,8 @@ void SimulationReport::add(const RunResult& run) {
     log_errors += run.log_errors;
     if (!run.error.empty() || run.end_screens != 1 || run.ending_id.empty()) {
         ++failed_runs;
-        if (first_failure.empty()) first_failure = run.error.empty() ? "run ended more than once" : run.error;
+        if (first_failure.empty())
+            first_failure = run.error.empty() ? "run ended more than once" : run.error;
         return;
     }
     ++endings[run.ending_id];
@@ -53,8 +60,10 @@ void SimulationReport::add(const RunResult& run) {
 
 void SimulationReport::merge(const SimulationReport& o) {
     if (o.runs == 0) return;
-    achievements_min = runs == 0 ? o.achievements_min : std::min(achievements_min, o.achievements_min);
-    achievements_max = runs == 0 ? o.achievements_max : std::max(achievements_max, o.achievements_max);
+    achievements_min =
+        runs == 0 ? o.achievements_min : std::min(achievements_min, o.achievements_min);
+    achievements_max =
+        runs == 0 ? o.achievements_max : std::max(achievements_max, o.achievements_max);
     runs += o.runs;
     turns += o.turns;
     qte_played += o.qte_played;
@@ -107,45 +116,52 @@ SimulationReport simulate(const SimulateOptions& options, std::string& error) {
     report.options = options;
     if (!error.empty()) return report;
     for (const SimulationReport& part : parts) report.merge(part);
-    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
 }
 
 std::string report_table(const SimulationReport& r) {
     const SimulateOptions& o = r.options;
     std::string out;
-    out += strfmt("mode %s  policy %s  qte-win %.2f  runs %lld  jobs %d  seed %llu\n", o.mode.c_str(),
-                  policy_name(o.policy), o.qte_win, r.runs, o.jobs, static_cast<unsigned long long>(o.seed));
-    out += strfmt("turns %lld  (%.1f per run)  %.3f s  %.0f turns/s  %.0f runs/s\n", r.turns, mean(r.turns, r.runs),
-                  r.seconds, r.seconds > 0 ? r.turns / r.seconds : 0.0, r.seconds > 0 ? r.runs / r.seconds : 0.0);
+    out += strfmt("mode %s  policy %s  qte-win %.2f  runs %lld  jobs %d  seed %llu\n",
+                  o.mode.c_str(), policy_name(o.policy), o.qte_win, r.runs, o.jobs,
+                  static_cast<unsigned long long>(o.seed));
+    out += strfmt("turns %lld  (%.1f per run)  %.3f s  %.0f turns/s  %.0f runs/s\n", r.turns,
+                  mean(r.turns, r.runs), r.seconds, r.seconds > 0 ? r.turns / r.seconds : 0.0,
+                  r.seconds > 0 ? r.runs / r.seconds : 0.0);
     out += strfmt("fired %.1f%%  collapsed %.1f%%  boss checks %.2f per run, won %.1f%%\n",
-                  100 * share(r.fired, r.runs), 100 * share(r.collapsed, r.runs), mean(r.qte_played, r.runs),
-                  100 * share(r.qte_won, r.qte_played));
+                  100 * share(r.fired, r.runs), 100 * share(r.collapsed, r.runs),
+                  mean(r.qte_played, r.runs), 100 * share(r.qte_won, r.qte_played));
     out += strfmt("achievements per run: mean %.2f  min %d  max %d\n", mean(r.achievements, r.runs),
                   r.achievements_min, r.achievements_max);
     if (r.failed_runs > 0 || r.log_errors > 0)
-        out += strfmt("FAILED runs %lld (%s)  error log lines %lld\n", r.failed_runs, r.first_failure.c_str(),
-                      r.log_errors);
+        out += strfmt("FAILED runs %lld (%s)  error log lines %lld\n", r.failed_runs,
+                      r.first_failure.c_str(), r.log_errors);
 
     out += "\nending                      runs     share  rarity     title\n";
     for (const EndingDef& def : EndingResolver::ALL_ENDINGS) {
         const auto it = r.endings.find(std::string(def.id));
         const long long n = it == r.endings.end() ? 0 : it->second;
-        out += strfmt("%-26s %6lld  %7.2f%%  %-9s  %s\n", std::string(def.id).c_str(), n, 100 * share(n, r.runs),
-                      std::string(def.rarity).c_str(), std::string(def.title).c_str());
+        out += strfmt("%-26s %6lld  %7.2f%%  %-9s  %s\n", std::string(def.id).c_str(), n,
+                      100 * share(n, r.runs), std::string(def.rarity).c_str(),
+                      std::string(def.title).c_str());
     }
 
     out += "\nday   runs  happiness  stress  suspicion  health   money\n";
     for (const auto& [day, s] : r.days) {
-        out += strfmt("%3d %6lld  %9.1f  %6.1f  %9.1f  %6.1f  %6.1f\n", day, s.runs, mean(s.happiness, s.runs),
-                      mean(s.stress, s.runs), mean(s.suspicion, s.runs), mean(s.health, s.runs),
-                      mean(s.money, s.runs));
+        out += strfmt("%3d %6lld  %9.1f  %6.1f  %9.1f  %6.1f  %6.1f\n", day, s.runs,
+                      mean(s.happiness, s.runs), mean(s.stress, s.runs), mean(s.suspicion, s.runs),
+                      mean(s.health, s.runs), mean(s.money, s.runs));
     }
 
-    std::vector<std::pair<std::string, long long>> ach(r.achievement_counts.begin(), r.achievement_counts.end());
-    std::stable_sort(ach.begin(), ach.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::pair<std::string, long long>> ach(r.achievement_counts.begin(),
+                                                       r.achievement_counts.end());
+    std::stable_sort(ach.begin(), ach.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     out += strfmt("\nachievements unlocked (%zu kinds)\n", ach.size());
-    for (const auto& [id, n] : ach) out += strfmt("%-34s %6lld  %7.2f%% of runs\n", id.c_str(), n, 100 * share(n, r.runs));
+    for (const auto& [id, n] : ach)
+        out += strfmt("%-34s %6lld  %7.2f%% of runs\n", id.c_str(), n, 100 * share(n, r.runs));
     return out;
 }
 

@@ -36,7 +36,7 @@ struct SimulationReport {
     long long achievements = 0;
     int achievements_min = 0;
     int achievements_max = 0;
-    long long fired = 0;      // fired and speedrun_fired
+    long long fired = 0;  // fired and speedrun_fired
     long long collapsed = 0;
     long long failed_runs = 0;  // stuck or left the game screen the wrong way
     long long log_errors = 0;

@@ -42,7 +42,9 @@ bool parse_double(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size();
 }
 
-void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
         return args.empty() ? 2 : 0;
     }
     const std::string command = args[0];
-    if (command != "simulate" && command != "explain") return fail("unknown command '" + command + "'");
+    if (command != "simulate" && command != "explain")
+        return fail("unknown command '" + command + "'");
 
     SimulateOptions sim;
     sim.resources = DESKFISH_RESOURCE_DIR;
@@ -85,7 +88,8 @@ int main(int argc, char** argv) {
             if (!policy) return fail("unknown policy '" + v + "'");
             sim.policy = *policy;
         } else if (command == "simulate" && arg == "--qte-win") {
-            if (!value(v) || !parse_double(v, sim.qte_win) || !(sim.qte_win >= 0 && sim.qte_win <= 1))
+            if (!value(v) || !parse_double(v, sim.qte_win) ||
+                !(sim.qte_win >= 0 && sim.qte_win <= 1))
                 return fail("--qte-win needs a probability from 0 to 1");
         } else if (command == "simulate" && arg == "--jobs") {
             if (!value(v) || !parse_number(v, sim.jobs) || sim.jobs < 1 || sim.jobs > 1024)
@@ -113,8 +117,8 @@ int main(int argc, char** argv) {
     if (!error.empty()) return fail(error, false);
     print(json ? report_json(report).dump(2) + "\n" : report_table(report));
     if (report.failed_runs > 0) {
-        std::fprintf(stderr, "deskfish-sim: %lld runs could not be played out (first: %s)\n", report.failed_runs,
-                     report.first_failure.c_str());
+        std::fprintf(stderr, "deskfish-sim: %lld runs could not be played out (first: %s)\n",
+                     report.failed_runs, report.first_failure.c_str());
         return 1;
     }
     return 0;
