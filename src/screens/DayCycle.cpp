@@ -1,5 +1,8 @@
 #include "screens/GameScreen.h"
 
+#include <functional>
+#include <utility>
+
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -11,6 +14,17 @@ namespace {
 
 // Conditions that make a closed day count as one survived under strain.
 constexpr const char* SURVIVOR_STATES[] = {"overheated", "burnout", "breakdown", "anxious"};
+
+// A callback that does its work the first time only: an evening that reports twice must not
+// run the rest of the day cycle twice.
+template <typename... Args, typename F>
+std::function<void(Args...)> once(F work) {
+    return [work = std::move(work), done = false](Args... args) mutable {
+        if (done) return;
+        done = true;
+        work(args...);
+    };
+}
 
 }  // namespace
 
@@ -33,10 +47,10 @@ void GameScreen::end_day() {
     }
     if (state.is_15d_work_day(_finished_day) && _seams.night_shop) {
         _waiting = true;
-        _seams.night_shop->show_shop(_finished_day, [this] {
+        _seams.night_shop->show_shop(_finished_day, once<>([this] {
             _waiting = false;
             after_night_shop();
-        });
+        }));
         return;
     }
     after_night_shop();
@@ -47,10 +61,10 @@ void GameScreen::after_night_shop() {
     GameState& state = *_services.state;
     if (state.is_15d_weekend_start(state.current_day) && _seams.weekend) {
         _waiting = true;
-        _seams.weekend->show_weekend(state.current_day, [this](int next_day) {
+        _seams.weekend->show_weekend(state.current_day, once<int>([this](int next_day) {
             _waiting = false;
             weekend_done(next_day);
-        });
+        }));
         return;
     }
     show_day_end_panel();

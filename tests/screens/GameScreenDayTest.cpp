@@ -136,6 +136,10 @@ TEST_F(GameScreenDayTest, TheShopHoldsTheDayUntilItCloses) {
     shop.pending();
     EXPECT_TRUE(screen->day_end_shown());
     EXPECT_EQ(view.day_ends.back().title, "第 1 天结束");
+    screen->day_end_pressed();
+    shop.pending();
+    EXPECT_EQ(view.day_ends.size(), 1u) << "a second close changes nothing";
+    EXPECT_EQ(state().current_day, 2);
 }
 
 TEST_F(GameScreenDayTest, LastDayOfANormalRunHasNoShop) {
