@@ -162,7 +162,10 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
         return;
     }
     _waiting = true;
-    _seams.achievements->present_achievements(unlocked, result, [this](const TurnResult& held) {
+    // Shown once, however often the popups report.
+    _seams.achievements->present_achievements(unlocked, result, [this, shown = false](const TurnResult& held) mutable {
+        if (shown) return;
+        shown = true;
         _waiting = false;
         show_turn_result(held);
     });

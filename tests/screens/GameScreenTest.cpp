@@ -320,6 +320,8 @@ TEST_F(GameScreenTest, NewAchievementsGoToTheirPointBeforeTheResult) {
     ASSERT_EQ(view.results.size(), shown + 1);
     EXPECT_TRUE(screen->result_shown());
     EXPECT_EQ(last_result().delta_row, build_turn_result_panel(popups.held).delta_row);
+    popups.show_result(popups.held);
+    EXPECT_EQ(view.results.size(), shown + 1) << "the held result shows once";
 }
 
 TEST_F(GameScreenTest, BackGoesToTheMenuWithoutSaving) {
