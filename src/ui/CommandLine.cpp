@@ -101,6 +101,8 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
             if (!flag(o.fullscreen)) return fail("--fullscreen 不带值");
         } else if (name == "--verbose") {
             if (!flag(o.verbose)) return fail("--verbose 不带值");
+        } else if (name == "--achievement-showcase") {
+            if (!flag(o.achievement_showcase)) return fail("--achievement-showcase 不带值");
         } else if (name == "--resources" || name == "--data-dir" || name == "--screenshot" ||
                    name == "--screen") {
             if (!take_value(text) || text.empty()) return fail(name + " 需要一个值");
@@ -136,6 +138,7 @@ std::string help_text(const std::string& program) {
            "  --data-dir DIR          存档与设置目录（不存在时自动创建）\n"
            "  --fullscreen            以全屏启动（F11 随时切换）\n"
            "  --verbose               在控制台输出信息级日志\n"
+           "  --achievement-showcase  用整幅插画展示新成就（默认为小卡片）\n"
            "  --screen NAME           从指定界面启动（默认 MainMenu）\n"
            "  --window-size WxH       指定窗口大小，例如 540x960\n"
            "  --screenshot FILE       退出前把窗口截图保存为 PNG\n"

@@ -12,6 +12,8 @@ struct AppOptions {
     std::filesystem::path data_dir;
     bool fullscreen = false;
     bool verbose = false;
+    // Shows unlocked achievements on the full-art showcase instead of the compact card.
+    bool achievement_showcase = false;
     // Saves a picture of the window to this file just before quitting.
     std::filesystem::path screenshot;
     // Quits on its own after this many milliseconds; negative means never.

@@ -44,6 +44,9 @@ int main(int argc, char* argv[]) {
 
     // Other Qt 6.4 media backends crash at start on a machine without an audio device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The popup adapter reads this switch; an explicit environment value still wins.
+    if (options.achievement_showcase && qEnvironmentVariableIsEmpty("DESKFISH_ACHIEVEMENT_POPUP"))
+        qputenv("DESKFISH_ACHIEVEMENT_POPUP", "showcase");
 
     // QGuiApplication keeps references to argc and argv, so they live for the whole run.
     std::vector<std::string> qt_args = {argv[0]};

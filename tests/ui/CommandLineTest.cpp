@@ -48,7 +48,7 @@ TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = parse_command_line(
         {"--resources", "/res", "--data-dir=/home/me/saves", "--fullscreen", "--verbose",
-         "--screen=Gallery", "--window-size", "540x960", "--quit-after=250",
+         "--achievement-showcase", "--screen=Gallery", "--window-size", "540x960", "--quit-after=250",
          "--screenshot", "out.png", "-platform", "offscreen", "-reverse"});
     ASSERT_EQ(r.action, CommandLineAction::Run) << r.error;
     const AppOptions& o = r.options;
@@ -56,6 +56,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.data_dir, "/home/me/saves");
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.achievement_showcase);
     EXPECT_EQ(o.start_screen, "Gallery");
     EXPECT_EQ(o.window_width, 540);
     EXPECT_EQ(o.window_height, 960);
@@ -70,6 +71,7 @@ TEST(CommandLineTest, DefaultsAndTheScreenshotsOwnQuitTime) {
     EXPECT_TRUE(plain.options.resources.empty());
     EXPECT_TRUE(plain.options.data_dir.empty());
     EXPECT_EQ(plain.options.start_screen, "MainMenu");
+    EXPECT_FALSE(plain.options.achievement_showcase);
     EXPECT_LT(plain.options.quit_after_ms, 0);
     // A screenshot alone still ends the run, after the stage has had time to draw.
     EXPECT_EQ(parse_command_line({"--screenshot", "a.png"}).options.quit_after_ms, 2000);
