@@ -48,9 +48,9 @@ void GameScreen::end_day() {
     if (state.is_15d_work_day(_finished_day) && _seams.night_shop) {
         _waiting = true;
         _seams.night_shop->show_shop(_finished_day, once<>([this] {
-            _waiting = false;
-            after_night_shop();
-        }));
+                                         _waiting = false;
+                                         after_night_shop();
+                                     }));
         return;
     }
     after_night_shop();
@@ -62,9 +62,9 @@ void GameScreen::after_night_shop() {
     if (state.is_15d_weekend_start(state.current_day) && _seams.weekend) {
         _waiting = true;
         _seams.weekend->show_weekend(state.current_day, once<int>([this](int next_day) {
-            _waiting = false;
-            weekend_done(next_day);
-        }));
+                                         _waiting = false;
+                                         weekend_done(next_day);
+                                     }));
         return;
     }
     show_day_end_panel();
@@ -90,8 +90,8 @@ void GameScreen::weekend_done(int next_day) {
     GameState& state = *_services.state;
     // The calendar only moves forward; a weekend reporting an earlier day would replay days.
     if (next_day <= state.current_day) {
-        _services.log->warnf("GameScreen: 周末返回的日期 %d 不在第 %d 天之后，改为第 %d 天", next_day,
-                             state.current_day, state.current_day + 1);
+        _services.log->warnf("GameScreen: 周末返回的日期 %d 不在第 %d 天之后，改为第 %d 天",
+                             next_day, state.current_day, state.current_day + 1);
         next_day = state.current_day + 1;
     }
     state.current_day = next_day;
@@ -117,8 +117,8 @@ void GameScreen::start_work_day() {
 
     const int suspicion_before = state.suspicion;
     state.suspicion = GameState::clamp_stat(state.suspicion - SUSPICION_DECAY);
-    _services.log->infof("[DAY START] day=%d  suspicion_before=%d  suspicion_after_decay=%d", state.current_day,
-                         suspicion_before, state.suspicion);
+    _services.log->infof("[DAY START] day=%d  suspicion_before=%d  suspicion_after_decay=%d",
+                         state.current_day, suspicion_before, state.suspicion);
 
     _day_end_shown = false;
     _view.show_option_area();

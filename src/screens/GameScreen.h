@@ -93,7 +93,7 @@ private:
     bool _day_end_shown = false;
     bool _waiting = false;
     bool _turn_open = false;  // pressed, finish step not yet run
-    bool _left = false;  // switched away; input is ignored from then on
+    bool _left = false;       // switched away; input is ignored from then on
     StatSnapshot _snapshot;
     std::vector<std::string> _state_lines;
     std::string _next_step;

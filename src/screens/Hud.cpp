@@ -38,7 +38,8 @@ HudModel build_hud(const GameState& state, const std::string& states_label) {
     hud.stress = make_stat("stress", "压力", state.stress, state.stress >= 70);
 
     hud.states_highlighted = !state.states.empty();
-    hud.states_text = strfmt("当前状态：%s", hud.states_highlighted ? states_label.c_str() : "正常");
+    hud.states_text =
+        strfmt("当前状态：%s", hud.states_highlighted ? states_label.c_str() : "正常");
     hud.states_colour = std::string(hud.states_highlighted ? hud_colour::STATES_HIGHLIGHT_TEXT
                                                            : hud_colour::STATES_MUTED_TEXT);
     hud.states_accent = std::string(hud.states_highlighted ? hud_colour::STATES_HIGHLIGHT_ACCENT

@@ -12,7 +12,9 @@ namespace deskfish {
 
 namespace {
 
-std::vector<std::string> active_state_ids(const GameState& state) { return state.states.keys(); }
+std::vector<std::string> active_state_ids(const GameState& state) {
+    return state.states.keys();
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void GameScreen::press_option(int slot) {
     const BossCheckResult boss = events.resolve_boss_check(id);
     state.current_hour += state.hour_step();
 
-    std::vector<std::string> lines = compose_body_lines(id, action.success, action.desc, after_action, routes);
+    std::vector<std::string> lines =
+        compose_body_lines(id, action.success, action.desc, after_action, routes);
     _state_lines = events.get_state_change_lines(before, after);
 
     if (boss.triggered && _seams.boss_check) {
@@ -60,10 +63,9 @@ void GameScreen::press_option(int slot) {
     finish_turn(std::move(lines));
 }
 
-std::vector<std::string> GameScreen::compose_body_lines(const std::string& action_id, bool action_ok,
-                                                        const std::string& action_desc,
-                                                        const std::vector<EventRecord>& after_action,
-                                                        const std::vector<RouteEventRecord>& routes) {
+std::vector<std::string> GameScreen::compose_body_lines(
+    const std::string& action_id, bool action_ok, const std::string& action_desc,
+    const std::vector<EventRecord>& after_action, const std::vector<RouteEventRecord>& routes) {
     EventResolver& events = *_services.events;
     std::vector<std::string> lines;
     if (!action_ok) lines.push_back(strfmt("操作失败：%s", action_desc.c_str()));
@@ -116,7 +118,8 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
     const bool day_over = !game_over && state.current_hour > WORK_END_HOUR;
     if (day_over) {
         state.money += DAILY_SALARY;
-        result.reward_lines.push_back(strfmt("今日工资到账：+%d  （余额：%d）", DAILY_SALARY, state.money));
+        result.reward_lines.push_back(
+            strfmt("今日工资到账：+%d  （余额：%d）", DAILY_SALARY, state.money));
     }
 
     struct Danger {
@@ -150,11 +153,13 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
         _next_step = NEXT_HOUR;
     }
 
-    const std::string last_action = state.recent_actions.empty() ? "none" : state.recent_actions.back();
+    const std::string last_action =
+        state.recent_actions.empty() ? "none" : state.recent_actions.back();
     _services.log->infof(
-        "[TURN RESULT] action=%s  happiness=%d  stress=%d  suspicion=%d  health=%d  money=%d  day=%d  hour=%d",
-        last_action.c_str(), state.happiness, state.stress, state.suspicion, state.health, state.money,
-        state.current_day, state.current_hour);
+        "[TURN RESULT] action=%s  happiness=%d  stress=%d  suspicion=%d  health=%d  money=%d  "
+        "day=%d  hour=%d",
+        last_action.c_str(), state.happiness, state.stress, state.suspicion, state.health,
+        state.money, state.current_day, state.current_hour);
 
     result.lines = std::move(lines);
     if (unlocked.empty() || !_seams.achievements) {
@@ -163,12 +168,13 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
     }
     _waiting = true;
     // Shown once, however often the popups report.
-    _seams.achievements->present_achievements(unlocked, result, [this, shown = false](const TurnResult& held) mutable {
-        if (shown) return;
-        shown = true;
-        _waiting = false;
-        show_turn_result(held);
-    });
+    _seams.achievements->present_achievements(
+        unlocked, result, [this, shown = false](const TurnResult& held) mutable {
+            if (shown) return;
+            shown = true;
+            _waiting = false;
+            show_turn_result(held);
+        });
 }
 
 void GameScreen::show_turn_result(const TurnResult& result) {

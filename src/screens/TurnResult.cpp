@@ -18,7 +18,8 @@ std::string trim(std::string_view text) {
 }
 
 bool is_unlock_line(const std::string& line) {
-    return line.find("新行动解锁") != std::string::npos || line.find("新内容解锁") != std::string::npos;
+    return line.find("新行动解锁") != std::string::npos ||
+           line.find("新内容解锁") != std::string::npos;
 }
 
 std::string strip_brackets(std::string line) {
@@ -54,7 +55,8 @@ TurnResultPanelModel build_turn_result_panel(const TurnResult& result) {
         panel.danger_rows.push_back(result.danger_lines[i]);
     }
     panel.state_rows = result.state_lines;
-    if (!result.delta_text.empty()) panel.delta_row = replace_all(result.delta_text, DELTA_JOIN, DELTA_SEPARATOR);
+    if (!result.delta_text.empty())
+        panel.delta_row = replace_all(result.delta_text, DELTA_JOIN, DELTA_SEPARATOR);
 
     for (const std::string& raw : result.lines) {
         std::string line = trim(raw);
@@ -76,10 +78,8 @@ std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& aft
         int diff;
     };
     const Piece pieces[] = {
-        {"金钱", after.money - before.money},
-        {"快乐", after.happiness - before.happiness},
-        {"健康", after.health - before.health},
-        {"警觉", after.suspicion - before.suspicion},
+        {"金钱", after.money - before.money},   {"快乐", after.happiness - before.happiness},
+        {"健康", after.health - before.health}, {"警觉", after.suspicion - before.suspicion},
         {"压力", after.stress - before.stress},
     };
     std::string text;

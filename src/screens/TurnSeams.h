@@ -24,9 +24,9 @@ namespace deskfish {
 // The boss checked after the player's action (the check already came out true).
 struct BossCheckRequest {
     std::string action_id;
-    double probability = 0.0;               // the final chance that triggered
-    std::vector<std::string> body_lines;    // the turn's narrative so far
-    std::vector<std::string> state_lines;   // condition gained / lost lines of the turn
+    double probability = 0.0;              // the final chance that triggered
+    std::vector<std::string> body_lines;   // the turn's narrative so far
+    std::vector<std::string> state_lines;  // condition gained / lost lines of the turn
 };
 
 struct BossCheckOutcome {
@@ -51,7 +51,8 @@ public:
     virtual ~AchievementPoint() = default;
     // Called only with a non-empty list. Show the popups, then call `show_result` with the
     // result to display (normally `result` unchanged).
-    virtual void present_achievements(const std::vector<AchievementRecord>& records, const TurnResult& result,
+    virtual void present_achievements(const std::vector<AchievementRecord>& records,
+                                      const TurnResult& result,
                                       std::function<void(const TurnResult&)> show_result) = 0;
 };
 

@@ -7,7 +7,9 @@ namespace deskfish {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QStringList qlist(const std::vector<std::string>& lines) {
     QStringList out;
@@ -62,10 +64,18 @@ void GameScreenModel::plug(QPointer<QObject>& slot, QObject* object) {
     emit seamsChanged();
 }
 
-void GameScreenModel::set_boss_check(QObject* object) { plug(_boss_check_object, object); }
-void GameScreenModel::set_achievement_popups(QObject* object) { plug(_achievements_object, object); }
-void GameScreenModel::set_night_shop(QObject* object) { plug(_night_shop_object, object); }
-void GameScreenModel::set_weekend(QObject* object) { plug(_weekend_object, object); }
+void GameScreenModel::set_boss_check(QObject* object) {
+    plug(_boss_check_object, object);
+}
+void GameScreenModel::set_achievement_popups(QObject* object) {
+    plug(_achievements_object, object);
+}
+void GameScreenModel::set_night_shop(QObject* object) {
+    plug(_night_shop_object, object);
+}
+void GameScreenModel::set_weekend(QObject* object) {
+    plug(_weekend_object, object);
+}
 
 QUrl GameScreenModel::overlayUrl(const QString& name) const {
     const QString path = QStringLiteral(":/Deskfish/") + name + QStringLiteral(".qml");
@@ -112,8 +122,8 @@ void GameScreenModel::show_hud(const HudModel& hud) {
             {"dayText", qs(hud.day_text)},
             {"clockText", qs(hud.clock_text)},
             {"money", stat_map(hud.money)},
-            {"stats", QVariantList{stat_map(hud.happiness), stat_map(hud.health), stat_map(hud.suspicion),
-                                   stat_map(hud.stress)}},
+            {"stats", QVariantList{stat_map(hud.happiness), stat_map(hud.health),
+                                   stat_map(hud.suspicion), stat_map(hud.stress)}},
             {"statesText", qs(hud.states_text)},
             {"statesHighlighted", hud.states_highlighted},
             {"statesColour", qs(hud.states_colour)},
@@ -145,7 +155,8 @@ void GameScreenModel::hide_result() {
 }
 
 void GameScreenModel::show_day_end(const DayEndView& panel) {
-    _day_end = {{"title", qs(panel.title)}, {"subtitle", qs(panel.subtitle)}, {"button", qs(panel.button)}};
+    _day_end = {
+        {"title", qs(panel.title)}, {"subtitle", qs(panel.subtitle)}, {"button", qs(panel.button)}};
     _day_end_visible = true;
     _option_area_visible = false;
     emit dayEndChanged();
@@ -157,6 +168,8 @@ void GameScreenModel::show_option_area() {
     emit dayEndChanged();
 }
 
-void GameScreenModel::switch_screen(const std::string& name) { ScreenModel::switch_screen(name); }
+void GameScreenModel::switch_screen(const std::string& name) {
+    ScreenModel::switch_screen(name);
+}
 
 }  // namespace deskfish

@@ -5,12 +5,12 @@
 #include "screens/GameScreen.h"
 #include "screens/GameScreenView.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -34,7 +34,8 @@ class GameScreenModel : public ScreenModel, public GameScreenView {
     Q_PROPERTY(bool dayEndVisible READ day_end_visible NOTIFY dayEndChanged)
     Q_PROPERTY(QVariantMap dayEnd READ day_end NOTIFY dayEndChanged)
     Q_PROPERTY(QObject* bossCheck READ boss_check WRITE set_boss_check NOTIFY seamsChanged)
-    Q_PROPERTY(QObject* achievementPopups READ achievement_popups WRITE set_achievement_popups NOTIFY seamsChanged)
+    Q_PROPERTY(QObject* achievementPopups READ achievement_popups WRITE set_achievement_popups
+                   NOTIFY seamsChanged)
     Q_PROPERTY(QObject* nightShop READ night_shop WRITE set_night_shop NOTIFY seamsChanged)
     Q_PROPERTY(QObject* weekend READ weekend WRITE set_weekend NOTIFY seamsChanged)
     // The change pulse of the HUD labels, so the view uses the same numbers as the rules.
@@ -58,8 +59,10 @@ public:
     static double pulse_scale() { return PULSE_SCALE; }
     static double pulse_brightness() { return PULSE_RISE_BRIGHTNESS; }
     static int pulse_ms() { return static_cast<int>(PULSE_SECONDS * 1000.0 + 0.5); }
-    static QString pulse_fall_tint() { return QString::fromUtf8(hud_colour::PULSE_FALL_TINT.data(),
-                                                                 static_cast<int>(hud_colour::PULSE_FALL_TINT.size())); }
+    static QString pulse_fall_tint() {
+        return QString::fromUtf8(hud_colour::PULSE_FALL_TINT.data(),
+                                 static_cast<int>(hud_colour::PULSE_FALL_TINT.size()));
+    }
 
     QObject* boss_check() const { return _boss_check_object; }
     QObject* achievement_popups() const { return _achievements_object; }

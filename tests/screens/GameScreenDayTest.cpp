@@ -91,7 +91,8 @@ TEST_F(GameScreenDayTest, NormalRunCallsTheShopAndWeekendOnTheirDays) {
     std::vector<std::string> titles;
     for (const DayEndView& panel : view.day_ends) titles.push_back(panel.title);
     std::vector<std::string> expected;
-    for (int day : {1, 2, 3, 4, 7, 8, 9, 12, 13, 14}) expected.push_back(strfmt("第 %d 天结束", day));
+    for (int day : {1, 2, 3, 4, 7, 8, 9, 12, 13, 14})
+        expected.push_back(strfmt("第 %d 天结束", day));
     EXPECT_EQ(titles, expected) << "no day-end panel around a weekend, none after the last day";
     EXPECT_EQ(saved_at_weekend, (std::vector<int>{5, 10}));
     EXPECT_EQ(view.results.size(), 13u * 4u) << "thirteen work days of four turns";
@@ -216,7 +217,8 @@ TEST_F(GameScreenDayTest, ATwoDayBuffActsOnBothWorkDaysAcrossTheWeekend) {
     state().current_day = 5;
     state().current_hour = 15;
     screen->press_option(0);
-    state().add_timed_buff("desk_kit_2d", "工位整理包", 2, {{"qte_time_bonus", 0.3}}, {{"stress", -4}});
+    state().add_timed_buff("desk_kit_2d", "工位整理包", 2, {{"qte_time_bonus", 0.3}},
+                           {{"stress", -4}});
     int stress_at_weekend = 0;
     weekend.on_weekend = [&](int) { stress_at_weekend = state().stress; };
     screen->continue_pressed();

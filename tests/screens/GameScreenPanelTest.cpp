@@ -34,12 +34,13 @@ TEST(TurnResultPanel, DeltaRowUsesTheDotSeparator) {
 
 TEST(TurnResultPanel, BodyIsTrimmedAndUnlockLinesGoToTheirBox) {
     TurnResult result;
-    result.lines = {"  刷手机刷出了肌肉记忆。 ", "", "   ", "【新行动解锁：看视频】", "老板走过。",
-                    "【新内容解锁：周末】", "前缀【新行动解锁：打游戏】"};
+    result.lines = {"  刷手机刷出了肌肉记忆。 ", "",           "   ",
+                    "【新行动解锁：看视频】",    "老板走过。", "【新内容解锁：周末】",
+                    "前缀【新行动解锁：打游戏】"};
     const TurnResultPanelModel panel = build_turn_result_panel(result);
     EXPECT_EQ(panel.body_text, "刷手机刷出了肌肉记忆。\n\n老板走过。");
-    EXPECT_EQ(panel.unlock_rows,
-              (std::vector<std::string>{"新行动解锁：看视频", "新内容解锁：周末", "前缀【新行动解锁：打游戏"}));
+    EXPECT_EQ(panel.unlock_rows, (std::vector<std::string>{"新行动解锁：看视频", "新内容解锁：周末",
+                                                           "前缀【新行动解锁：打游戏"}));
 }
 
 TEST(TurnResultPanel, StateAndRewardLinesPassThroughInOrder) {

@@ -17,8 +17,9 @@ bool body_has(const TurnResultPanelModel& panel, const std::string& text) {
 }
 
 int count_played(const RecordingAudio& audio, const std::string& file) {
-    return static_cast<int>(std::count_if(audio.played.begin(), audio.played.end(),
-                                          [&file](const std::string& p) { return p.ends_with(file); }));
+    return static_cast<int>(
+        std::count_if(audio.played.begin(), audio.played.end(),
+                      [&file](const std::string& p) { return p.ends_with(file); }));
 }
 
 TEST_F(GameScreenTest, CreationFillsTheSlotsShowsTheHudAndStartsTheMusic) {
@@ -49,7 +50,8 @@ TEST_F(GameScreenTest, RecordWithoutDescriptionShowsAnEmptySubtitle) {
 
 TEST_F(GameScreenTest, ActionWithoutRecordShowsItsHintAndItsTurnStillRuns) {
     // work_hard is always offered first, even when the table lacks it.
-    resources.files[DataLoader::ACTIONS_PATH] = R"({"actions": [{"id": "fake_work", "name": "假装工作"}]})";
+    resources.files[DataLoader::ACTIONS_PATH] =
+        R"({"actions": [{"id": "fake_work", "name": "假装工作"}]})";
     build_services();
     new_run("easy_7d");
     EXPECT_EQ(view.slots[0].title, "work_hard");
@@ -73,8 +75,9 @@ TEST_F(GameScreenTest, OneTurnRunsToTheResultPanelAndWaitsForContinue) {
     EXPECT_EQ(last_result().delta_row, "健康 -1    ·    压力 +1");
     EXPECT_FALSE(screen->options_enabled());
     EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
-    EXPECT_TRUE(log.contains(
-        "[TURN RESULT] action=work_hard  happiness=50  stress=41  suspicion=0  health=79  money=0  day=1  hour=10"));
+    EXPECT_TRUE(
+        log.contains("[TURN RESULT] action=work_hard  happiness=50  stress=41  suspicion=0  "
+                     "health=79  money=0  day=1  hour=10"));
     EXPECT_EQ(view.hud.clock_text, "10:00");
     ASSERT_EQ(view.pulses.size(), 1u);
     EXPECT_EQ(view.pulses[0].size(), 2u) << "health and stress changed";
@@ -122,8 +125,10 @@ TEST_F(GameScreenTest, TheTurnThatPassesFourPmEndsTheDayWithTheSalary) {
         if (c.ends_day) {
             EXPECT_EQ(screen->next_step(), GameScreen::END_DAY);
             EXPECT_EQ(state().money, 150);
-            EXPECT_EQ(last_result().reward_rows, (std::vector<std::string>{"今日工资到账：+150  （余额：150）"}));
-            EXPECT_EQ(last_result().delta_row.find("金钱"), std::string::npos) << "the salary is not a delta";
+            EXPECT_EQ(last_result().reward_rows,
+                      (std::vector<std::string>{"今日工资到账：+150  （余额：150）"}));
+            EXPECT_EQ(last_result().delta_row.find("金钱"), std::string::npos)
+                << "the salary is not a delta";
         } else {
             EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
             EXPECT_EQ(state().money, 0);
@@ -148,8 +153,10 @@ TEST_F(GameScreenTest, GameOverTestsInOrder) {
         {"nine lost checks in normal", "normal_15d", 9, 80, 9, nullptr, nullptr},
         {"tenth lost check in normal", "normal_15d", 10, 80, 9, "fired",
          "老板已经第 10 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。"},
-        {"collapse", "easy_7d", 0, 1, 9, "collapsed", "你的身体终于撑不住了，眼前一黑倒在了工位上。"},
-        {"collapse beats the salary", "easy_7d", 0, 1, 16, "collapsed", "你的身体终于撑不住了，眼前一黑倒在了工位上。"},
+        {"collapse", "easy_7d", 0, 1, 9, "collapsed",
+         "你的身体终于撑不住了，眼前一黑倒在了工位上。"},
+        {"collapse beats the salary", "easy_7d", 0, 1, 16, "collapsed",
+         "你的身体终于撑不住了，眼前一黑倒在了工位上。"},
         {"firing beats the collapse", "hard_30d", 20, 1, 9, "fired",
          "老板已经第 20 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。"},
     };
@@ -198,7 +205,8 @@ TEST_F(GameScreenTest, DangerLinesStopAtTwo) {
     state().suspicion = 90;
     screen->press_option(0);  // health 20, stress 80
     EXPECT_EQ(last_result().header, "风险结算");
-    EXPECT_EQ(last_result().danger_rows, (std::vector<std::string>{"⚠ 健康状态危险", "⚠ 压力过高"}));
+    EXPECT_EQ(last_result().danger_rows,
+              (std::vector<std::string>{"⚠ 健康状态危险", "⚠ 压力过高"}));
 
     view = RecordingView();
     new_run("easy_7d");
@@ -216,8 +224,9 @@ TEST_F(GameScreenTest, ARouteUnlockGoesToTheUnlockBox) {
     EXPECT_EQ(last_result().unlock_rows, (std::vector<std::string>{"新行动解锁：看视频"}));
     EXPECT_FALSE(last_result().body_text.empty()) << "the route's own text stays in the body";
     EXPECT_EQ(last_result().body_text.find("新行动解锁"), std::string::npos);
-    EXPECT_NE(std::find(state().unlocked_actions.begin(), state().unlocked_actions.end(), "watch_video"),
-              state().unlocked_actions.end());
+    EXPECT_NE(
+        std::find(state().unlocked_actions.begin(), state().unlocked_actions.end(), "watch_video"),
+        state().unlocked_actions.end());
 }
 
 TEST_F(GameScreenTest, ConditionChangesShowInTheirArea) {

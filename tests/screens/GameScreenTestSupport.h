@@ -17,8 +17,8 @@
 #include "rules/DataLoader.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
-#include "screens/GameScreen.h"
 #include "rules/SaveManager.h"
+#include "screens/GameScreen.h"
 #include "screens/ServiceSet.h"
 #include "support/MemoryFiles.h"
 #include "support/ScriptedRandom.h"
@@ -61,7 +61,9 @@ public:
 
 class RecordingView final : public GameScreenView {
 public:
-    void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& s) override { slots = s; }
+    void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& s) override {
+        slots = s;
+    }
     void set_options_enabled(bool enabled) override { options_enabled = enabled; }
     void show_hud(const HudModel& h) override {
         hud = h;
@@ -152,7 +154,8 @@ protected:
     // condition builds up and the boss never looks (with the default draws).
     void steady_turn() {
         const auto& recent = state().recent_actions;
-        const bool rest = !recent.empty() && recent.back() == "work_hard" && slot_of("fake_work") >= 0;
+        const bool rest =
+            !recent.empty() && recent.back() == "work_hard" && slot_of("fake_work") >= 0;
         press(rest ? "fake_work" : "work_hard");
         screen->continue_pressed();
     }
@@ -184,7 +187,8 @@ protected:
 
 // Hand-off points that hold the game until the test lets them go.
 struct HeldBossCheck final : BossCheckPoint {
-    void begin_boss_check(const BossCheckRequest& r, std::function<void(BossCheckOutcome)> d) override {
+    void begin_boss_check(const BossCheckRequest& r,
+                          std::function<void(BossCheckOutcome)> d) override {
         request = r;
         done = std::move(d);
         ++calls;

@@ -25,7 +25,8 @@ protected:
         QQuickItem* found = item(name);
         return found && found->isVisible();
     }
-    bool wait_shown(const QString& name, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+    bool wait_shown(const QString& name,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
         return wait_until([&] { return shown(name); }, timeout);
     }
     // Lets the fades finish, then saves the picture.
@@ -33,7 +34,9 @@ protected:
         settle(std::chrono::milliseconds(300));
         save_screenshot(shell->window(), name);
     }
-    bool on_game_screen() const { return shell->router().current() == QStringLiteral("GameScreen"); }
+    bool on_game_screen() const {
+        return shell->router().current() == QStringLiteral("GameScreen");
+    }
     bool wait_screen(const QString& name) {
         return wait_until([&] { return shell->router().current() == name && screen() != nullptr; });
     }
@@ -50,8 +53,12 @@ protected:
     // Waits for the turn's result panel, dismissing achievement popups on the way.
     bool wait_result(std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
         for (int popups = 0; popups < 5; ++popups) {
-            if (!wait_until([&] { return shown(QStringLiteral("turnResultPanel")) || shown(QStringLiteral("achievementPopup")); },
-                            timeout))
+            if (!wait_until(
+                    [&] {
+                        return shown(QStringLiteral("turnResultPanel")) ||
+                               shown(QStringLiteral("achievementPopup"));
+                    },
+                    timeout))
                 return false;
             if (shown(QStringLiteral("turnResultPanel"))) return true;
             if (!popup_shot) {
@@ -81,7 +88,8 @@ protected:
                 if (!wait_shown(QStringLiteral("optionArea"))) break;
                 continue;
             }
-            const QString slot = turns % 2 == 0 ? QStringLiteral("optionSlot0") : QStringLiteral("optionSlot1");
+            const QString slot =
+                turns % 2 == 0 ? QStringLiteral("optionSlot0") : QStringLiteral("optionSlot1");
             if (!wait_shown(slot)) break;
             click(item(slot));
             if (!wait_result()) break;
@@ -89,7 +97,9 @@ protected:
             if (turns == 1 && days == 1000) shot(QStringLiteral("game_turn_result"));
             if (turns == 8 && days == 1000) shot(QStringLiteral("game_turn_result_payday"));
             click(item(QStringLiteral("continueButton")));
-            if (!wait_until([&] { return !on_game_screen() || !shown(QStringLiteral("turnResultPanel")); })) break;
+            if (!wait_until(
+                    [&] { return !on_game_screen() || !shown(QStringLiteral("turnResultPanel")); }))
+                break;
         }
         return turns;
     }
@@ -188,13 +198,15 @@ TEST_F(GameScreenRunTest, KeyboardPlaysATurnAndEscapeLeaves) {
     ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     EXPECT_TRUE(on_game_screen());
     QTest::keyClick(shell->window(), Qt::Key_Escape);
-    EXPECT_TRUE(wait_until([&] { return shell->router().current() == QStringLiteral("MainMenu"); }));
+    EXPECT_TRUE(
+        wait_until([&] { return shell->router().current() == QStringLiteral("MainMenu"); }));
 }
 
 // A run in trouble: red stat labels, the risk header, conditions highlighted. Shot at full
 // size and at half size, where the texts must still fit.
 TEST_F(GameScreenRunTest, DangerLooksAtFullAndHalfSize) {
-    for (const auto& [width, height, name] : {std::tuple{720, 1280, "game_danger"}, std::tuple{360, 640, "game_danger_half"}}) {
+    for (const auto& [width, height, name] :
+         {std::tuple{720, 1280, "game_danger"}, std::tuple{360, 640, "game_danger_half"}}) {
         SCOPED_TRACE(name);
         open_game("normal_15d", width, height);
         state().health = 25;
