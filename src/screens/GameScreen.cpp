@@ -1,5 +1,6 @@
 #include "screens/GameScreen.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "rules/ActionResolver.h"
@@ -30,6 +31,8 @@ constexpr ActionHint ACTION_HINTS[] = {
     {.action = "play_game", .subtitle = "快乐很大，风险也大。"},
     {.action = "sick_leave", .subtitle = "撑不住就先撤。"},
 };
+// One subtitle for each of the nine actions.
+static_assert(std::size(ACTION_HINTS) == 9);
 
 std::string action_hint(std::string_view action) {
     for (const ActionHint& hint : ACTION_HINTS) {
