@@ -116,7 +116,7 @@ std::string explanation_table(const Explanation& e) {
     for (const std::string& w : e.load_warnings) out += "load warning: " + w + "\n";
     out += strfmt("ending now: %s (%s)  %s\n", e.ending_id.c_str(), e.ending_rarity.c_str(),
                   e.ending_title.c_str());
-    out += "\naction               boss-check chance next turn\n";
+    out += "\naction               boss-check chance next turn (after the action, before its events)\n";
     for (const ActionChance& c : e.chances)
         out += strfmt("%-20s %6.1f%%\n", c.action.c_str(), 100 * c.boss_chance);
     out += strfmt("\noptions the generator offers (share of %d draws)\n", e.offer_samples);
