@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package Deskfish needs to build, run and test.
-# Idempotent: prints nothing and touches nothing when all are present.
+# Idempotent: prints nothing and touches nothing when all are present. Recommended packages
+# come along on purpose: the tests were proven with them (GStreamer GL/X elements, fonts).
 set -euo pipefail
 
 PACKAGES=(
@@ -42,4 +43,4 @@ fi
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
