@@ -84,7 +84,8 @@ Item {
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "#00FBF5EA" }
                 GradientStop { position: 0.42; color: "#33FBF5EA" }
-                GradientStop { position: 0.62; color: "#CCFBF5EA" }
+                GradientStop { position: 0.56; color: "#B3FBF5EA" }
+                GradientStop { position: 0.7; color: "#E6FBF5EA" }
                 GradientStop { position: 1.0; color: "#F2FBF5EA" }
             }
         }
@@ -206,7 +207,7 @@ Item {
                 objectName: "continueButton"
                 Layout.preferredWidth: 460
                 text: "继续摸鱼"
-                emoji: "☕"
+                emoji: "🎣"
                 tone: Theme.sunny
                 enabled: menu.continueEnabled
                 onClicked: {
@@ -239,7 +240,7 @@ Item {
                     Layout.fillWidth: true
                     implicitWidth: 100
                     text: "设置"
-                    emoji: "⚙️"
+                    emoji: "🔧"
                     quiet: true
                     onClicked: {
                         root.lastMenuButton = settingsButton

@@ -58,14 +58,17 @@ Grid {
                     opacity: cell.modelData.pressed ? 0.16 : (tapArea.pressed ? 0.1 : 0)
                 }
             }
-            // The key that picks it.
+            // The key that picks it, as a corner badge: inside the picture it hid the
+            // window buttons of the screens.
             Rectangle {
-                x: 10
-                y: 10
-                width: 38
-                height: 38
-                radius: 19
-                color: "#CC1E1A22"
+                x: -8
+                y: -8
+                width: 40
+                height: 40
+                radius: 20
+                color: "#1E1A22"
+                border.color: cell.mark === "none" ? "#8A8090" : cell.markColor
+                border.width: 2
                 Text {
                     anchors.centerIn: parent
                     text: cell.index + 1
