@@ -93,6 +93,8 @@ TEST_P(RunSoak, EveryTurnKeepsTheRunsInvariantsAndEveryRunEndsOnceWithACatalogue
             << where << " ending '" << run.ending_id << "'";
         ASSERT_EQ(run.log_errors, 0) << where << ": " << run.first_log_error;
 
+        // One popup per achievement the turns unlocked: none missed, none shown twice.
+        ASSERT_EQ(run.popups_shown, run.achievements_before_ending) << where;
         std::set<std::string> unlocked;
         for (const std::string& id : run.achievements) {
             ASSERT_TRUE(unlocked.insert(id).second) << where << ": " << id << " unlocked twice";

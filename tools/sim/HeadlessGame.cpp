@@ -161,6 +161,7 @@ public:
     void show_achievement(const std::string&, const std::string&, const std::string&,
                           const std::string&, const std::string&) override {
         _popup_shown = true;
+        ++_result.popups_shown;
     }
 
 private:
@@ -454,6 +455,8 @@ void HeadlessGame::Session::record_new_achievements() {
 // The ending card (which records the ending and its achievements), its details, and back to
 // the menu, as a player leaves a finished run.
 void HeadlessGame::Session::finish() {
+    record_new_achievements();
+    _result.achievements_before_ending = static_cast<int>(_result.achievements.size());
     struct CardView final : EndingShareScreenView {
         void show_card(const EndingShareCard& shown) override { card = shown; }
         bool switch_screen(const std::string& name) override {

@@ -54,6 +54,8 @@ struct RunResult {
     int qte_won = 0;
     int end_screens = 0;  // times the game screen left for the ending; 1 in a sound run
     std::vector<std::string> achievements;  // in unlock order, the ending's last
+    int achievements_before_ending = 0;     // unlocked during the turns, each with its popup
+    int popups_shown = 0;
     std::vector<DayStats> days;
     std::string error;   // what went wrong when the run could not be played out
     int log_errors = 0;  // error lines the services logged during the run
