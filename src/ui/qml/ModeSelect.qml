@@ -21,6 +21,10 @@ Item {
         router: root.router
     }
 
+    // The keyboard starts on the highlighted card, so arrows and Enter work from the first
+    // press; a programmatic focus draws no frame.
+    Component.onCompleted: (modes.normalLook.selected ? normalCard : easyCard).forceActiveFocus()
+
     // One mode as a card. `look` comes from the model for the highlightable two; without it
     // (the hard card) the card keeps its layout look.
     component ModeCard: AbstractButton {
