@@ -369,6 +369,8 @@ Item {
                         quiet: true
                         onClicked: menu.cancelConfirm()
                         KeyNavigation.right: confirmButton
+                        KeyNavigation.tab: confirmButton
+                        KeyNavigation.backtab: confirmButton
                     }
                     AppButton {
                         id: confirmButton
@@ -379,6 +381,9 @@ Item {
                         tone: cancelButton.visible ? Theme.danger : Theme.accent
                         onClicked: menu.confirm()
                         KeyNavigation.left: cancelButton.visible ? cancelButton : null
+                        // Tab stays on the card instead of reaching the buttons under the scrim.
+                        KeyNavigation.tab: cancelButton.visible ? cancelButton : confirmButton
+                        KeyNavigation.backtab: cancelButton.visible ? cancelButton : confirmButton
                     }
                 }
             }

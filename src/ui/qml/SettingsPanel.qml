@@ -40,6 +40,9 @@ Item {
         property string emoji
         property string label
         property alias slider: control
+        // Neighbours for the arrow keys and Tab, so the focus stays inside the card.
+        property Item upItem: null
+        property Item downItem: null
         signal moved(real value)
         spacing: Theme.spaceS
 
@@ -74,6 +77,10 @@ Item {
             stepSize: 0.01
             focusPolicy: Qt.StrongFocus
             onMoved: row.moved(value)
+            KeyNavigation.up: row.upItem
+            KeyNavigation.down: row.downItem
+            KeyNavigation.backtab: row.upItem
+            KeyNavigation.tab: row.downItem
 
             background: Item {
                 x: control.leftPadding
@@ -145,6 +152,8 @@ Item {
                 Layout.fillWidth: true
                 emoji: "🎵"
                 label: "音乐音量"
+                upItem: closeButton
+                downItem: sfxRow.slider
                 onMoved: (value) => layer.bgmMoved(value)
             }
             VolumeRow {
@@ -153,6 +162,8 @@ Item {
                 Layout.fillWidth: true
                 emoji: "🔊"
                 label: "音效音量"
+                upItem: bgmRow.slider
+                downItem: closeButton
                 onMoved: (value) => layer.sfxMoved(value)
             }
             AppButton {
@@ -164,6 +175,10 @@ Item {
                 text: "好了"
                 emoji: "✅"
                 onClicked: layer.closed()
+                KeyNavigation.up: sfxRow.slider
+                KeyNavigation.down: bgmRow.slider
+                KeyNavigation.backtab: sfxRow.slider
+                KeyNavigation.tab: bgmRow.slider
             }
         }
     }
