@@ -31,6 +31,7 @@ std::string strfmt(const char* fmt, ...) {
 }
 
 void Log::infof(const char* fmt, ...) {
+    if (!enabled(LogLevel::Info)) return;
     va_list args;
     va_start(args, fmt);
     std::string line = vstrfmt(fmt, args);
@@ -39,6 +40,7 @@ void Log::infof(const char* fmt, ...) {
 }
 
 void Log::warnf(const char* fmt, ...) {
+    if (!enabled(LogLevel::Warning)) return;
     va_list args;
     va_start(args, fmt);
     std::string line = vstrfmt(fmt, args);
@@ -47,6 +49,7 @@ void Log::warnf(const char* fmt, ...) {
 }
 
 void Log::errorf(const char* fmt, ...) {
+    if (!enabled(LogLevel::Error)) return;
     va_list args;
     va_start(args, fmt);
     std::string line = vstrfmt(fmt, args);

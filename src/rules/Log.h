@@ -16,6 +16,9 @@ class Log {
 public:
     virtual ~Log() = default;
     virtual void write(LogLevel level, std::string_view line) = 0;
+    // False when write() would drop every line of this level; the *f helpers then skip
+    // formatting, which is most of a turn's cost under a log that keeps nothing.
+    virtual bool enabled(LogLevel) const { return true; }
 
     void info(std::string_view line) { write(LogLevel::Info, line); }
     void warn(std::string_view line) { write(LogLevel::Warning, line); }
@@ -31,6 +34,7 @@ class StderrLog final : public Log {
 public:
     explicit StderrLog(bool verbose = true) : _verbose(verbose) {}
     void write(LogLevel level, std::string_view line) override;
+    bool enabled(LogLevel level) const override { return _verbose || level != LogLevel::Info; }
 
 private:
     bool _verbose;
@@ -40,6 +44,7 @@ private:
 class NullLog final : public Log {
 public:
     void write(LogLevel, std::string_view) override {}
+    bool enabled(LogLevel) const override { return false; }
 };
 
 // Keeps every line, for tests and diagnostics.

@@ -15,6 +15,7 @@ class QtLog final : public Log {
 public:
     explicit QtLog(bool verbose = false) : _verbose(verbose) {}
     void write(LogLevel level, std::string_view line) override;
+    bool enabled(LogLevel level) const override { return _verbose || level != LogLevel::Info; }
     bool verbose() const { return _verbose; }
 
 private:
