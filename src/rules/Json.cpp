@@ -1,7 +1,9 @@
 #include "rules/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace deskfish {
 
@@ -74,10 +76,91 @@ std::string json_string(const Json& object, std::string_view key, const std::str
     return v ? json_to_string(*v, fallback) : fallback;
 }
 
-std::string dump_sorted(const Json& value) {
-    // nlohmann::json keeps objects in a std::map, so converting sorts every level.
-    const nlohmann::json sorted = nlohmann::json::parse(value.dump());
-    return sorted.dump(1, '\t');
+namespace {
+
+using Serializer = nlohmann::detail::serializer<Json>;
+
+// Keys that need no escaping and no UTF-8 check, which is nearly every key we write.
+bool plain_key(const std::string& key) {
+    for (const char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+// Same layout as nlohmann's dump(1, '\t'): one tab per level, "key": value, empty
+// containers as {} and []. Scalars go through nlohmann's own serializer, so numbers and
+// escapes come out exactly as it writes them.
+void write_sorted(const Json& value, Serializer& scalars, std::string& out, unsigned depth,
+                  std::vector<const Json::object_t::value_type*>& scratch) {
+    switch (value.type()) {
+    case nlohmann::detail::value_t::object: {
+        const auto& object = *value.get_ptr<const Json::object_t*>();
+        if (object.empty()) {
+            out += "{}";
+            return;
+        }
+        // The pointers of this level sit at the end of the shared scratch while its members
+        // are written; deeper levels push theirs after them and pop them again.
+        const std::size_t first = scratch.size();
+        for (const auto& member : object) scratch.push_back(&member);
+        std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(first), scratch.end(),
+                  [](const auto* a, const auto* b) { return a->first < b->first; });
+        out += "{\n";
+        for (std::size_t i = first; i < first + object.size(); ++i) {
+            const auto* member = scratch[i];
+            out.append(depth + 1, '\t');
+            if (plain_key(member->first)) {
+                out += '"';
+                out += member->first;
+                out += '"';
+            } else {
+                scalars.dump(Json(member->first), false, false, 0);
+            }
+            out += ": ";
+            write_sorted(member->second, scalars, out, depth + 1, scratch);
+            if (i + 1 < first + object.size()) out += ",\n";
+        }
+        scratch.resize(first);
+        out += '\n';
+        out.append(depth, '\t');
+        out += '}';
+        return;
+    }
+    case nlohmann::detail::value_t::array: {
+        const auto& array = *value.get_ptr<const Json::array_t*>();
+        if (array.empty()) {
+            out += "[]";
+            return;
+        }
+        out += "[\n";
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            out.append(depth + 1, '\t');
+            write_sorted(array[i], scalars, out, depth + 1, scratch);
+            if (i + 1 < array.size()) out += ",\n";
+        }
+        out += '\n';
+        out.append(depth, '\t');
+        out += ']';
+        return;
+    }
+    default:
+        scalars.dump(value, false, false, 0);
+        return;
+    }
+}
+
+}  // namespace
+
+std::string dump_sorted(const Json& value, nlohmann::json::error_handler_t invalid_utf8) {
+    // Written directly: going through nlohmann::json's std::map copied the whole document.
+    std::string out;
+    Serializer scalars(nlohmann::detail::output_adapter<char, std::string>(out), '\t',
+                       invalid_utf8);
+    std::vector<const Json::object_t::value_type*> scratch;
+    write_sorted(value, scalars, out, 0, scratch);
+    return out;
 }
 
 Json effects_to_json(const Effects& effects) {

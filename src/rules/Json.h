@@ -35,7 +35,9 @@ const Json* json_member(const Json& object, std::string_view key);
 int as_whole(double value);
 
 // Tab-indented text with object keys in ascending order, as every file on disk is written.
-std::string dump_sorted(const Json& value);
+// Invalid UTF-8 in a string throws nlohmann's type_error unless `invalid_utf8` says otherwise.
+std::string dump_sorted(const Json& value, nlohmann::json::error_handler_t invalid_utf8 =
+                                               nlohmann::json::error_handler_t::strict);
 
 Json effects_to_json(const Effects& effects);
 Effects effects_from_json(const Json& value);

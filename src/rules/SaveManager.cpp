@@ -40,8 +40,7 @@ std::vector<std::string> string_list(const Json& object, std::string_view key) {
 // thrown over: a mangled flag text is better than a lost save.
 bool to_file_text(const Json& value, std::string& out) {
     try {
-        const nlohmann::json sorted = value;
-        out = sorted.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+        out = dump_sorted(value, nlohmann::json::error_handler_t::replace);
         return true;
     } catch (const std::exception&) {
         return false;
