@@ -52,8 +52,10 @@ std::string json_to_string(const Json& value, const std::string& fallback) {
 
 const Json* json_member(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
-    const auto it = object.find(std::string(key));
-    return it == object.end() ? nullptr : &*it;
+    // ordered_json's own find wants a std::string; walking the members saves building one.
+    for (const auto& member : *object.get_ptr<const Json::object_t*>())
+        if (member.first == key) return &member.second;
+    return nullptr;
 }
 
 int json_int(const Json& object, std::string_view key, int fallback) {

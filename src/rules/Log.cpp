@@ -1,5 +1,6 @@
 #include "rules/Log.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <iostream>
@@ -28,6 +29,12 @@ std::string strfmt(const char* fmt, ...) {
     std::string out = vstrfmt(fmt, args);
     va_end(args);
     return out;
+}
+
+void append_int(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 void Log::infof(const char* fmt, ...) {

@@ -7,10 +7,13 @@ namespace deskfish {
 
 namespace {
 
-HudStat make_stat(const char* id, const char* label, int value, bool danger) {
+HudStat make_stat(const char* id, std::string_view label, int value, bool danger) {
     HudStat stat;
     stat.id = id;
-    stat.text = strfmt("%s：%d", label, value);
+    stat.text.reserve(label.size() + 16);
+    stat.text += label;
+    stat.text += "：";
+    append_int(stat.text, value);
     stat.value = value;
     stat.danger = danger;
     stat.colour = std::string(danger ? hud_colour::DANGER : hud_colour::NORMAL);
@@ -28,9 +31,17 @@ std::string mode_label(std::string_view mode) {
 
 HudModel build_hud(const GameState& state, const std::string& states_label) {
     HudModel hud;
-    hud.mode_text = strfmt("▸ %s", mode_label(state.mode).c_str());
-    hud.day_text = strfmt("第 %d / %d 天", state.current_day, state.max_days);
-    hud.clock_text = strfmt("%02d:00", state.current_hour);
+    // Built by hand rather than with strfmt: the HUD is rebuilt every turn.
+    hud.mode_text = "▸ ";
+    hud.mode_text += mode_label(state.mode);
+    hud.day_text = "第 ";
+    append_int(hud.day_text, state.current_day);
+    hud.day_text += " / ";
+    append_int(hud.day_text, state.max_days);
+    hud.day_text += " 天";
+    if (state.current_hour >= 0 && state.current_hour < 10) hud.clock_text = "0";  // %02d
+    append_int(hud.clock_text, state.current_hour);
+    hud.clock_text += ":00";
     hud.money = make_stat("money", "金钱", state.money, false);
     hud.happiness = make_stat("happiness", "快乐", state.happiness, state.happiness <= 30);
     hud.health = make_stat("health", "健康", state.health, state.health <= 30);
@@ -38,8 +49,8 @@ HudModel build_hud(const GameState& state, const std::string& states_label) {
     hud.stress = make_stat("stress", "压力", state.stress, state.stress >= 70);
 
     hud.states_highlighted = !state.states.empty();
-    hud.states_text =
-        strfmt("当前状态：%s", hud.states_highlighted ? states_label.c_str() : "正常");
+    hud.states_text = "当前状态：";
+    hud.states_text += hud.states_highlighted ? std::string_view(states_label) : "正常";
     hud.states_colour = std::string(hud.states_highlighted ? hud_colour::STATES_HIGHLIGHT_TEXT
                                                            : hud_colour::STATES_MUTED_TEXT);
     hud.states_accent = std::string(hud.states_highlighted ? hud_colour::STATES_HIGHLIGHT_ACCENT
