@@ -1,5 +1,7 @@
 #include "HeadlessGame.h"
 
+#include "StylePolicies.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,10 @@ std::optional<Policy> parse_policy(std::string_view name) {
     if (name == "cautious") return Policy::cautious;
     if (name == "slacker") return Policy::slacker;
     if (name == "greedy") return Policy::greedy;
+    if (name == "faker") return Policy::faker;
+    if (name == "streamer") return Policy::streamer;
+    if (name == "wellness") return Policy::wellness;
+    if (name == "diligent") return Policy::diligent;
     return std::nullopt;
 }
 
@@ -51,6 +57,14 @@ const char* policy_name(Policy policy) {
             return "slacker";
         case Policy::greedy:
             return "greedy";
+        case Policy::faker:
+            return "faker";
+        case Policy::streamer:
+            return "streamer";
+        case Policy::wellness:
+            return "wellness";
+        case Policy::diligent:
+            return "diligent";
     }
     return "random";
 }
@@ -90,6 +104,11 @@ double policy_score(Policy policy, const GameState& s, const Effects& e) {
                    happiness * (s.happiness <= 20 ? 1.0 : 0.0);
         case Policy::random:
             return 0.0;
+        case Policy::faker:
+        case Policy::streamer:
+        case Policy::wellness:
+        case Policy::diligent:
+            return style_score(policy, s, e);
     }
     return 0.0;
 }
@@ -272,7 +291,13 @@ void HeadlessGame::Session::press_option() {
     }
     int pick =
         offered[static_cast<std::size_t>(_player.range(0, static_cast<int>(offered.size()) - 1))];
-    if (_policy != Policy::random) {
+    if (is_style_policy(_policy)) {
+        std::vector<std::string> ids;
+        for (int slot : offered) ids.push_back(slots[static_cast<std::size_t>(slot)]);
+        const std::string want = style_pick(_policy, *_s.state, ids);
+        for (int slot : offered)
+            if (slots[static_cast<std::size_t>(slot)] == want) pick = slot;
+    } else if (_policy != Policy::random) {
         double best = -1e18;
         for (int slot : offered) {
             const std::string& id = slots[static_cast<std::size_t>(slot)];
@@ -422,6 +447,14 @@ void HeadlessGame::Session::shop_choice() {
             break;
         case Policy::greedy:
             buy = false;
+            break;
+        // Keep enough for a fine or two.
+        case Policy::faker:
+        case Policy::streamer:
+        case Policy::wellness:
+        case Policy::diligent:
+            buy = buy && score > 0 &&
+                  state.money - _shop.offer()[static_cast<std::size_t>(pick)]->cost >= 60;
             break;
     }
     if (buy)

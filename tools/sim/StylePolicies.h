@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.h"
+
+namespace deskfish::sim {
+
+// Players with a plan: each aims at one way of finishing a run and picks its card by rules a
+// careful human would follow, not by the card's numbers alone.
+//  faker    - fakes work most turns, covers with real work when the boss grows curious
+//  streamer - lives on the phone and videos, breaks every streak and cleans up before the end
+//  wellness - slacks gently for health, mood and calm, never lets suspicion climb
+//  diligent - works most turns and slacks only to recover, buying comfort in the evening
+bool is_style_policy(Policy policy);
+
+// The offered action the style takes now; `offered` is never empty.
+std::string style_pick(Policy policy, const GameState& state,
+                       const std::vector<std::string>& offered);
+
+// How the style values a shop item or weekend plan with these stat changes.
+double style_score(Policy policy, const GameState& state, const Effects& effects);
+
+}  // namespace deskfish::sim
