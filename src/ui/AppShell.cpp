@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QScreen>
@@ -61,14 +60,13 @@ void AppShell::register_fonts() {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
-        if (id < 0) {
+        const QStringList families = ScreenRouter::add_font_once(QString::fromStdString(file.string()));
+        if (families.isEmpty()) {
             if (_services.log) _services.log->warnf("Deskfish: 字体无法加载 %s", file.string().c_str());
             continue;
         }
         if (_services.log)
-            _services.log->infof("Deskfish: 字体 %s",
-                                 QFontDatabase::applicationFontFamilies(id).join(", ").toUtf8().constData());
+            _services.log->infof("Deskfish: 字体 %s", families.join(", ").toUtf8().constData());
     }
 }
 

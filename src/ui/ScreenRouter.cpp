@@ -5,6 +5,9 @@
 #include "rules/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHash>
 #include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -122,6 +125,25 @@ QUrl ScreenRouter::resource_url(const QString& relative_path) const {
     const std::string path = relative_path.toStdString();
     if (!_services.resources || path.empty() || !_services.resources->exists(path)) return {};
     return QUrl::fromLocalFile(QString::fromStdString(_services.resources->absolute(path).string()));
+}
+
+QString ScreenRouter::font_family(const QString& relative_path) const {
+    const QUrl url = resource_url(relative_path);
+    if (url.isEmpty()) return {};
+    const QStringList families = add_font_once(url.toLocalFile());
+    return families.isEmpty() ? QString() : families.constFirst();
+}
+
+QStringList ScreenRouter::add_font_once(const QString& path) {
+    static QHash<QString, QStringList> added;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString key = canonical.isEmpty() ? path : canonical;
+    const auto found = added.constFind(key);
+    if (found != added.constEnd()) return *found;
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    added.insert(key, families);
+    return families;
 }
 
 }  // namespace deskfish

@@ -61,6 +61,14 @@ public:
     Q_INVOKABLE void play_sfx(const QString& key);
     // The file URL of a resource ("assets/ui/x.png"), or an empty URL when it is missing.
     Q_INVOKABLE QUrl resource_url(const QString& relative_path) const;
+    // The first family of a resource font ("assets/fonts/x.ttf"), or an empty string when the
+    // file is missing or holds no font.
+    Q_INVOKABLE QString font_family(const QString& relative_path) const;
+
+    // Adds a font file to the application's fonts, once per process however often it is
+    // asked for: every addition makes Qt rebuild its font lists and lay out all text again.
+    // Its families, or an empty list when the file holds no font.
+    static QStringList add_font_once(const QString& path);
 
 signals:
     void screenChanged();

@@ -10,13 +10,10 @@ Item {
 
     required property ScreenRouter router
     readonly property url backgroundUrl: router.resource_url("assets/ui/background/main.png")
-    readonly property url titleFontUrl: router.resource_url("assets/fonts/SmileySans-Oblique.ttf")
-    readonly property bool hasPicture: background.status === Image.Ready
-
-    FontLoader {
-        id: titleFont
-        source: root.titleFontUrl
-    }
+    // Already registered at start; a FontLoader would add it again and lay out every text twice.
+    readonly property string titleFamily: router.font_family("assets/fonts/SmileySans-Oblique.ttf")
+    // Counted as there while it decodes, so the stand-ins never flash up before it.
+    readonly property bool hasPicture: background.status === Image.Ready || background.status === Image.Loading
 
     // The menu button that opened a layer gets the keyboard focus back when the layer closes,
     // so Escape, Enter and Space keep working without a mouse.
@@ -74,7 +71,8 @@ Item {
             source: root.backgroundUrl
             visible: status === Image.Ready
             fillMode: Image.PreserveAspectCrop
-            asynchronous: false
+            // Decoded off the GUI thread; the scene fades in from nothing meanwhile.
+            asynchronous: true
             smooth: true
         }
 
@@ -121,9 +119,9 @@ Item {
                     id: title
                     objectName: "menuTitle"
                     text: "工位摸鱼记"
-                    font.family: titleFont.status === FontLoader.Ready ? titleFont.name : Theme.fontFamily
-                    font.pixelSize: titleFont.status === FontLoader.Ready ? 116 : 100
-                    font.bold: titleFont.status !== FontLoader.Ready
+                    font.family: root.titleFamily.length > 0 ? root.titleFamily : Theme.fontFamily
+                    font.pixelSize: root.titleFamily.length > 0 ? 116 : 100
+                    font.bold: root.titleFamily.length === 0
                     font.letterSpacing: 6
                     color: Theme.ink
                     style: Text.Outline
