@@ -28,6 +28,18 @@ Item {
         opacity: 0
     }
 
+    // A dark band behind the words, so the cards under the veil never run through them.
+    Rectangle {
+        objectName: "bossAlertBand"
+        anchors.verticalCenter: label.verticalCenter
+        width: parent.width
+        height: label.implicitHeight + 2 * Theme.spaceL
+        color: "#E61A0205"
+        opacity: label.opacity
+        Rectangle { width: parent.width; height: 3; color: "#99FF4B4B" }
+        Rectangle { y: parent.height - 3; width: parent.width; height: 3; color: "#99FF4B4B" }
+    }
+
     Text {
         id: label
         objectName: "bossAlertText"
