@@ -50,7 +50,17 @@ void AchievementResolver::_write_pending(const std::vector<std::string>& ids) {
 }
 
 bool AchievementResolver::_is_reserved(std::string_view id) const {
-    return contains(_state->achievements, id) || contains(pending_ids(), id);
+    if (contains(_state->achievements, id)) return true;
+    // Reads the queue in place: this runs for every tier of every action on every turn.
+    const Json* stored = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
+    if (stored == nullptr) return false;
+    if (!stored->is_array()) {
+        _log->warn("AchievementResolver: 待解锁队列格式错误，已忽略");
+        return false;
+    }
+    for (const Json& entry : *stored)
+        if (entry.is_string() && entry.get_ref<const std::string&>() == id) return true;
+    return false;
 }
 
 std::vector<std::string> AchievementResolver::_available_candidates(const std::vector<std::string>& ids) const {

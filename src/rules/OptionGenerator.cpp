@@ -70,17 +70,23 @@ std::vector<std::string> OptionGenerator::generate_options() {
     const GameState& s = *_state;
     const std::size_t target = static_cast<std::size_t>(slot_count(s.mode));
     const std::size_t n = s.recent_actions.size();
-    const std::string last = n > 0 ? s.recent_actions.back() : std::string();
+    static const std::string none;
+    const std::string& last = n > 0 ? s.recent_actions.back() : none;
     const bool streak = n >= 2 && s.recent_actions[n - 1] == s.recent_actions[n - 2];
     const std::string short_mode = s.short_mode();
 
-    std::vector<std::string> pool;
+    // Pointers into unlocked_actions: the pool is rebuilt every turn and only read.
+    std::vector<const std::string*> pool;
+    pool.reserve(s.unlocked_actions.size());
+    const auto in_pool = [&pool](std::string_view id) {
+        return std::any_of(pool.begin(), pool.end(), [id](const std::string* p) { return *p == id; });
+    };
     for (const std::string& id : s.unlocked_actions) {
         if (id == "work_hard" || id == "sick_leave") continue;
         // A repeated unlock must not be offered twice.
-        if (contains(pool, id)) continue;
+        if (in_pool(id)) continue;
         if (!offerable(id, short_mode)) continue;
-        pool.push_back(id);
+        pool.push_back(&id);
     }
 
     std::vector<std::string> options = {"work_hard"};
@@ -95,13 +101,14 @@ std::vector<std::string> OptionGenerator::generate_options() {
     _random->shuffle(pool);
 
     if (!last.empty() && last != "work_hard") {
-        auto it = std::find(pool.begin(), pool.end(), last);
+        auto it = std::find_if(pool.begin(), pool.end(), [&last](const std::string* p) { return *p == last; });
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }
 
-    for (const std::string& id : pool) {
+    options.reserve(target);
+    for (const std::string* id : pool) {
         if (options.size() >= target) break;
-        options.push_back(id);
+        options.push_back(*id);
     }
 
     if (streak) {
