@@ -160,9 +160,10 @@ void EventResolver::apply_condition_effects(std::string_view action_id) {
 std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view /*action_id*/) {
     std::vector<RouteEventRecord> fired;
     for (const RouteDef& route : ROUTE_EVENTS) {
-        const std::string flag(route.flag);
-        if (_state.flag_bool(flag, false)) continue;
+        // Checked every turn and nearly always already fired: no string until it fires.
+        if (_state.flag_bool(route.flag, false)) continue;
         if (_state.action_total_counts.get(route.trigger_action, 0) < route.threshold) continue;
+        const std::string flag(route.flag);
         _state.set_flag(flag, true);
         Effects effects = to_effects(route.effects);
         if (!effects.empty()) apply_effects(effects);
@@ -179,7 +180,7 @@ std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view
 
 void EventResolver::check_states() {
     GameState& s = _state;
-    auto set_if = [&s](const std::string& id, bool on) {
+    auto set_if = [&s](std::string_view id, bool on) {
         if (on) s.set_state(id);
         else s.remove_state(id);
     };

@@ -124,7 +124,7 @@ void GameState::reset_daily_flags() {
     for (const char* id : {"overheated", "reliable_plus", "toilet_slack"}) states.erase(id);
 }
 
-void GameState::remove_state(const std::string& state_id) {
+void GameState::remove_state(std::string_view state_id) {
     states.erase(state_id);
     active_states.erase(std::remove(active_states.begin(), active_states.end(), state_id),
                         active_states.end());

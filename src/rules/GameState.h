@@ -87,7 +87,7 @@ public:
     void push_recent_action(const std::string& action_id);
     void record_stat_point();
     void reset_daily_flags();
-    void remove_state(const std::string& state_id);
+    void remove_state(std::string_view state_id);
     void remove_states(const std::vector<std::string>& state_ids);
     void refresh_stat_states();
     void queue_next_day_effects(const Effects& effects);
@@ -108,8 +108,8 @@ public:
     static int clamp_stat(int value);
 
     // Conditions.
-    bool has_state(std::string_view state_id) const { return states.contains(std::string(state_id)); }
-    void set_state(const std::string& state_id) { states[state_id] = true; }
+    bool has_state(std::string_view state_id) const { return states.contains(state_id); }
+    void set_state(std::string_view state_id) { states[state_id] = true; }
 
     // Typed reads of the flags map with a default for a missing or mistyped entry.
     int flag_int(std::string_view key, int fallback = 0) const;

@@ -10,7 +10,6 @@ namespace {
 HudStat make_stat(const char* id, std::string_view label, int value, bool danger) {
     HudStat stat;
     stat.id = id;
-    stat.text.reserve(label.size() + 16);
     stat.text += label;
     stat.text += "：";
     append_int(stat.text, value);
