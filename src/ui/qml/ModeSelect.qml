@@ -51,6 +51,10 @@ Item {
         onActiveFocusChanged: if (activeFocus) modes.highlight(card.mode)
 
         readonly property color captionColor: locked ? Theme.inkFaint : look.text
+        // The layout look keeps the selected look's insets, so the text does not jump when
+        // the highlight moves from card to card.
+        readonly property int restMarginLeft: 16
+        readonly property int restMarginRight: 12
 
         background: Item {
             // Soft shadow of the selected look (size and drop from the model).
@@ -94,7 +98,7 @@ Item {
             spacing: Theme.spaceM
             Text {
                 Layout.alignment: Qt.AlignVCenter
-                Layout.leftMargin: card.selected ? card.look.marginLeft : Theme.spaceM
+                Layout.leftMargin: card.selected ? card.look.marginLeft : card.restMarginLeft
                 text: card.emoji
                 font.family: Theme.emojiFamily
                 font.pixelSize: 60
@@ -144,7 +148,7 @@ Item {
             Rectangle {
                 objectName: card.objectName + "Mark"
                 Layout.alignment: Qt.AlignVCenter
-                Layout.rightMargin: card.selected ? card.look.marginRight : Theme.spaceM
+                Layout.rightMargin: card.selected ? card.look.marginRight : card.restMarginRight
                 implicitWidth: 48
                 implicitHeight: 48
                 radius: 24
