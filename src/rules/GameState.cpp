@@ -1,6 +1,7 @@
 #include "rules/GameState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/Log.h"
 
@@ -296,13 +297,14 @@ Json GameState::to_dict() const {
                          {"mods", numbers_to_json(buff.mods)},
                          {"start_effects", effects_to_json(buff.start_effects)}};
     }
-    d["timed_buffs"] = buffs;
+    d["timed_buffs"] = std::move(buffs);
     d["week_qte_fail_count"] = week_qte_fail_count;
     d["shop_purchase_counts"] = counts_to_json(shop_purchase_counts);
     Json st = Json::object();
     for (const auto& [id, on] : states) st[id] = on;
-    d["states"] = st;
+    d["states"] = std::move(st);
     Json points = Json::array();
+    points.get_ref<Json::array_t&>().reserve(stat_history.size());
     for (const StatPoint& p : stat_history) {
         points.push_back(Json{{"day", p.day},
                               {"hour", p.hour},
@@ -312,7 +314,7 @@ Json GameState::to_dict() const {
                               {"suspicion", p.suspicion},
                               {"stress", p.stress}});
     }
-    d["stat_history"] = points;
+    d["stat_history"] = std::move(points);
     return d;
 }
 

@@ -158,6 +158,7 @@ void write_sorted(const Json& value, Serializer& scalars, std::string& out, unsi
 std::string dump_sorted(const Json& value, nlohmann::json::error_handler_t invalid_utf8) {
     // Written directly: going through nlohmann::json's std::map copied the whole document.
     std::string out;
+    out.reserve(16 * 1024);  // a mid-run save is about 3 KB; one allocation instead of many
     Serializer scalars(nlohmann::detail::output_adapter<char, std::string>(out), '\t',
                        invalid_utf8);
     std::vector<const Json::object_t::value_type*> scratch;
