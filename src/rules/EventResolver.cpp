@@ -277,7 +277,8 @@ BossCheckResult EventResolver::resolve_boss_check(std::string_view action_id) {
     const double raw = p;
     // A NaN modifier from a damaged save must not leave the chance undefined.
     const double final_p = !std::isnan(raw) ? std::clamp(raw, BOSS_CHECK_BASE, BOSS_CHECK_MAX) : BOSS_CHECK_BASE;
-    _log.infof("[BOSS CHECK] action=%s  raw_prob=%.3f  final_prob=%.3f", std::string(action_id).c_str(), raw, final_p);
+    _log.infof("[BOSS CHECK] action=%.*s  raw_prob=%.3f  final_prob=%.3f", static_cast<int>(action_id.size()),
+               action_id.data(), raw, final_p);
 
     if (_random.uniform() >= final_p) return {};
     return {true, final_p};

@@ -153,8 +153,9 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
         _next_step = NEXT_HOUR;
     }
 
-    const std::string last_action =
-        state.recent_actions.empty() ? "none" : state.recent_actions.back();
+    static const std::string no_action = "none";
+    const std::string& last_action =
+        state.recent_actions.empty() ? no_action : state.recent_actions.back();
     _services.log->infof(
         "[TURN RESULT] action=%s  happiness=%d  stress=%d  suspicion=%d  health=%d  money=%d  "
         "day=%d  hour=%d",

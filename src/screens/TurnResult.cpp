@@ -30,7 +30,7 @@ std::string strip_brackets(std::string line) {
     return line;
 }
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t pos = 0;
     while (true) {
