@@ -44,6 +44,7 @@ std::optional<Policy> parse_policy(std::string_view name) {
     if (name == "streamer") return Policy::streamer;
     if (name == "wellness") return Policy::wellness;
     if (name == "diligent") return Policy::diligent;
+    if (name == "loo") return Policy::loo;
     return std::nullopt;
 }
 
@@ -65,6 +66,8 @@ const char* policy_name(Policy policy) {
             return "wellness";
         case Policy::diligent:
             return "diligent";
+        case Policy::loo:
+            return "loo";
     }
     return "random";
 }
@@ -108,6 +111,7 @@ double policy_score(Policy policy, const GameState& s, const Effects& e) {
         case Policy::streamer:
         case Policy::wellness:
         case Policy::diligent:
+        case Policy::loo:
             return style_score(policy, s, e);
     }
     return 0.0;
@@ -453,6 +457,7 @@ void HeadlessGame::Session::shop_choice() {
         case Policy::streamer:
         case Policy::wellness:
         case Policy::diligent:
+        case Policy::loo:
             buy = buy && score > 0 &&
                   state.money - _shop.offer()[static_cast<std::size_t>(pick)]->cost >= 60;
             break;

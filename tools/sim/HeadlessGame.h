@@ -31,8 +31,8 @@ namespace deskfish::sim {
 //  cautious - keeps suspicion and health safe, buys relief when it can spare the money
 //  slacker  - the most fun option each turn, spends on fun
 //  greedy   - works for the salary, never spends more than it must
-//  faker, streamer, wellness, diligent - players with a plan (StylePolicies.h)
-enum class Policy { random, cautious, slacker, greedy, faker, streamer, wellness, diligent };
+//  faker, streamer, wellness, diligent, loo - players with a plan (StylePolicies.h)
+enum class Policy { random, cautious, slacker, greedy, faker, streamer, wellness, diligent, loo };
 
 std::optional<Policy> parse_policy(std::string_view name);
 const char* policy_name(Policy policy);

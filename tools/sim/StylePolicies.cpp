@@ -61,9 +61,11 @@ std::string first_of(const std::vector<std::string>& offered,
 std::string faker(const GameState& s, const std::vector<std::string>& o) {
     const int work = count(s, "work_hard"), fake = count(s, "fake_work");
     const bool work_room = work + 1 < fake;
+    // Real work stays below fake work, so the record still reads as mostly "busy".
     if (s.suspicion >= 30 && work_room) return "work_hard";
-    if (last(s) == "fake_work" && count(s, "fake_work") > 0 && last_fish(s) &&
-        s.recent_actions.size() >= 2 && is_fish(s.recent_actions[s.recent_actions.size() - 2]))
+    // Two slacking turns after a fake one would bring the neighbour's warning: break it.
+    if (last(s) == "fake_work" && s.recent_actions.size() >= 2 &&
+        is_fish(s.recent_actions[s.recent_actions.size() - 2]))
         return work_room ? "work_hard" : first_of(o, {"chat_coworker"});
     if (has(o, "fake_work")) return "fake_work";
     if (work_room) return "work_hard";
@@ -95,6 +97,12 @@ std::string wellness(const GameState& s, const std::vector<std::string>& o) {
     return first_of(o, {"chat_friend", "fake_work", "chat_coworker"});
 }
 
+std::string loo(const GameState& s, const std::vector<std::string>& o) {
+    if (s.suspicion >= 40) return "work_hard";
+    if (last(s) != "toilet" && has(o, "toilet")) return "toilet";
+    return first_of(o, {"chat_coworker"});
+}
+
 std::string diligent(const GameState& s, const std::vector<std::string>& o) {
     // Slack only to recover, and only as often as a diligent record allows.
     const int slack = total(s) - count(s, "work_hard") - count(s, "sick_leave");
@@ -115,7 +123,7 @@ int get(const Effects& e, const char* key) { return e.get(key, 0); }
 
 bool is_style_policy(Policy policy) {
     return policy == Policy::faker || policy == Policy::streamer || policy == Policy::wellness ||
-           policy == Policy::diligent;
+           policy == Policy::diligent || policy == Policy::loo;
 }
 
 std::string style_pick(Policy policy, const GameState& state,
@@ -129,6 +137,8 @@ std::string style_pick(Policy policy, const GameState& state,
             return wellness(state, offered);
         case Policy::diligent:
             return diligent(state, offered);
+        case Policy::loo:
+            return loo(state, offered);
         default:
             return offered.front();
     }
@@ -141,7 +151,7 @@ double style_score(Policy policy, const GameState& s, const Effects& e) {
     if (policy == Policy::faker || policy == Policy::streamer)
         return -suspicion * 2.0 + health * (s.health <= 50 ? 3.0 : 0.5) - stress * 0.5 +
                happiness * 0.3 + money * 0.02;
-    // wellness, diligent: mood, body and calm first, the boss second.
+    // wellness, diligent, loo: mood, body and calm first, the boss second.
     return health * (s.health < 100 ? 2.0 : 0.0) + happiness * (s.happiness < 95 ? 1.0 : 0.0) -
            stress * (s.stress > 0 ? 1.0 : 0.0) - suspicion * 0.5 + money * 0.01;
 }

@@ -13,6 +13,7 @@ namespace deskfish::sim {
 //  streamer - lives on the phone and videos, breaks every streak and cleans up before the end
 //  wellness - slacks gently for health, mood and calm, never lets suspicion climb
 //  diligent - works most turns and slacks only to recover, buying comfort in the evening
+//  loo      - spends every other turn in the toilet, chatting in between
 bool is_style_policy(Policy policy);
 
 // The offered action the style takes now; `offered` is never empty.

@@ -20,7 +20,7 @@ constexpr const char* USAGE =
     "usage:\n"
     "  deskfish-sim simulate [--mode easy_7d|normal_15d|hard_30d] [--runs N]\n"
     "                        [--policy random|cautious|slacker|greedy|\n"
-    "                         faker|streamer|wellness|diligent] [--qte-win P] [--jobs J]\n"
+    "                         faker|streamer|wellness|diligent|loo] [--qte-win P] [--jobs J]\n"
     "                        [--seed S] [--json] [--resources DIR]\n"
     "  deskfish-sim explain SAVE.json [--json] [--resources DIR]\n";
 
