@@ -53,14 +53,14 @@ TEST_F(PopupInGameTest, CompactCardThenTheResult) {
         QStringLiteral("查看结算"));
     save_screenshot(shell->window(), QStringLiteral("popup_compact"));
 
-    // Enter does not dismiss the compact card, and Escape does not leave the game behind it.
-    QTest::keyClick(shell->window(), Qt::Key_Return);
+    // Escape does not dismiss the compact card, nor leave the game behind it.
     QTest::keyClick(shell->window(), Qt::Key_Escape);
     settle();
     EXPECT_TRUE(shown("achievementPopup"));
     EXPECT_EQ(shell->router().current(), QStringLiteral("GameScreen"));
 
-    click(find_item(item("popupCard"), QStringLiteral("popupButton")));
+    // Enter presses its button, as a click would.
+    QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return shown("turnResultPanel"); }));
     EXPECT_FALSE(shown("achievementPopup"));
     click(item("continueButton"));

@@ -19,9 +19,10 @@ Item {
         router: root.router
     }
 
-    // While a popup is up nothing behind it gets the keys. Only the showcase is dismissed by
-    // Enter or Escape; the compact card waits for its button.
-    function accept() { if (popupModel.showcase) popupModel.dismiss() }
+    // While a popup is up nothing behind it gets the keys. The compact card's only control is
+    // its button, so Enter/Space press it (a keyboard player is never stuck); Escape leaves
+    // the card alone. The showcase goes on either.
+    function accept() { popupModel.dismiss() }
     function cancel() { if (popupModel.showcase) popupModel.dismiss() }
 
     // Pops in when shown.
