@@ -49,6 +49,8 @@ void GameScreen::end_day() {
         _waiting = true;
         _seams.night_shop->show_shop(_finished_day, once<>([this] {
                                          _waiting = false;
+                                         // A purchase changed the stats; the HUD says so now.
+                                         if (!_left) refresh_hud();
                                          after_night_shop();
                                      }));
         return;

@@ -143,6 +143,18 @@ TEST_F(GameScreenDayTest, TheShopHoldsTheDayUntilItCloses) {
     EXPECT_EQ(state().current_day, 2);
 }
 
+TEST_F(GameScreenDayTest, APurchaseShowsOnTheHudBeforeTheDayEndPanel) {
+    RecordingShop shop;
+    shop.hold = true;
+    new_run("normal_15d", {.night_shop = &shop});
+    finish_day();
+    const int before = state().money;
+    state().money -= 30;  // what buying the convenience-store dinner does
+    shop.pending();
+    ASSERT_TRUE(screen->day_end_shown());
+    EXPECT_EQ(view.hud.money.value, before - 30);
+}
+
 TEST_F(GameScreenDayTest, LastDayOfANormalRunHasNoShop) {
     RecordingShop shop;
     new_run("normal_15d", {.night_shop = &shop});
