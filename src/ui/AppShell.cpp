@@ -28,11 +28,6 @@ AppShell::AppShell(const Services& services, QUrl screen_base, QObject* parent)
 AppShell::~AppShell() { _router.close(); }
 
 void AppShell::configure_application() {
-    // Without a GPU the software renderer fills glyphs above 64 px as paths on every frame;
-    // the 116 px outlined menu title alone cost a dozen milliseconds a frame. Cached, they
-    // are drawn once. Read by Qt when it first draws text, so setting it here is in time.
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "160");
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
