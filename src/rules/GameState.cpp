@@ -261,35 +261,42 @@ std::string GameState::short_mode() const { return mode.substr(0, mode.find('_')
 
 Json GameState::to_dict() const {
     Json d = Json::object();
-    d["mode"] = mode;
-    d["max_days"] = max_days;
-    d["current_day"] = current_day;
-    d["current_hour"] = current_hour;
-    d["is_weekend"] = is_weekend;
-    d["money"] = money;
-    d["happiness"] = happiness;
-    d["health"] = health;
-    d["suspicion"] = suspicion;
-    d["stress"] = stress;
-    d["coworker_affinity"] = coworker_affinity;
-    d["friend_affinity"] = friend_affinity;
-    d["fish_proficiency"] = fish_proficiency;
-    d["active_states"] = strings_to_json(active_states);
-    d["inventory"] = inventory;
-    d["achievements"] = strings_to_json(achievements);
-    d["unlocked_actions"] = strings_to_json(unlocked_actions);
-    d["action_total_counts"] = counts_to_json(action_total_counts);
-    d["action_streak_counts"] = counts_to_json(action_streak_counts);
-    d["recent_actions"] = strings_to_json(recent_actions);
-    d["recent_option_history"] = recent_option_history;
-    d["daily_action_counts"] = counts_to_json(daily_action_counts);
-    d["qte_success_count"] = qte_success_count;
-    d["qte_fail_count"] = qte_fail_count;
-    d["near_miss_count"] = near_miss_count;
-    d["flags"] = flags;
-    d["night_shop_next_day_bonus"] = effects_to_json(night_shop_next_day_bonus);
-    d["night_shop_next_day_mods"] = numbers_to_json(night_shop_next_day_mods);
-    d["active_day_mods"] = numbers_to_json(active_day_mods);
+    // Every key below is distinct, so members are appended without the by-key search that
+    // operator[] does for each one.
+    Json::object_t& members = d.get_ref<Json::object_t&>();
+    members.reserve(40);
+    const auto put = [&members](const char* key, auto&& value) {
+        members.emplace_back(key, std::forward<decltype(value)>(value));
+    };
+    put("mode", mode);
+    put("max_days", max_days);
+    put("current_day", current_day);
+    put("current_hour", current_hour);
+    put("is_weekend", is_weekend);
+    put("money", money);
+    put("happiness", happiness);
+    put("health", health);
+    put("suspicion", suspicion);
+    put("stress", stress);
+    put("coworker_affinity", coworker_affinity);
+    put("friend_affinity", friend_affinity);
+    put("fish_proficiency", fish_proficiency);
+    put("active_states", strings_to_json(active_states));
+    put("inventory", inventory);
+    put("achievements", strings_to_json(achievements));
+    put("unlocked_actions", strings_to_json(unlocked_actions));
+    put("action_total_counts", counts_to_json(action_total_counts));
+    put("action_streak_counts", counts_to_json(action_streak_counts));
+    put("recent_actions", strings_to_json(recent_actions));
+    put("recent_option_history", recent_option_history);
+    put("daily_action_counts", counts_to_json(daily_action_counts));
+    put("qte_success_count", qte_success_count);
+    put("qte_fail_count", qte_fail_count);
+    put("near_miss_count", near_miss_count);
+    put("flags", flags);
+    put("night_shop_next_day_bonus", effects_to_json(night_shop_next_day_bonus));
+    put("night_shop_next_day_mods", numbers_to_json(night_shop_next_day_mods));
+    put("active_day_mods", numbers_to_json(active_day_mods));
     Json buffs = Json::object();
     for (const auto& [id, buff] : timed_buffs) {
         buffs[id] = Json{{"name", buff.name},
@@ -297,12 +304,12 @@ Json GameState::to_dict() const {
                          {"mods", numbers_to_json(buff.mods)},
                          {"start_effects", effects_to_json(buff.start_effects)}};
     }
-    d["timed_buffs"] = std::move(buffs);
-    d["week_qte_fail_count"] = week_qte_fail_count;
-    d["shop_purchase_counts"] = counts_to_json(shop_purchase_counts);
+    put("timed_buffs", std::move(buffs));
+    put("week_qte_fail_count", week_qte_fail_count);
+    put("shop_purchase_counts", counts_to_json(shop_purchase_counts));
     Json st = Json::object();
     for (const auto& [id, on] : states) st[id] = on;
-    d["states"] = std::move(st);
+    put("states", std::move(st));
     Json points = Json::array();
     points.get_ref<Json::array_t&>().reserve(stat_history.size());
     for (const StatPoint& p : stat_history) {
@@ -314,7 +321,7 @@ Json GameState::to_dict() const {
                               {"suspicion", p.suspicion},
                               {"stress", p.stress}});
     }
-    d["stat_history"] = std::move(points);
+    put("stat_history", std::move(points));
     return d;
 }
 

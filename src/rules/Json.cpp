@@ -82,7 +82,7 @@ namespace {
 
 using Serializer = nlohmann::detail::serializer<Json>;
 
-// Keys that need no escaping and no UTF-8 check, which is nearly every key we write.
+// Text that needs no escaping and no UTF-8 check: nearly every key, and most string values.
 bool plain_key(const std::string& key) {
     for (const char c : key) {
         const auto u = static_cast<unsigned char>(c);
@@ -145,6 +145,18 @@ void write_sorted(const Json& value, Serializer& scalars, std::string& out, unsi
         out += '\n';
         out.append(depth, '\t');
         out += ']';
+        return;
+    }
+    case nlohmann::detail::value_t::string: {
+        // Ids and numbers-as-text make up most of a save; they need no escaping.
+        const auto& text = *value.get_ptr<const std::string*>();
+        if (plain_key(text)) {
+            out += '"';
+            out += text;
+            out += '"';
+        } else {
+            scalars.dump(value, false, false, 0);
+        }
         return;
     }
     default:
