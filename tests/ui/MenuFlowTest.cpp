@@ -6,6 +6,8 @@
 #include "screens/ServiceSet.h"
 
 #include <QFile>
+#include <QImage>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <filesystem>
@@ -267,6 +269,25 @@ TEST_F(MenuArtTest, MenuOverTheGeneratedBackground) {
     ASSERT_TRUE(wait_until([&] { return background->isVisible(); }));
     settle(std::chrono::milliseconds(700));
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_with_art")).isEmpty());
+
+    // The title is really drawn: dark ink inside its box, not just an empty item (a renderer
+    // setting once made it vanish while every item still reported its size).
+    QQuickItem* title = find_item(shell->router().screen(), QStringLiteral("menuTitle"));
+    ASSERT_NE(title, nullptr);
+    const QImage frame = shell->window()->grabWindow();
+    const qreal scale = frame.width() / shell->window()->width();
+    const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    int ink = 0;
+    int total = 0;
+    for (int y = int(box.top() * scale); y < int(box.bottom() * scale); y += 2) {
+        for (int x = int(box.left() * scale); x < int(box.right() * scale); x += 2) {
+            if (!frame.rect().contains(x, y)) continue;
+            ++total;
+            if (QColor(frame.pixel(x, y)).lightness() < 90) ++ink;
+        }
+    }
+    ASSERT_GT(total, 0);
+    EXPECT_GT(ink, total / 20) << "the title box holds almost no dark pixels";
 }
 
 }  // namespace
