@@ -20,15 +20,38 @@ Button {
     readonly property int sink: down ? Theme.shadowOffsetSmall : 0
 
     // The label sinks with the face when pressed: padding moves its centre by half the sink.
-    contentItem: Text {
-        text: control.emoji.length > 0 ? control.emoji + "  " + control.text : control.text
-        font: control.font
-        color: control.quiet ? Theme.ink : Theme.textOnAccent
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        topPadding: 2 * control.sink
-        bottomPadding: Theme.shadowOffsetSmall
+    // The emoji is drawn in the colour-emoji face of its own, so symbols such as ⚙ or ↩ never
+    // fall back to a flat glyph of the text face.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth + (icon.visible ? icon.implicitWidth + Theme.spaceS : 0)
+        implicitHeight: label.implicitHeight
+        // A disabled label fades with its face instead of staying white on a pale fill.
+        opacity: control.enabled ? 1.0 : 0.55
+
+        Row {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: (2 * control.sink - Theme.shadowOffsetSmall) / 2
+            spacing: Theme.spaceS
+            width: Math.min(implicitWidth, parent.width)
+
+            Text {
+                id: icon
+                visible: control.emoji.length > 0
+                text: control.emoji
+                font.family: Theme.emojiFamily
+                font.pixelSize: control.font.pixelSize
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: label
+                text: control.text
+                font: control.font
+                color: control.quiet || !control.enabled ? Theme.ink : Theme.textOnAccent
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, control.availableWidth - (icon.visible ? icon.implicitWidth + Theme.spaceS : 0))
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
     }
 
     background: Item {

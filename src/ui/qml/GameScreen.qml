@@ -168,7 +168,8 @@ Item {
                     wrapMode: Text.WordWrap
                 }
                 Text {
-                    text: "按 1–5 快选"
+                    // Only as many keys as there are cards this turn.
+                    text: "按 1–" + Math.max(1, logic.options.filter(o => o.visible).length) + " 快选"
                     color: Theme.inkFaint
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTiny
