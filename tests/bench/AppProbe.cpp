@@ -402,9 +402,11 @@ int child_app(const std::string& scenario, std::int64_t t0,
                         return frames.first_after(*built).has_value();
                     },
                     [&, asked, built](bool shown) {
-                        if (shown)
+                        if (shown) {
+                            std::printf("gallery_built_ms=%.2f\n", (*built - asked) / 1e6);
                             std::printf("gallery_first_frame_ms=%.2f\n",
                                         (*frames.first_after(*built) - asked) / 1e6);
+                        }
                         delete built;
                         // Its groups arrive over the next moments; record two seconds of frames.
                         QTimer::singleShot(2000, &app, [&, asked] {
@@ -571,6 +573,11 @@ int main(int argc, char** argv) {
                     med("frame_median_ms"), med("frame_p99_ms"), med("frame_max_ms"),
                     med("frames_over_33ms"), extra,
                     failed ? (" (" + std::to_string(failed) + " runs failed)").c_str() : "");
+        if (all.count("gallery_built_ms"))
+            std::printf("  gallery phases (median ms from the switch): built %.1f, first frame %.1f "
+                        "(min %.1f)\n",
+                        med("gallery_built_ms"), med("gallery_first_frame_ms"),
+                        low("gallery_first_frame_ms"));
     }
     // Where the menu's start time goes.
     for (const std::string& scenario : scenarios) {
