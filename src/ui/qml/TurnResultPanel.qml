@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Deskfish
 
@@ -42,10 +43,14 @@ Item {
             contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A long result scrolls; the bar stays up so the cut-off line reads as "more below".
+            ScrollIndicator.vertical: ScrollIndicator {
+                active: scroller.contentHeight > scroller.height + 1
+            }
 
             ColumnLayout {
                 id: column
-                width: scroller.width
+                width: scroller.width - (scroller.contentHeight > scroller.height + 1 ? 10 : 0)
                 spacing: Theme.spaceM
 
                 RowLayout {
