@@ -64,19 +64,15 @@ Item {
                 cache: true
                 smooth: true
             }
-            // Locked: the picture dims, lightly on top and more towards the bottom.
+            // Locked: the picture dims, lightly on top and more towards the bottom, in one
+            // smooth ramp so no edge cuts through the "?".
             Rectangle {
                 visible: !card.unlocked
-                width: parent.width
-                height: parent.height / 2
-                color: "#26000000"
-            }
-            Rectangle {
-                visible: !card.unlocked
-                y: parent.height / 2
-                width: parent.width
-                height: parent.height / 2
-                color: "#5A000000"
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#26000000" }
+                    GradientStop { position: 1.0; color: "#5A000000" }
+                }
             }
         }
         Text {
