@@ -27,7 +27,7 @@ Item {
         anchors.bottomMargin: 40
         columns: 12
         spacing: 22
-        opacity: 0.5
+        opacity: 0.22
         Repeater {
             model: 12 * 6
             delegate: Rectangle {
