@@ -97,71 +97,71 @@ bool plain_key(const std::string& key) {
 void write_sorted(const Json& value, Serializer& scalars, std::string& out, unsigned depth,
                   std::vector<const Json::object_t::value_type*>& scratch) {
     switch (value.type()) {
-    case nlohmann::detail::value_t::object: {
-        const auto& object = *value.get_ptr<const Json::object_t*>();
-        if (object.empty()) {
-            out += "{}";
+        case nlohmann::detail::value_t::object: {
+            const auto& object = *value.get_ptr<const Json::object_t*>();
+            if (object.empty()) {
+                out += "{}";
+                return;
+            }
+            // The pointers of this level sit at the end of the shared scratch while its members
+            // are written; deeper levels push theirs after them and pop them again.
+            const std::size_t first = scratch.size();
+            for (const auto& member : object) scratch.push_back(&member);
+            std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(first), scratch.end(),
+                      [](const auto* a, const auto* b) { return a->first < b->first; });
+            out += "{\n";
+            for (std::size_t i = first; i < first + object.size(); ++i) {
+                const auto* member = scratch[i];
+                out.append(depth + 1, '\t');
+                if (plain_key(member->first)) {
+                    out += '"';
+                    out += member->first;
+                    out += '"';
+                } else {
+                    scalars.dump(Json(member->first), false, false, 0);
+                }
+                out += ": ";
+                write_sorted(member->second, scalars, out, depth + 1, scratch);
+                if (i + 1 < first + object.size()) out += ",\n";
+            }
+            scratch.resize(first);
+            out += '\n';
+            out.append(depth, '\t');
+            out += '}';
             return;
         }
-        // The pointers of this level sit at the end of the shared scratch while its members
-        // are written; deeper levels push theirs after them and pop them again.
-        const std::size_t first = scratch.size();
-        for (const auto& member : object) scratch.push_back(&member);
-        std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(first), scratch.end(),
-                  [](const auto* a, const auto* b) { return a->first < b->first; });
-        out += "{\n";
-        for (std::size_t i = first; i < first + object.size(); ++i) {
-            const auto* member = scratch[i];
-            out.append(depth + 1, '\t');
-            if (plain_key(member->first)) {
+        case nlohmann::detail::value_t::array: {
+            const auto& array = *value.get_ptr<const Json::array_t*>();
+            if (array.empty()) {
+                out += "[]";
+                return;
+            }
+            out += "[\n";
+            for (std::size_t i = 0; i < array.size(); ++i) {
+                out.append(depth + 1, '\t');
+                write_sorted(array[i], scalars, out, depth + 1, scratch);
+                if (i + 1 < array.size()) out += ",\n";
+            }
+            out += '\n';
+            out.append(depth, '\t');
+            out += ']';
+            return;
+        }
+        case nlohmann::detail::value_t::string: {
+            // Ids and numbers-as-text make up most of a save; they need no escaping.
+            const auto& text = *value.get_ptr<const std::string*>();
+            if (plain_key(text)) {
                 out += '"';
-                out += member->first;
+                out += text;
                 out += '"';
             } else {
-                scalars.dump(Json(member->first), false, false, 0);
+                scalars.dump(value, false, false, 0);
             }
-            out += ": ";
-            write_sorted(member->second, scalars, out, depth + 1, scratch);
-            if (i + 1 < first + object.size()) out += ",\n";
-        }
-        scratch.resize(first);
-        out += '\n';
-        out.append(depth, '\t');
-        out += '}';
-        return;
-    }
-    case nlohmann::detail::value_t::array: {
-        const auto& array = *value.get_ptr<const Json::array_t*>();
-        if (array.empty()) {
-            out += "[]";
             return;
         }
-        out += "[\n";
-        for (std::size_t i = 0; i < array.size(); ++i) {
-            out.append(depth + 1, '\t');
-            write_sorted(array[i], scalars, out, depth + 1, scratch);
-            if (i + 1 < array.size()) out += ",\n";
-        }
-        out += '\n';
-        out.append(depth, '\t');
-        out += ']';
-        return;
-    }
-    case nlohmann::detail::value_t::string: {
-        // Ids and numbers-as-text make up most of a save; they need no escaping.
-        const auto& text = *value.get_ptr<const std::string*>();
-        if (plain_key(text)) {
-            out += '"';
-            out += text;
-            out += '"';
-        } else {
+        default:
             scalars.dump(value, false, false, 0);
-        }
-        return;
-    }
-    default:
-        scalars.dump(value, false, false, 0);
-        return;
+            return;
     }
 }
 

@@ -79,7 +79,8 @@ std::vector<std::string> OptionGenerator::generate_options() {
     std::vector<const std::string*> pool;
     pool.reserve(s.unlocked_actions.size());
     const auto in_pool = [&pool](std::string_view id) {
-        return std::any_of(pool.begin(), pool.end(), [id](const std::string* p) { return *p == id; });
+        return std::any_of(pool.begin(), pool.end(),
+                           [id](const std::string* p) { return *p == id; });
     };
     for (const std::string& id : s.unlocked_actions) {
         if (id == "work_hard" || id == "sick_leave") continue;
@@ -101,7 +102,8 @@ std::vector<std::string> OptionGenerator::generate_options() {
     _random->shuffle(pool);
 
     if (!last.empty() && last != "work_hard") {
-        auto it = std::find_if(pool.begin(), pool.end(), [&last](const std::string* p) { return *p == last; });
+        auto it = std::find_if(pool.begin(), pool.end(),
+                               [&last](const std::string* p) { return *p == last; });
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }
 

@@ -82,13 +82,17 @@ TEST(DumpSorted, NonFiniteNumbersAreWrittenAsNull) {
 TEST(DumpSorted, InvalidUtf8ThrowsUnlessReplaced) {
     Json doc = Json::object();
     doc["ok"] = "fine";
-    doc["bad"] = std::string("a\xff" "b");
+    doc["bad"] = std::string(
+        "a\xff"
+        "b");
     doc[std::string("k\xc3")] = 1;
     EXPECT_THROW(dump_sorted(doc), nlohmann::json::type_error);
     const auto replace = nlohmann::json::error_handler_t::replace;
     const std::string written = dump_sorted(doc, replace);
     EXPECT_EQ(written, reference(doc, replace));
-    EXPECT_NE(written.find("a\xef\xbf\xbd" "b"), std::string::npos);
+    EXPECT_NE(written.find("a\xef\xbf\xbd"
+                           "b"),
+              std::string::npos);
 }
 
 }  // namespace

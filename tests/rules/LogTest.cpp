@@ -12,7 +12,9 @@ namespace {
 class SwitchLog final : public Log {
 public:
     void write(LogLevel level, std::string_view line) override {
-        lines.emplace_back(std::string(level == LogLevel::Info ? "I " : level == LogLevel::Warning ? "W " : "E ") +
+        lines.emplace_back(std::string(level == LogLevel::Info      ? "I "
+                                       : level == LogLevel::Warning ? "W "
+                                                                    : "E ") +
                            std::string(line));
     }
     bool enabled(LogLevel level) const override { return info || level != LogLevel::Info; }
