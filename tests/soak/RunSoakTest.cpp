@@ -68,13 +68,15 @@ TEST_P(RunSoak, EveryTurnKeepsTheRunsInvariantsAndEveryRunEndsOnceWithACatalogue
     const SoakCase& c = GetParam();
     HeadlessGame game(test::source_dir());
     ASSERT_TRUE(game.ok()) << game.load_error();
-    const Policy policies[] = {Policy::random, Policy::cautious, Policy::slacker, Policy::greedy};
+    const Policy policies[] = {Policy::random,   Policy::cautious, Policy::slacker,
+                               Policy::greedy,   Policy::faker,    Policy::streamer,
+                               Policy::wellness, Policy::diligent, Policy::loo};
     const int runs = runs_per_mode();
     std::set<std::string> endings_seen;
 
     for (int i = 0; i < runs; ++i) {
         const std::uint64_t seed = c.seed_base + static_cast<std::uint64_t>(i);
-        const Policy policy = policies[i % 4];
+        const Policy policy = policies[i % std::size(policies)];
         // Mini-game luck spread from hopeless to flawless.
         const double qte_win = (i % 11) / 10.0;
         std::string violation;
