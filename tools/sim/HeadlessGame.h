@@ -70,6 +70,8 @@ using TurnHook = std::function<void(const GameState&)>;
 class CountingLog final : public Log {
 public:
     void write(LogLevel level, std::string_view line) override;
+    // Information lines are only dropped, so they are not even formatted.
+    bool enabled(LogLevel level) const override { return level != LogLevel::Info; }
     int errors = 0;
     int warnings = 0;
     std::string first_error;
