@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +146,25 @@ TEST(ScreenRouterQuit, QuitOnlyAsksTheApp) {
     QSignalSpy quits(&router, &ScreenRouter::quitRequested);
     router.quit();
     EXPECT_EQ(quits.count(), 1);
+}
+
+
+// Every addition of a font makes Qt re-lay out every text, so a font file is added once per
+// process, however it is spelled.
+TEST(ScreenRouterFontTest, AFontFileIsAddedOnce) {
+    const QString path = QStringLiteral(DESKFISH_BUILD_RESOURCES "/assets/fonts/SmileySans-Oblique.ttf");
+    if (!QFileInfo::exists(path)) GTEST_SKIP() << "no generated title font in this build";
+    QSignalSpy changed(qGuiApp, &QGuiApplication::fontDatabaseChanged);
+    const QStringList first = ScreenRouter::add_font_once(path);
+    ASSERT_FALSE(first.isEmpty());
+    const int after_first = changed.count();
+    EXPECT_LE(after_first, 1);
+
+    const QString other_spelling = QFileInfo(path).absolutePath() + QStringLiteral("/./SmileySans-Oblique.ttf");
+    EXPECT_EQ(ScreenRouter::add_font_once(other_spelling), first);
+    EXPECT_EQ(ScreenRouter::add_font_once(path), first);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), after_first) << "asking again must not add the font again";
 }
 
 }  // namespace
