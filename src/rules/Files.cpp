@@ -112,6 +112,22 @@ bool DiskFiles::write_text(const std::string& path, std::string_view text) {
     return true;
 }
 
+int DiskFiles::remove_stale_temps(const std::string& path, std::chrono::seconds min_age) {
+    const std::filesystem::path target = absolute(path);
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - min_age;
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(ec)) continue;
+        const auto written = entry.last_write_time(ec);
+        if (ec || written > cutoff) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 bool DiskFiles::remove(const std::string& path) {
     if (::unlink(absolute(path).c_str()) != 0) return fail(errno);
     sync_directory(absolute(path).parent_path());

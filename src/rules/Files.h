@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ public:
     virtual std::filesystem::path absolute(const std::string& path) const = 0;
     // The platform's error code (errno) of the last failed write, remove or rename; 0 if none.
     virtual int last_error() const { return 0; }
+    // Removes the temporary files that interrupted writes of `path` left behind, when they
+    // are older than `min_age` (a younger one may belong to a write still going on).
+    // Returns how many were removed.
+    virtual int remove_stale_temps(const std::string& /*path*/, std::chrono::seconds /*min_age*/) {
+        return 0;
+    }
 };
 
 // Files on disk under one root directory.
@@ -50,6 +57,7 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     std::filesystem::path absolute(const std::string& path) const override;
     int last_error() const override { return _last_error; }
+    int remove_stale_temps(const std::string& path, std::chrono::seconds min_age) override;
 
 private:
     bool fail(int code) const;

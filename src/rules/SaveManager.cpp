@@ -102,6 +102,11 @@ void bound_restored_state(GameState& s) {
 
 SaveManager::SaveManager(GameState& state, Files& user_data, Clock& clock, Log& log)
     : _state(state), _files(user_data), _clock(clock), _log(log) {
+    // A write killed half-way leaves its temporary file; nothing reads it, so clear old ones.
+    int stale = 0;
+    for (const char* file : {RUN_FILE, META_FILE})
+        stale += _files.remove_stale_temps(file, std::chrono::minutes(10));
+    if (stale > 0) _log.infof("SaveManager: 已清理 %d 个中断写入留下的临时文件", stale);
     load_meta();
 }
 

@@ -96,6 +96,24 @@ TEST(FilesTest, DebrisOfAnEarlierCrashIsIgnored) {
     EXPECT_EQ(files.read_text("save_run.json").text, "whole");
 }
 
+TEST(FilesTest, OldTempsOfInterruptedWritesAreRemovedAndNothingElse) {
+    test::TempDir dir;
+    dir.write(".save_run.json.tmp-Old123", "half a sa");
+    dir.write(".save_run.json.tmp-New456", "being written");
+    dir.write(".meta.json.tmp-Old789", "another file's temp");
+    dir.write("save_run.json", "whole");
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".save_run.json.tmp-Old123", ".meta.json.tmp-Old789", "save_run.json"})
+        std::filesystem::last_write_time(dir.path() / name, an_hour_ago);
+
+    DiskFiles files(dir.path());
+    EXPECT_EQ(files.remove_stale_temps("save_run.json", std::chrono::minutes(10)), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".save_run.json.tmp-Old123"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / ".save_run.json.tmp-New456")) << "may be a live write";
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / ".meta.json.tmp-Old789")) << "another file's";
+    EXPECT_EQ(files.read_text("save_run.json").text, "whole");
+}
+
 // A process killed at any moment of a write leaves one whole version of the file.
 class KilledWriterTest : public ::testing::TestWithParam<int> {};
 

@@ -161,6 +161,26 @@ TEST_F(SaveManagerTest, RoundTripThroughRealDirectory) {
     EXPECT_FALSE(again.has_run());
 }
 
+TEST_F(SaveManagerTest, StartClearsOldTempsOfKilledWritesAndKeepsTheSave) {
+    test::TempDir dir;
+    DiskFiles disk(dir.path());
+    fill_run(*state);
+    ASSERT_TRUE(SaveManager(*state, disk, clock, log).save_run());
+    dir.write(".save_run.json.tmp-Kill01", "{\"half\":");
+    dir.write(".meta.json.tmp-Kill02", "{");
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".save_run.json.tmp-Kill01", ".meta.json.tmp-Kill02"})
+        std::filesystem::last_write_time(dir.path() / name, an_hour_ago);
+
+    log.clear();
+    GameState loaded(log);
+    SaveManager again(loaded, disk, clock, log);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "SaveManager: 已清理 2 个中断写入留下的临时文件"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".save_run.json.tmp-Kill01"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".meta.json.tmp-Kill02"));
+    EXPECT_TRUE(again.load_run());
+}
+
 TEST_F(SaveManagerTest, SaveWithoutRunWritesNothing) {
     ASSERT_TRUE(state->mode.empty());
     EXPECT_FALSE(saves->save_run());
