@@ -1,5 +1,7 @@
 #include "AchievementPopupModel.h"
 
+#include "QtConvert.h"
+
 #include "rules/AudioManager.h"
 #include "rules/Files.h"
 #include "screens/AchievementPopupCard.h"
@@ -8,18 +10,6 @@
 #include <QtGlobal>
 
 namespace deskfish {
-
-namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colour(const Rgb& c) {
-    return QColor::fromRgbF(c.r, c.g, c.b);
-}
-
-}  // namespace
 
 AchievementPopupModel::AchievementPopupModel(QObject* parent) : ScreenModel(parent) {}
 
@@ -62,7 +52,7 @@ void AchievementPopupModel::show_achievement(const std::string& title, const std
     _raw_desc = desc;
     _raw_rarity = rarity;
     _raw_button = button_text;
-    _texture = texture.empty() || !router() ? QUrl() : router()->resource_url(q(texture));
+    _texture = texture.empty() || !router() ? QUrl() : router()->resource_url(qs(texture));
     refresh_texts();
     if (!_showcase && _services.audio != nullptr) _services.audio->play_sfx("achievement");
     _shown = true;
@@ -70,25 +60,25 @@ void AchievementPopupModel::show_achievement(const std::string& title, const std
 }
 
 void AchievementPopupModel::refresh_texts() {
-    _rarity = q(_raw_rarity);
+    _rarity = qs(_raw_rarity);
     if (_showcase) {
         const AchievementShowcaseText t =
             AchievementPopupCard::showcase(_raw_title, _raw_desc, _raw_rarity, _raw_button);
-        _title = q(t.title);
+        _title = qs(t.title);
         _title_color = QColor(Qt::white);
-        _rarity_line = q(t.rarity_line);
+        _rarity_line = qs(t.rarity_line);
         _rarity_color = colour(t.rarity_color);
-        _description = q(t.description);
-        _button_text = q(t.button);
+        _description = qs(t.description);
+        _button_text = qs(t.button);
     } else {
         const AchievementPopupCardText t =
             AchievementPopupCard::compact(_raw_title, _raw_desc, _raw_rarity, _raw_button);
-        _title = q(t.title);
+        _title = qs(t.title);
         _title_color = colour(t.title_color);
         _rarity_line.clear();
         _rarity_color = _title_color;
-        _description = q(t.description);
-        _button_text = q(t.button);
+        _description = qs(t.description);
+        _button_text = qs(t.button);
     }
     emit popupChanged();
 }

@@ -1,5 +1,7 @@
 #include "BossCheckQTEModel.h"
 
+#include "QtConvert.h"
+
 #include "rules/Log.h"
 
 #include <QColor>
@@ -8,8 +10,6 @@
 
 namespace deskfish {
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QColor qcolor(const Rgba& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
 

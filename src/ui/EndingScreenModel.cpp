@@ -1,20 +1,10 @@
 #include "EndingScreenModel.h"
 
+#include "QtConvert.h"
+
 #include <QColor>
 
 namespace deskfish {
-
-namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colour(const Rgb& c) {
-    return QColor::fromRgbF(c.r, c.g, c.b);
-}
-
-}  // namespace
 
 EndingScreenModel::EndingScreenModel(QObject* parent) : ScreenModel(parent) {}
 
@@ -39,31 +29,31 @@ bool EndingScreenModel::cancel() {
 
 void EndingScreenModel::show_summary(const EndingSummary& s) {
     _summary = {
-        {QStringLiteral("heading"), q(s.heading)},
-        {QStringLiteral("endingId"), q(s.ending_id)},
-        {QStringLiteral("rarity"), q(s.ending_rarity)},
-        {QStringLiteral("title"), q(s.title)},
-        {QStringLiteral("daysLine"), q(s.days_line)},
-        {QStringLiteral("moneyLine"), q(s.money_line)},
-        {QStringLiteral("performance"), q(s.performance)},
-        {QStringLiteral("verdict"), q(s.verdict)},
+        {QStringLiteral("heading"), qs(s.heading)},
+        {QStringLiteral("endingId"), qs(s.ending_id)},
+        {QStringLiteral("rarity"), qs(s.ending_rarity)},
+        {QStringLiteral("title"), qs(s.title)},
+        {QStringLiteral("daysLine"), qs(s.days_line)},
+        {QStringLiteral("moneyLine"), qs(s.money_line)},
+        {QStringLiteral("performance"), qs(s.performance)},
+        {QStringLiteral("verdict"), qs(s.verdict)},
         {QStringLiteral("highlightsVisible"), s.highlights_visible},
-        {QStringLiteral("countLine"), q(s.count_line)},
+        {QStringLiteral("countLine"), qs(s.count_line)},
     };
     _stats.clear();
     for (const EndingStatRow& row : s.stats) {
-        _stats.append(QVariantMap{{QStringLiteral("stat"), q(row.stat)},
-                                  {QStringLiteral("text"), q(row.text)},
-                                  {QStringLiteral("bar"), q(row.bar)},
+        _stats.append(QVariantMap{{QStringLiteral("stat"), qs(row.stat)},
+                                  {QStringLiteral("text"), qs(row.text)},
+                                  {QStringLiteral("bar"), qs(row.bar)},
                                   {QStringLiteral("color"), colour(row.color)}});
     }
     _highlights.clear();
     for (const EndingHighlight& h : s.highlights) {
         const QUrl image =
-            h.image.empty() || !router() ? QUrl() : router()->resource_url(q(h.image));
-        _highlights.append(QVariantMap{{QStringLiteral("id"), q(h.id)},
-                                       {QStringLiteral("text"), q(h.text)},
-                                       {QStringLiteral("rarity"), q(h.rarity)},
+            h.image.empty() || !router() ? QUrl() : router()->resource_url(qs(h.image));
+        _highlights.append(QVariantMap{{QStringLiteral("id"), qs(h.id)},
+                                       {QStringLiteral("text"), qs(h.text)},
+                                       {QStringLiteral("rarity"), qs(h.rarity)},
                                        {QStringLiteral("color"), colour(h.color)},
                                        {QStringLiteral("image"), image}});
     }

@@ -1,21 +1,11 @@
 #include "GalleryModel.h"
 
+#include "QtConvert.h"
+
 #include <QColor>
 #include <QUrl>
 
 namespace deskfish {
-
-namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colour(const Rgb& c) {
-    return QColor::fromRgbF(c.r, c.g, c.b);
-}
-
-}  // namespace
 
 GalleryModel::GalleryModel(QObject* parent) : ScreenModel(parent) {}
 
@@ -28,7 +18,7 @@ void GalleryModel::start(const Services& services) {
 }
 
 QUrl GalleryModel::art_url(const std::string& path) const {
-    return path.empty() || !router() ? QUrl() : router()->resource_url(q(path));
+    return path.empty() || !router() ? QUrl() : router()->resource_url(qs(path));
 }
 
 bool GalleryModel::addNextGroup() {
@@ -57,30 +47,30 @@ bool GalleryModel::cancel() {
 }
 
 void GalleryModel::show_progress(const std::string& line) {
-    _progress = q(line);
+    _progress = qs(line);
     emit progressChanged();
 }
 
 void GalleryModel::add_group(const GalleryGroup& group) {
     QVariantList cards;
     for (const GalleryCard& card : group.cards) {
-        cards.append(QVariantMap{{QStringLiteral("id"), q(card.id)},
-                                 {QStringLiteral("title"), q(card.title)},
+        cards.append(QVariantMap{{QStringLiteral("id"), qs(card.id)},
+                                 {QStringLiteral("title"), qs(card.title)},
                                  {QStringLiteral("tint"), colour(card.tint)},
                                  {QStringLiteral("unlocked"), card.unlocked},
                                  {QStringLiteral("art"), art_url(card.art)},
                                  {QStringLiteral("missingArt"), card.missing_art},
-                                 {QStringLiteral("badge"), q(card.badge)}});
+                                 {QStringLiteral("badge"), qs(card.badge)}});
     }
     _groups.push_back(QVariantMap{
         {QStringLiteral("index"), group.index},
         {QStringLiteral("hasHeader"), group.has_header},
-        {QStringLiteral("headerIcon"), q(group.header.icon)},
-        {QStringLiteral("headerText"), q(group.header.text)},
+        {QStringLiteral("headerIcon"), qs(group.header.icon)},
+        {QStringLiteral("headerText"), qs(group.header.text)},
         {QStringLiteral("headerColor"), colour(group.header.color)},
-        {QStringLiteral("label"), q(group.label)},
+        {QStringLiteral("label"), qs(group.label)},
         {QStringLiteral("color"), colour(group.color)},
-        {QStringLiteral("count"), q(group.count)},
+        {QStringLiteral("count"), qs(group.count)},
         {QStringLiteral("cards"), cards},
     });
     emit groupsChanged();
@@ -89,11 +79,11 @@ void GalleryModel::add_group(const GalleryGroup& group) {
 
 void GalleryModel::show_detail(const GalleryDetail& d) {
     _detail = {
-        {QStringLiteral("title"), q(d.title)},
-        {QStringLiteral("description"), q(d.description)},
+        {QStringLiteral("title"), qs(d.title)},
+        {QStringLiteral("description"), qs(d.description)},
         {QStringLiteral("art"), art_url(d.art)},
         {QStringLiteral("color"), colour(d.color)},
-        {QStringLiteral("plaque"), q(d.plaque_label)},
+        {QStringLiteral("plaque"), qs(d.plaque_label)},
         {QStringLiteral("titleColor"), colour(d.title_color)},
         {QStringLiteral("borderWidth"), d.border_width},
         {QStringLiteral("glowOpacity"), d.glow_opacity},

@@ -1,15 +1,13 @@
 #include "GameScreenModel.h"
 
+#include "QtConvert.h"
+
 #include <QFile>
 #include <QStringList>
 
 namespace deskfish {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QStringList qlist(const std::vector<std::string>& lines) {
     QStringList out;

@@ -1,5 +1,7 @@
 #include "NightShopScreenModel.h"
 
+#include "QtConvert.h"
+
 #include "screens/UIHelper.h"
 
 #include <QVariantList>
@@ -8,9 +10,6 @@ namespace deskfish {
 
 namespace {
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 QString hex(const Rgb& c, double alpha = 1.0) {
     return qs(to_hex(c, alpha));
 }

@@ -1,5 +1,7 @@
 #include "WeekendScreenModel.h"
 
+#include "QtConvert.h"
+
 #include "NightShopScreenModel.h"
 #include "screens/UIHelper.h"
 
@@ -9,9 +11,6 @@ namespace deskfish {
 
 namespace {
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 QString hex(const Rgb& c) {
     return qs(to_hex(c));
 }
