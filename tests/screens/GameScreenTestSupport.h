@@ -21,43 +21,10 @@
 #include "screens/GameScreen.h"
 #include "screens/ServiceSet.h"
 #include "support/MemoryFiles.h"
+#include "support/RecordingAudio.h"
 #include "support/ScriptedRandom.h"
 
 namespace deskfish::test {
-
-// Every cue and track the screen asks for, by the file the audio service opened.
-class RecordingAudio final : public AudioBackend {
-public:
-    class Player final : public AudioPlayer {
-    public:
-        Player(RecordingAudio& owner, bool music) : _owner(owner), _music(music) {}
-        bool load(const std::string& path) override {
-            _path = path;
-            return true;
-        }
-        void play() override {
-            _playing = _music;  // cues end at once, music keeps playing
-            _owner.played.push_back(_path);
-        }
-        void stop() override { _playing = false; }
-        bool is_playing() const override { return _playing; }
-        void set_volume(double) override {}
-        void set_looping(bool) override {}
-
-    private:
-        RecordingAudio& _owner;
-        bool _music;
-        std::string _path;
-        bool _playing = false;
-    };
-
-    bool has_bus(const std::string&) const override { return true; }
-    std::unique_ptr<AudioPlayer> create_player(const std::string&, bool music) override {
-        return std::make_unique<Player>(*this, music);
-    }
-
-    std::vector<std::string> played;
-};
 
 class RecordingView final : public GameScreenView {
 public:
