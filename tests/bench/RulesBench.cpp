@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -64,7 +65,21 @@ struct Game {
     GameState& state() { return *services.state; }
 };
 
-// Restoring the state is part of every turn benchmark below; this is what it costs alone.
+// The turns the turn benchmarks play from the mid-run state before they restore it: the rest
+// of that work day but its last turn, whose Continue leads into the evening instead of a next
+// turn. Restoring once per day rather than before every turn keeps most of the copy (below)
+// out of the per-turn figure, while every measured turn is still a real turn of that day, in
+// order, with all its steps.
+int mid_day_turns(const GameState& s) {
+    int turns = 0;
+    for (int hour = s.current_hour; hour + s.hour_step() <= GameScreen::WORK_END_HOUR;
+         hour += s.hour_step())
+        ++turns;
+    return std::max(turns, 1);
+}
+
+// Restoring the state is part of the turn benchmarks below, once per played day; this is
+// what it costs alone.
 void BM_StateRestore(benchmark::State& bench) {
     Game game;
     const GameState& start = mid_run_state();
@@ -78,6 +93,7 @@ BENCHMARK(BM_StateRestore);
 // One turn as the turn controller plays it: the press (action, events, route events,
 // conditions, boss check), the finish step with its achievement check, the result panel,
 // and Continue with the next options. The boss check, when it comes, passes straight on.
+// The state goes back to the mid-run snapshot once per day (see mid_day_turns).
 void BM_TurnThroughGameScreen(benchmark::State& bench) {
     Game game;
     const GameState& start = mid_run_state();
@@ -85,13 +101,19 @@ void BM_TurnThroughGameScreen(benchmark::State& bench) {
     BlankView view;
     GameScreen screen(game.services, view);
     screen.start();
+    const int per_day = mid_day_turns(start);
     int slot = 0;
+    int left = 0;
     for (auto _ : bench) {
-        game.state() = start;
+        if (left-- == 0) {
+            game.state() = start;
+            left = per_day - 1;
+        }
         screen.press_option(slot);
         screen.continue_pressed();
         slot = (slot + 1) % 3;
     }
+    bench.counters["turns_per_restore"] = per_day;
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_TurnThroughGameScreen);
@@ -102,9 +124,14 @@ void BM_TurnThroughServices(benchmark::State& bench) {
     const GameState& start = mid_run_state();
     const Services& s = game.services;
     const char* actions[] = {"fake_work", "browse_phone", "work_hard", "toilet"};
+    const int per_day = mid_day_turns(start);
     int i = 0;
+    int left = 0;
     for (auto _ : bench) {
-        game.state() = start;
+        if (left-- == 0) {
+            game.state() = start;
+            left = per_day - 1;
+        }
         const std::string id = actions[i++ % 4];
         s.actions->apply_action(id);
         benchmark::DoNotOptimize(s.events->resolve_after_action(id));
@@ -115,6 +142,7 @@ void BM_TurnThroughServices(benchmark::State& bench) {
         benchmark::DoNotOptimize(s.achievements->check());
         benchmark::DoNotOptimize(s.options->generate_options());
     }
+    bench.counters["turns_per_restore"] = per_day;
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_TurnThroughServices);
