@@ -8,6 +8,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/ProgressCatalog.h"
+#include "rules/RunStateWriter.h"
 
 namespace deskfish {
 
@@ -41,6 +42,17 @@ std::vector<std::string> string_list(const Json& object, std::string_view key) {
 bool to_file_text(const Json& value, std::string& out) {
     try {
         out = dump_sorted(value, nlohmann::json::error_handler_t::replace);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The same text as to_file_text of {version, saved_at, mode, day, state: to_dict()}, written
+// from the state without building that document.
+bool run_file_text(const GameState& state, const std::string& saved_at, std::string& out) {
+    try {
+        out = RunStateWriter::save_text(state, saved_at, SaveManager::SAVE_VERSION);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -160,15 +172,9 @@ bool SaveManager::save_run() {
         _log.warn("SaveManager.save_run: GameState.mode 为空，跳过保存");
         return false;
     }
-    Json doc = Json::object();
-    doc["version"] = SAVE_VERSION;
-    doc["saved_at"] = _clock.local_datetime_text();
-    doc["mode"] = _state.mode;
-    doc["day"] = _state.current_day;
-    doc["state"] = _state.to_dict();
-
     std::string text;
-    const bool ok = to_file_text(doc, text) && _files.write_text(RUN_FILE, text);
+    const bool ok = run_file_text(_state, _clock.local_datetime_text(), text) &&
+                    _files.write_text(RUN_FILE, text);
     if (!ok) {
         _log.errorf("SaveManager.save_run: 无法打开 %s（err=%d）",
                     _files.absolute(RUN_FILE).string().c_str(), _files.last_error());
