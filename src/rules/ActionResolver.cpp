@@ -32,26 +32,28 @@ int ActionResolver::scale_effect(double value, double mult) {
 }
 
 ActionResult ActionResolver::apply_action(const std::string& action_id) {
-    const Json* record = _data->get_action_config(action_id);
-    if (!record) {
+    const ActionInfo* info = _data->get_action_info(action_id);
+    if (!info) {
         _log->warnf("ActionResolver: 找不到行为配置 id=%s", action_id.c_str());
         return {.success = false, .effects = {}, .desc = "未知行为"};
     }
 
-    Effects effects = action_effects(record);
-    if (_state->mode == "normal_15d")
-        for (auto& [key, value] : effects) value = scale_effect(value, NORMAL_15D_ACTION_MULT);
-
     GameState& s = *_state;
+    const bool normal = s.mode == "normal_15d";
     ActionResult result;
-    for (const auto& [key, value] : effects) {
+    // The record's map, its values replaced in place by the deltas passed on.
+    result.effects = info->effects;
+    std::size_t i = 0;
+    for (auto& [key, value] : result.effects) {
+        const StatId stat = info->effect_stats[i++];
+        if (normal) value = scale_effect(value, NORMAL_15D_ACTION_MULT);
         const int delta = s.adjust_stat_delta(key, value, action_id);
-        result.effects[key] = delta;
-        if (key == "money") {
+        value = delta;
+        if (stat == StatId::money) {
             s.money = std::max(0, saturating_add(s.money, delta));
-        } else if (is_clampable_stat(key)) {
-            int* stat = s.stat_ref(key);
-            *stat = GameState::clamp_stat(saturating_add(*stat, delta));
+        } else if (is_clampable(stat)) {
+            int* field = s.stat_field(stat);
+            *field = GameState::clamp_stat(saturating_add(*field, delta));
         } else {
             _log->warnf("ActionResolver: 未知数值字段 '%s'，已跳过", key.c_str());
         }
@@ -75,7 +77,7 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
     for (const auto& [key, delta] : result.effects) {
         if (delta == 0) continue;
         if (!result.desc.empty()) result.desc += "、";
-        result.desc += stat_delta_text(key, delta);
+        append_stat_delta_text(result.desc, key, delta);
     }
     if (result.desc.empty()) result.desc = "无效果";
     result.success = true;

@@ -57,7 +57,30 @@ int line_of_excess_depth(const std::string& text, int limit) {
     return 0;
 }
 
+ActionInfo parse_action(const std::string& id, const Json& record) {
+    ActionInfo info;
+    info.id = id;
+    info.name = action_name(&record, id);
+    info.description = action_description(&record);
+    info.effects = action_effects(&record);
+    for (const auto& [key, value] : info.effects) {
+        (void)value;
+        info.effect_stats.push_back(stat_id(key));
+    }
+    const Json* difficulty = json_member(record, "difficulty");
+    info.has_difficulty = difficulty && difficulty->is_array();
+    if (info.has_difficulty)
+        for (const Json& key : *difficulty)
+            if (key.is_string()) info.difficulty.push_back(key.get<std::string>());
+    return info;
+}
+
 }  // namespace
+
+bool ActionInfo::offered_in(std::string_view short_mode) const {
+    if (!has_difficulty) return short_mode == "easy" || short_mode == "normal";
+    return std::find(difficulty.begin(), difficulty.end(), short_mode) != difficulty.end();
+}
 
 DataLoader::DataLoader(const Files& resources, Log& log) : _resources(&resources), _log(&log) {
     load_all_data();
@@ -65,12 +88,15 @@ DataLoader::DataLoader(const Files& resources, Log& log) : _resources(&resources
 
 void DataLoader::load_all_data() {
     _actions.clear();
+    _action_infos.clear();
     _events.clear();
     _states.clear();
     _endings.clear();
     _option_rules = Json::object();
 
     load_table(ACTIONS_PATH, "actions", _actions);
+    _action_infos.reserve(_actions.size());
+    for (const auto& [id, record] : _actions) _action_infos.push_back(parse_action(id, record));
     load_table(EVENTS_PATH, "events", _events);
     load_table(STATES_PATH, "states", _states);
     load_table(ENDINGS_PATH, "endings", _endings);
@@ -147,6 +173,13 @@ const Json* DataLoader::lookup(const RecordMap& table, std::string_view id,
 
 const Json* DataLoader::get_action_config(std::string_view id) const {
     return lookup(_actions, id, "action");
+}
+
+const ActionInfo* DataLoader::get_action_info(std::string_view id) const {
+    for (const ActionInfo& info : _action_infos)
+        if (info.id == id) return &info;
+    lookup(_actions, id, "action");  // the not-found warning, as get_action_config gives it
+    return nullptr;
 }
 
 const Json* DataLoader::get_event_config(std::string_view id) const {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/Json.h"
 #include "rules/OrderedMap.h"
+#include "rules/StatLabels.h"
 
 namespace deskfish {
 
@@ -14,6 +16,21 @@ class Log;
 
 // Id to whole record, in file order (a repeated id keeps its first place, takes the later record).
 using RecordMap = OrderedMap<Json>;
+
+// An action record read once at load into what every turn needs, so a turn reads no JSON.
+// Each member is what the reader below of the same name gives for the record.
+struct ActionInfo {
+    std::string id;
+    std::string name;         // action_name
+    std::string description;  // action_description
+    Effects effects;          // action_effects
+    std::vector<StatId> effect_stats;  // the stat of each entry of `effects`, in its order
+    bool has_difficulty = false;       // whether `difficulty` is a list
+    std::vector<std::string> difficulty;  // its text entries
+
+    // action_offered_in
+    bool offered_in(std::string_view short_mode) const;
+};
 
 // Reads the game's JSON tables from the resource directory once, at construction, and answers
 // lookups by id. A broken file empties only its own table; nothing here throws.
@@ -39,6 +56,9 @@ public:
     const Json* get_event_config(std::string_view id) const;
     const Json* get_state_config(std::string_view id) const;
     const Json* get_ending_config(std::string_view id) const;
+    // The parsed action record, or nullptr with the same warning as get_action_config.
+    // Pointers stay valid until a reload.
+    const ActionInfo* get_action_info(std::string_view id) const;
     // The whole option-generation object; an empty object when the file did not load.
     const Json& get_option_generation_rules() const { return _option_rules; }
     const RecordMap& get_all_actions() const { return _actions; }
@@ -53,6 +73,7 @@ private:
     const Files* _resources;
     Log* _log;
     RecordMap _actions;
+    std::vector<ActionInfo> _action_infos;  // one per record of _actions, in its order
     RecordMap _events;
     RecordMap _states;
     RecordMap _endings;

@@ -55,18 +55,17 @@ std::string EventResolver::pick_line(std::span<const std::string_view> pool) {
 
 void EventResolver::apply_one(std::string_view stat, int delta) {
     const int adjusted = _state.adjust_stat_delta(stat, delta);
-    if (stat == "money") {
+    const StatId id = stat_id(stat);
+    if (id == StatId::money) {
         // No lower bound here: the finish step turns a negative balance into a firing.
         const long long sum = static_cast<long long>(_state.money) + adjusted;
         _state.money = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
         return;
     }
-    if (in_set(CLAMPABLE_STATS, stat)) {
-        int* value = _state.stat_ref(stat);
-        if (value) {
-            const long long sum = static_cast<long long>(*value) + adjusted;
-            *value = GameState::clamp_stat(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-        }
+    if (is_clampable(id)) {
+        int* value = _state.stat_field(id);
+        const long long sum = static_cast<long long>(*value) + adjusted;
+        *value = GameState::clamp_stat(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
         return;
     }
     _log.warnf("EventResolver: 未知数值字段 '%s'，已跳过", std::string(stat).c_str());

@@ -188,7 +188,7 @@ Effects GameState::prepare_workday_mods() {
 }
 
 double GameState::get_day_mod(std::string_view key, double fallback) const {
-    const auto it = active_day_mods.find(std::string(key));
+    const auto it = active_day_mods.find(key);
     return it == active_day_mods.end() ? fallback : it->second;
 }
 
@@ -241,19 +241,24 @@ std::string GameState::flag_string(std::string_view key, const std::string& fall
 
 bool GameState::has_flag(std::string_view key) const { return json_member(flags, key) != nullptr; }
 
-int* GameState::stat_ref(std::string_view stat) {
-    return const_cast<int*>(static_cast<const GameState*>(this)->stat_ref(stat));
-}
+int* GameState::stat_ref(std::string_view stat) { return stat_field(stat_id(stat)); }
 
 const int* GameState::stat_ref(std::string_view stat) const {
-    if (stat == "money") return &money;
-    if (stat == "happiness") return &happiness;
-    if (stat == "health") return &health;
-    if (stat == "suspicion") return &suspicion;
-    if (stat == "stress") return &stress;
-    if (stat == "coworker_affinity") return &coworker_affinity;
-    if (stat == "friend_affinity") return &friend_affinity;
-    if (stat == "fish_proficiency") return &fish_proficiency;
+    return const_cast<GameState*>(this)->stat_field(stat_id(stat));
+}
+
+int* GameState::stat_field(StatId stat) {
+    switch (stat) {
+        case StatId::money: return &money;
+        case StatId::happiness: return &happiness;
+        case StatId::health: return &health;
+        case StatId::suspicion: return &suspicion;
+        case StatId::stress: return &stress;
+        case StatId::coworker_affinity: return &coworker_affinity;
+        case StatId::friend_affinity: return &friend_affinity;
+        case StatId::fish_proficiency: return &fish_proficiency;
+        case StatId::unknown: break;
+    }
     return nullptr;
 }
 

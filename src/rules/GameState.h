@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/Json.h"
+#include "rules/StatLabels.h"
 
 namespace deskfish {
 
@@ -122,6 +123,8 @@ public:
     // A stat by id (money included); nullptr for an unknown id.
     int* stat_ref(std::string_view stat);
     const int* stat_ref(std::string_view stat) const;
+    // The same by a resolved id; nullptr for StatId::unknown.
+    int* stat_field(StatId stat);
 
     // The short mode key: the mode id up to its first '_' ("easy", "normal", "hard").
     std::string short_mode() const;

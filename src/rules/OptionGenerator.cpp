@@ -61,9 +61,9 @@ std::string_view OptionGenerator::streak_change(std::string_view last) {
     return {};
 }
 
-bool OptionGenerator::offerable(const std::string& action_id, const std::string& short_mode) const {
-    const Json* record = _data->get_action_config(action_id);
-    return record && action_offered_in(record, short_mode);
+bool OptionGenerator::offerable(std::string_view action_id, std::string_view short_mode) const {
+    const ActionInfo* info = _data->get_action_info(action_id);
+    return info && info->offered_in(short_mode);
 }
 
 std::vector<std::string> OptionGenerator::generate_options() {
@@ -73,7 +73,8 @@ std::vector<std::string> OptionGenerator::generate_options() {
     static const std::string none;
     const std::string& last = n > 0 ? s.recent_actions.back() : none;
     const bool streak = n >= 2 && s.recent_actions[n - 1] == s.recent_actions[n - 2];
-    const std::string short_mode = s.short_mode();
+    // As short_mode() gives it, without a string of its own.
+    const std::string_view short_mode = std::string_view(s.mode).substr(0, s.mode.find('_'));
 
     // Pointers into unlocked_actions: the pool is rebuilt every turn and only read.
     std::vector<const std::string*> pool;
@@ -116,10 +117,9 @@ std::vector<std::string> OptionGenerator::generate_options() {
     if (streak) {
         const std::string_view change = streak_change(last);
         if (!change.empty()) {
-            const std::string c(change);
-            if (contains(s.unlocked_actions, c) && !contains(options, c) &&
-                offerable(c, short_mode))
-                options.back() = c;
+            if (contains(s.unlocked_actions, change) && !contains(options, change) &&
+                offerable(change, short_mode))
+                options.back() = change;
         }
     }
     return options;

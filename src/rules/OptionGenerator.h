@@ -26,7 +26,7 @@ public:
     static std::string_view streak_change(std::string_view last);
 
 private:
-    bool offerable(const std::string& action_id, const std::string& short_mode) const;
+    bool offerable(std::string_view action_id, std::string_view short_mode) const;
 
     GameState* _state;
     const DataLoader* _data;

@@ -1,6 +1,7 @@
 #include "rules/StatLabels.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace deskfish {
 
@@ -24,24 +25,31 @@ constexpr std::array<StatLabel, 8> STAT_LABELS = {{
 static_assert(std::all_of(STAT_LABELS.begin(), STAT_LABELS.end(),
                           [](const StatLabel& r) { return !r.id.empty() && !r.label.empty(); }));
 
+std::string_view label_of(std::string_view stat) {
+    for (const StatLabel& row : STAT_LABELS)
+        if (row.id == stat) return row.label;
+    return stat;
+}
+
 }  // namespace
 
-bool is_clampable_stat(std::string_view stat) {
-    return std::find(CLAMPABLE_STATS.begin(), CLAMPABLE_STATS.end(), stat) != CLAMPABLE_STATS.end();
-}
+bool is_clampable_stat(std::string_view stat) { return is_clampable(stat_id(stat)); }
 
-std::string stat_label(std::string_view stat) {
-    for (const StatLabel& row : STAT_LABELS)
-        if (row.id == stat) return std::string(row.label);
-    return std::string(stat);
-}
+std::string stat_label(std::string_view stat) { return std::string(label_of(stat)); }
 
 std::string stat_delta_text(std::string_view stat, int delta) {
-    std::string out = stat_label(stat);
+    std::string out;
+    append_stat_delta_text(out, stat, delta);
+    return out;
+}
+
+void append_stat_delta_text(std::string& out, std::string_view stat, int delta) {
+    out += label_of(stat);
     out += ' ';
     if (delta > 0) out += '+';
-    out += std::to_string(delta);
-    return out;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, delta).ptr;
+    out.append(digits, end);
 }
 
 }  // namespace deskfish

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,34 @@ inline constexpr std::array<std::string_view, 7> CLAMPABLE_STATS = {
     "coworker_affinity", "friend_affinity", "fish_proficiency",
 };
 
+// A stat id resolved once, so code that applies effects every turn compares no text.
+enum class StatId : std::uint8_t {
+    money,
+    happiness,
+    health,
+    suspicion,
+    stress,
+    coworker_affinity,
+    friend_affinity,
+    fish_proficiency,
+    unknown,  // any other key
+};
+
+constexpr StatId stat_id(std::string_view stat) {
+    if (stat == "money") return StatId::money;
+    if (stat == "happiness") return StatId::happiness;
+    if (stat == "health") return StatId::health;
+    if (stat == "suspicion") return StatId::suspicion;
+    if (stat == "stress") return StatId::stress;
+    if (stat == "coworker_affinity") return StatId::coworker_affinity;
+    if (stat == "friend_affinity") return StatId::friend_affinity;
+    if (stat == "fish_proficiency") return StatId::fish_proficiency;
+    return StatId::unknown;
+}
+
+// Every stat but money and unknown keys.
+constexpr bool is_clampable(StatId id) { return id != StatId::money && id != StatId::unknown; }
+
 bool is_clampable_stat(std::string_view stat);
 
 // The Chinese label of a stat id ("happiness" -> "快乐"); any other key is its own label.
@@ -19,5 +48,7 @@ std::string stat_label(std::string_view stat);
 
 // "快乐 +5", "警觉 -3": one piece of an effects description.
 std::string stat_delta_text(std::string_view stat, int delta);
+// The same piece appended to `out`, without a string of its own.
+void append_stat_delta_text(std::string& out, std::string_view stat, int delta);
 
 }  // namespace deskfish

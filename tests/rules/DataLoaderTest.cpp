@@ -265,6 +265,50 @@ TEST(DataLoaderTest, ActionRecordReadersUseTheirDefaults) {
             << json_string(*c.record, "name", "") << c.mode;
 }
 
+// The parsed records are what the turn reads instead of the JSON: each must say exactly what
+// the readers say of the record it came from, whatever shape the record has.
+TEST(DataLoaderTest, ParsedActionRecordsAgreeWithTheReaders) {
+    Fixture fx(R"({"actions": [
+        {"id": "nap"},
+        {"id": "full", "name": "午睡", "description": "zzz", "difficulty": ["hard", 3, "easy"],
+         "effects": {"stress": -4.8, "money": 7, "fish_proficiency": 1e12, "bogus": "x"}},
+        {"id": "odd", "name": 5, "description": null, "effects": [1, 2], "difficulty": "hard"},
+        {"id": "none", "effects": {}, "difficulty": []},
+        {"id": "nap", "name": "later", "effects": {"coworker_affinity": -2}}
+    ]})");
+    DataLoader data = fx.load();
+    fx.log.clear();
+
+    ASSERT_EQ(data.get_all_actions().size(), 4u);
+    for (const auto& [id, record] : data.get_all_actions()) {
+        const ActionInfo* info = data.get_action_info(id);
+        ASSERT_NE(info, nullptr) << id;
+        EXPECT_EQ(info->id, id);
+        EXPECT_EQ(info->name, action_name(&record, id)) << id;
+        EXPECT_EQ(info->description, action_description(&record)) << id;
+        EXPECT_EQ(info->effects, action_effects(&record)) << id;
+        ASSERT_EQ(info->effect_stats.size(), info->effects.size()) << id;
+        std::size_t i = 0;
+        for (const auto& [key, value] : info->effects) {
+            (void)value;
+            EXPECT_EQ(info->effect_stats[i++], stat_id(key)) << id << key;
+        }
+        for (const char* mode : {"easy", "normal", "hard", "", "easy_7d"})
+            EXPECT_EQ(info->offered_in(mode), action_offered_in(&record, mode)) << id << mode;
+    }
+    EXPECT_EQ(data.get_action_info("nap")->name, "later");
+    EXPECT_TRUE(fx.log.lines(LogLevel::Warning).empty());
+
+    EXPECT_EQ(data.get_action_info("sleep"), nullptr);
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning),
+              std::vector<std::string>{"DataLoader: 找不到 action id='sleep'"});
+
+    // A reload that loses the table loses the parsed records with it.
+    fx.drop(DataLoader::ACTIONS_PATH);
+    data.load_all_data();
+    EXPECT_EQ(data.get_action_info("full"), nullptr);
+}
+
 TEST(DataLoaderTest, ShippedDataLoadsCleanlyWithAllNineActions) {
     DiskFiles files(test::source_dir());
     MemoryLog log;
