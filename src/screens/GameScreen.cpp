@@ -34,11 +34,23 @@ constexpr ActionHint ACTION_HINTS[] = {
 // One subtitle for each of the nine actions.
 static_assert(std::size(ACTION_HINTS) == 9);
 
-std::string action_hint(std::string_view action) {
+std::string_view action_hint(std::string_view action) {
     for (const ActionHint& hint : ACTION_HINTS) {
-        if (hint.action == action) return std::string(hint.subtitle);
+        if (hint.action == action) return hint.subtitle;
     }
     return {};
+}
+
+// The record's text member, as action_name / action_description read it (a missing or
+// non-text member takes `fallback`), assigned into `out` so the slot keeps its buffer.
+void assign_record_text(std::string& out, const Json& record, std::string_view key,
+                        std::string_view fallback) {
+    const Json* value = json_member(record, key);
+    if (value && value->is_string()) {
+        out.assign(value->get_ref<const std::string&>());
+    } else {
+        out.assign(fallback);
+    }
 }
 
 }  // namespace
@@ -63,33 +75,42 @@ void GameScreen::back_pressed() {
 
 void GameScreen::fill_option_slots() {
     const std::vector<std::string> options = _services.options->generate_options();
-    std::array<OptionSlotView, OPTION_SLOT_COUNT> views;
-    for (std::size_t i = 0; i < views.size(); ++i) {
+    for (std::size_t i = 0; i < _option_views.size(); ++i) {
+        OptionSlotView& slot = _option_views[i];
         if (i >= options.size()) {
             _slots[i].clear();
+            slot.action_id.clear();
+            slot.title.clear();
+            slot.subtitle.clear();
+            slot.visible = false;
             continue;
         }
         const std::string& id = options[i];
         _slots[i] = id;
-        OptionSlotView& slot = views[i];
         slot.action_id = id;
         slot.visible = true;
         if (const Json* record = _services.data->get_action_config(id)) {
-            slot.title = action_name(record, id);
-            slot.subtitle = action_description(record);
+            assign_record_text(slot.title, *record, "name", id);
+            assign_record_text(slot.subtitle, *record, "description", {});
         } else {
             slot.title = id;
-            slot.subtitle = action_hint(id);
+            slot.subtitle.assign(action_hint(id));
         }
     }
-    _view.show_options(views);
+    _view.show_options(_option_views);
 }
 
 void GameScreen::refresh_hud() {
     GameState& state = *_services.state;
-    _view.show_hud(build_hud(state, _services.events->get_states_label()));
-    const std::vector<StatPulse> pulses = _pulses.update(snapshot_stats(state));
-    if (!pulses.empty()) _view.pulse_stats(pulses);
+    // The label list only shows while some condition is active.
+    if (state.states.empty()) {
+        update_hud(_hud, state, {});
+    } else {
+        update_hud(_hud, state, _services.events->get_states_label());
+    }
+    _view.show_hud(_hud);
+    _pulses.update(snapshot_stats(state), _pulse_list);
+    if (!_pulse_list.empty()) _view.pulse_stats(_pulse_list);
 }
 
 void GameScreen::set_options_enabled(bool enabled) {

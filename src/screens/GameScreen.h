@@ -68,10 +68,12 @@ private:
     void play_sfx(const char* key);
 
     // Turn.
-    std::vector<std::string> compose_body_lines(const std::string& action_id, bool action_ok,
-                                                const std::string& action_desc,
-                                                const std::vector<EventRecord>& after_action,
-                                                const std::vector<RouteEventRecord>& routes);
+    void compose_body_lines(std::vector<std::string>& lines, const std::string& action_id,
+                            bool action_ok, const std::string& action_desc,
+                            const std::vector<EventRecord>& after_action,
+                            const std::vector<RouteEventRecord>& routes);
+    // The finish step on the body lines already in `_result.lines`.
+    void finish_step();
     void show_turn_result(const TurnResult& result);
     int qte_fail_limit() const;
 
@@ -95,10 +97,19 @@ private:
     bool _turn_open = false;  // pressed, finish step not yet run
     bool _left = false;       // switched away; input is ignored from then on
     StatSnapshot _snapshot;
-    std::vector<std::string> _state_lines;
     std::string _next_step;
     int _finished_day = 0;
     HudPulseTracker _pulses;
+
+    // What the view is shown, kept from turn to turn and written over in place: a turn then
+    // reuses the buffers of the last one instead of building every text and list afresh.
+    std::array<OptionSlotView, OPTION_SLOT_COUNT> _option_views;
+    HudModel _hud;
+    std::vector<StatPulse> _pulse_list;
+    TurnResult _result;  // the open turn's, from the press to its finish step
+    TurnResultPanelModel _panel;
+    std::vector<std::string> _states_before;  // condition ids before the turn's check
+    std::vector<std::string> _states_after;
 };
 
 }  // namespace deskfish

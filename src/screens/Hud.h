@@ -34,6 +34,7 @@ struct HudStat {
     int value = 0;
     bool danger = false;
     std::string colour;
+    bool operator==(const HudStat&) const = default;
 };
 
 struct HudModel {
@@ -49,6 +50,7 @@ struct HudModel {
     bool states_highlighted = false;
     std::string states_colour;
     std::string states_accent;
+    bool operator==(const HudModel&) const = default;
 };
 
 struct StatPulse {
@@ -62,12 +64,17 @@ std::string mode_label(std::string_view mode);
 // The HUD as the run stands. `states_label` is the conditions' label list, used only while
 // some condition is active.
 HudModel build_hud(const GameState& state, const std::string& states_label);
+// The same HUD written over `hud`: its texts keep their buffers, so the refresh every turn
+// allocates nothing.
+void update_hud(HudModel& hud, const GameState& state, std::string_view states_label);
 
 // Remembers the last values shown, so a refresh can tell which labels should pulse.
 class HudPulseTracker {
 public:
     // The stats that changed since the previous call; nothing on the first call.
     std::vector<StatPulse> update(const StatSnapshot& now);
+    // The same into `pulses` (cleared first), for a caller that keeps the list between turns.
+    void update(const StatSnapshot& now, std::vector<StatPulse>& pulses);
 
 private:
     std::optional<StatSnapshot> _last;

@@ -12,8 +12,36 @@ namespace deskfish {
 
 namespace {
 
-std::vector<std::string> active_state_ids(const GameState& state) {
-    return state.states.keys();
+// Writes rows over a list kept from the last turn: a row that is already there takes the new
+// text into its old buffer. `done` cuts the list to the rows written.
+class RowWriter {
+public:
+    explicit RowWriter(std::vector<std::string>& rows) : _rows(rows) {}
+    std::string& next() {
+        if (_count == _rows.size()) _rows.emplace_back();
+        return _rows[_count++];
+    }
+    std::size_t count() const { return _count; }
+    void done() { _rows.resize(_count); }
+
+private:
+    std::vector<std::string>& _rows;
+    std::size_t _count = 0;
+};
+
+void copy_state_ids(const GameState& state, std::vector<std::string>& ids) {
+    ids.resize(state.states.size());
+    std::size_t i = 0;
+    for (const auto& entry : state.states) ids[i++].assign(entry.first);
+}
+
+bool same_state_ids(const GameState& state, const std::vector<std::string>& ids) {
+    if (ids.size() != state.states.size()) return false;
+    std::size_t i = 0;
+    for (const auto& entry : state.states) {
+        if (ids[i++] != entry.first) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -35,50 +63,56 @@ void GameScreen::press_option(int slot) {
     const std::vector<EventRecord> after_action = events.resolve_after_action(id);
     const std::vector<RouteEventRecord> routes = events.check_route_events(id);
 
-    const std::vector<std::string> before = active_state_ids(state);
+    copy_state_ids(state, _states_before);
     events.check_states();
-    const std::vector<std::string> after = active_state_ids(state);
+    // Most turns change no condition, and then there is no line to ask for.
+    const bool states_changed = !same_state_ids(state, _states_before);
+    if (states_changed) copy_state_ids(state, _states_after);
 
     const BossCheckResult boss = events.resolve_boss_check(id);
     state.current_hour += state.hour_step();
 
-    std::vector<std::string> lines =
-        compose_body_lines(id, action.success, action.desc, after_action, routes);
-    _state_lines = events.get_state_change_lines(before, after);
+    compose_body_lines(_result.lines, id, action.success, action.desc, after_action, routes);
+    if (states_changed) {
+        _result.state_lines = events.get_state_change_lines(_states_before, _states_after);
+    } else {
+        _result.state_lines.clear();
+    }
 
     if (boss.triggered && _seams.boss_check) {
         _waiting = true;
         BossCheckRequest request{.action_id = id,
                                  .probability = boss.probability.value_or(0.0),
-                                 .body_lines = lines,
-                                 .state_lines = _state_lines};
+                                 .body_lines = _result.lines,
+                                 .state_lines = _result.state_lines};
         // The point may keep the lines and finish much later; keep ours as the fallback.
         _seams.boss_check->begin_boss_check(
-            request, [this, original = std::move(lines)](BossCheckOutcome outcome) {
+            request, [this, original = _result.lines](BossCheckOutcome outcome) {
                 _waiting = false;
                 finish_turn(outcome.played ? std::move(outcome.lines) : original);
             });
         return;
     }
-    finish_turn(std::move(lines));
+    finish_step();
 }
 
-std::vector<std::string> GameScreen::compose_body_lines(
-    const std::string& action_id, bool action_ok, const std::string& action_desc,
-    const std::vector<EventRecord>& after_action, const std::vector<RouteEventRecord>& routes) {
+void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::string& action_id,
+                                    bool action_ok, const std::string& action_desc,
+                                    const std::vector<EventRecord>& after_action,
+                                    const std::vector<RouteEventRecord>& routes) {
     EventResolver& events = *_services.events;
-    std::vector<std::string> lines;
-    if (!action_ok) lines.push_back(strfmt("操作失败：%s", action_desc.c_str()));
+    RowWriter rows(lines);
+    if (!action_ok) rows.next() = strfmt("操作失败：%s", action_desc.c_str());
     std::string feedback = events.get_feedback_text(action_id);
-    if (!feedback.empty()) lines.push_back(std::move(feedback));
-    for (const EventRecord& event : after_action) lines.push_back(event.text);
+    if (!feedback.empty()) rows.next().assign(feedback);
+    for (const EventRecord& event : after_action) rows.next().assign(event.text);
     for (const RouteEventRecord& route : routes) {
-        lines.push_back(route.text);
+        rows.next().assign(route.text);
         if (!route.unlock.empty()) {
-            lines.push_back(strfmt("【新行动解锁：%s】", display_name(route.unlock).c_str()));
+            rows.next() = strfmt("【新行动解锁：%s】", display_name(route.unlock).c_str());
         }
     }
-    return lines;
+    rows.done();
 }
 
 int GameScreen::qte_fail_limit() const {
@@ -91,12 +125,17 @@ int GameScreen::qte_fail_limit() const {
 void GameScreen::finish_turn(std::vector<std::string> lines) {
     // Once per turn: a hand-off point that reported twice must not pay the salary twice.
     if (_left || !_turn_open) return;
+    _result.lines = std::move(lines);
+    finish_step();
+}
+
+void GameScreen::finish_step() {
+    if (_left || !_turn_open) return;
     _turn_open = false;
     GameState& state = *_services.state;
-    TurnResult result;
-    result.delta_text = build_delta_text(_snapshot, snapshot_stats(state));
-    result.state_lines = std::move(_state_lines);
-    _state_lines.clear();
+    TurnResult& result = _result;
+    std::vector<std::string>& lines = result.lines;
+    write_delta_text(result.delta_text, _snapshot, snapshot_stats(state));
 
     bool game_over = true;
     if (state.money < 0) {
@@ -116,11 +155,17 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
     }
 
     const bool day_over = !game_over && state.current_hour > WORK_END_HOUR;
+    RowWriter rewards(result.reward_lines);
     if (day_over) {
         state.money += DAILY_SALARY;
-        result.reward_lines.push_back(
-            strfmt("今日工资到账：+%d  （余额：%d）", DAILY_SALARY, state.money));
+        std::string& line = rewards.next();
+        line.assign("今日工资到账：+");
+        append_int(line, DAILY_SALARY);
+        line += "  （余额：";
+        append_int(line, state.money);
+        line += "）";
     }
+    rewards.done();
 
     struct Danger {
         bool holds;
@@ -132,10 +177,12 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
         {state.happiness <= 30, "⚠ 快乐过低"},
         {state.suspicion >= 60, "⚠ 警觉度过高"},
     };
+    RowWriter danger_rows(result.danger_lines);
     for (const Danger& danger : dangers) {
-        if (result.danger_lines.size() >= 2) break;
-        if (danger.holds) result.danger_lines.emplace_back(danger.line);
+        if (danger_rows.count() >= 2) break;
+        if (danger.holds) danger_rows.next().assign(danger.line);
     }
+    danger_rows.done();
 
     std::vector<AchievementRecord> unlocked;
     if (_services.achievements) unlocked = _services.achievements->check();
@@ -162,7 +209,6 @@ void GameScreen::finish_turn(std::vector<std::string> lines) {
         last_action.c_str(), state.happiness, state.stress, state.suspicion, state.health,
         state.money, state.current_day, state.current_hour);
 
-    result.lines = std::move(lines);
     if (unlocked.empty() || !_seams.achievements) {
         show_turn_result(result);
         return;
@@ -182,7 +228,8 @@ void GameScreen::show_turn_result(const TurnResult& result) {
     if (_left) return;
     play_sfx("turn_result");
     _result_shown = true;
-    _view.show_result(build_turn_result_panel(result));
+    update_turn_result_panel(_panel, result);
+    _view.show_result(_panel);
 }
 
 void GameScreen::continue_pressed() {

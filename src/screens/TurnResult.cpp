@@ -1,6 +1,10 @@
 #include "screens/TurnResult.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
+
+#include "rules/Log.h"
 
 namespace deskfish {
 
@@ -9,70 +13,88 @@ namespace {
 constexpr std::string_view DELTA_JOIN = "   ";
 constexpr std::string_view DELTA_SEPARATOR = "    ·    ";
 
-std::string trim(std::string_view text) {
+std::string_view trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(blanks);
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
 }
 
-bool is_unlock_line(const std::string& line) {
-    return line.find("新行动解锁") != std::string::npos ||
-           line.find("新内容解锁") != std::string::npos;
+bool is_unlock_line(std::string_view line) {
+    return line.find("新行动解锁") != std::string_view::npos ||
+           line.find("新内容解锁") != std::string_view::npos;
 }
 
-std::string strip_brackets(std::string line) {
+std::string_view strip_brackets(std::string_view line) {
     constexpr std::string_view open = "【";
     constexpr std::string_view close = "】";
-    if (line.starts_with(open)) line.erase(0, open.size());
-    if (line.ends_with(close)) line.erase(line.size() - close.size());
+    if (line.starts_with(open)) line.remove_prefix(open.size());
+    if (line.ends_with(close)) line.remove_suffix(close.size());
     return line;
 }
 
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
+void replace_all(std::string& out, std::string_view text, std::string_view from,
+                 std::string_view to) {
+    out.clear();
     std::size_t pos = 0;
     while (true) {
         const auto hit = text.find(from, pos);
-        if (hit == std::string::npos) break;
+        if (hit == std::string_view::npos) break;
         out.append(text, pos, hit - pos);
         out.append(to);
         pos = hit + from.size();
     }
     out.append(text, pos);
-    return out;
 }
 
 }  // namespace
 
 TurnResultPanelModel build_turn_result_panel(const TurnResult& result) {
     TurnResultPanelModel panel;
-    const bool danger = !result.danger_lines.empty();
-    panel.header = danger ? "风险结算" : "本回合结果";
-    panel.subheader = danger ? "状态有波动，先稳住" : "行动反馈";
-    for (std::size_t i = 0; i < result.danger_lines.size() && i < 2; ++i) {
-        panel.danger_rows.push_back(result.danger_lines[i]);
-    }
-    panel.state_rows = result.state_lines;
-    if (!result.delta_text.empty())
-        panel.delta_row = replace_all(result.delta_text, DELTA_JOIN, DELTA_SEPARATOR);
+    update_turn_result_panel(panel, result);
+    return panel;
+}
 
+void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& result) {
+    const bool danger = !result.danger_lines.empty();
+    panel.header.assign(danger ? "风险结算" : "本回合结果");
+    panel.subheader.assign(danger ? "状态有波动，先稳住" : "行动反馈");
+    // vector::assign copies into the rows already there, so their buffers are reused.
+    const std::size_t dangers = std::min<std::size_t>(result.danger_lines.size(), 2);
+    panel.danger_rows.assign(result.danger_lines.begin(),
+                             result.danger_lines.begin() + static_cast<std::ptrdiff_t>(dangers));
+    panel.state_rows = result.state_lines;
+    if (result.delta_text.empty()) {
+        panel.delta_row.clear();
+    } else {
+        replace_all(panel.delta_row, result.delta_text, DELTA_JOIN, DELTA_SEPARATOR);
+    }
+
+    panel.body_text.clear();
+    std::size_t unlocks = 0;
     for (const std::string& raw : result.lines) {
-        std::string line = trim(raw);
+        const std::string_view line = trim(raw);
         if (line.empty()) continue;
         if (is_unlock_line(line)) {
-            panel.unlock_rows.push_back(strip_brackets(std::move(line)));
+            if (unlocks == panel.unlock_rows.size()) panel.unlock_rows.emplace_back();
+            panel.unlock_rows[unlocks++].assign(strip_brackets(line));
             continue;
         }
         if (!panel.body_text.empty()) panel.body_text += "\n\n";
         panel.body_text += line;
     }
+    panel.unlock_rows.resize(unlocks);
     panel.reward_rows = result.reward_lines;
-    return panel;
 }
 
 std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after) {
+    std::string text;
+    write_delta_text(text, before, after);
+    return text;
+}
+
+void write_delta_text(std::string& text, const StatSnapshot& before, const StatSnapshot& after) {
     struct Piece {
         const char* label;
         int diff;
@@ -82,16 +104,15 @@ std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& aft
         {"健康", after.health - before.health}, {"警觉", after.suspicion - before.suspicion},
         {"压力", after.stress - before.stress},
     };
-    std::string text;
+    text.clear();
     for (const Piece& piece : pieces) {
         if (piece.diff == 0) continue;
         if (!text.empty()) text += DELTA_JOIN;
         text += piece.label;
         text += ' ';
         if (piece.diff > 0) text += '+';
-        text += std::to_string(piece.diff);
+        append_int(text, piece.diff);
     }
-    return text;
 }
 
 }  // namespace deskfish

@@ -24,6 +24,7 @@ struct TurnResultPanelModel {
     std::string body_text;  // paragraphs separated by an empty line
     std::vector<std::string> unlock_rows;
     std::vector<std::string> reward_rows;
+    bool operator==(const TurnResultPanelModel&) const = default;
 };
 
 // Lays a turn result out for the panel: header by danger, delta separators, body / unlock split.
@@ -38,5 +39,10 @@ struct StatSnapshot {
     int stress = 0;
 };
 std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after);
+
+// The two above written over an earlier result: every turn lays out a panel, and assigning
+// into the old texts keeps their buffers instead of allocating fresh ones.
+void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& result);
+void write_delta_text(std::string& text, const StatSnapshot& before, const StatSnapshot& after);
 
 }  // namespace deskfish

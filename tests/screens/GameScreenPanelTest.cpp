@@ -52,6 +52,30 @@ TEST(TurnResultPanel, StateAndRewardLinesPassThroughInOrder) {
     EXPECT_EQ(panel.reward_rows, result.reward_lines);
 }
 
+// The screen writes each turn's panel over the last one; nothing of the earlier turn may
+// survive, whichever way round the two turns differ.
+TEST(TurnResultPanel, WrittenOverAnEarlierPanelItEqualsAFreshOne) {
+    TurnResult full;
+    full.delta_text = "金钱 +5   快乐 -2";
+    full.danger_lines = {"⚠ 健康状态危险", "⚠ 压力过高", "⚠ 快乐过低"};
+    full.state_lines = {"gain", "lose"};
+    full.lines = {" 第一段 ", "【新行动解锁：看视频】", "第二段", "【新内容解锁：周末】"};
+    full.reward_lines = {"今日工资到账：+150  （余额：150）"};
+    TurnResult other;
+    other.delta_text = "压力 +3";
+    other.danger_lines = {"⚠ 警觉度过高"};
+    other.state_lines = {"only"};
+    other.lines = {"【新行动解锁：打游戏】", "  换了一段更长的正文，比上一回合的长  "};
+    const TurnResult results[] = {full, other, TurnResult{}};
+    for (const TurnResult& first : results) {
+        for (const TurnResult& second : results) {
+            TurnResultPanelModel panel = build_turn_result_panel(first);
+            update_turn_result_panel(panel, second);
+            EXPECT_EQ(panel, build_turn_result_panel(second));
+        }
+    }
+}
+
 TEST(DeltaText, ListsNonZeroChangesInFixedOrder) {
     struct Case {
         StatSnapshot after;
@@ -64,7 +88,12 @@ TEST(DeltaText, ListsNonZeroChangesInFixedOrder) {
         {{100, 50, 80, 10, 30}, "压力 -10"},
         {{-20, 50, 70, 22, 40}, "金钱 -120   健康 -10   警觉 +12"},
     };
-    for (const Case& c : cases) EXPECT_EQ(build_delta_text(before, c.after), c.expected);
+    for (const Case& c : cases) {
+        EXPECT_EQ(build_delta_text(before, c.after), c.expected);
+        std::string text = "金钱 -999   快乐 +999   健康 +999   警觉 +999   压力 +999";
+        write_delta_text(text, before, c.after);
+        EXPECT_EQ(text, c.expected) << "written over an earlier text";
+    }
 }
 
 class HudTest : public ::testing::Test {
@@ -137,6 +166,31 @@ TEST_F(HudTest, TwoDigitClock) {
     EXPECT_EQ(build_hud(state, "").clock_text, "17:00");
 }
 
+// The screen writes each refresh over the last HUD; every text must come from the new state.
+TEST_F(HudTest, WrittenOverAnEarlierHudItEqualsAFreshOne) {
+    MemoryLog other_log;
+    GameState other{other_log};
+    other.reset_for_new_game("normal_15d");
+    other.current_day = 12;
+    other.current_hour = 14;
+    other.money = 12345;
+    other.health = 20;
+    other.stress = 95;
+    other.set_state("guilty");
+    state.reset_for_new_game("easy_7d");
+    state.current_hour = 9;
+    state.money = -3;
+    const GameState* states[] = {&other, &state};
+    const char* labels[] = {"心虚、焦虑", ""};
+    for (int from = 0; from < 2; ++from) {
+        for (int to = 0; to < 2; ++to) {
+            HudModel hud = build_hud(*states[from], labels[from]);
+            update_hud(hud, *states[to], labels[to]);
+            EXPECT_EQ(hud, build_hud(*states[to], labels[to])) << from << " -> " << to;
+        }
+    }
+}
+
 TEST(HudPulse, FirstRefreshPulsesNothingThenChangesPulseByDirection) {
     HudPulseTracker tracker;
     EXPECT_TRUE(tracker.update({0, 50, 80, 0, 40}).empty());
@@ -147,6 +201,14 @@ TEST(HudPulse, FirstRefreshPulsesNothingThenChangesPulseByDirection) {
     EXPECT_EQ(pulses[1].stat, "health");
     EXPECT_FALSE(pulses[1].rise);
     EXPECT_TRUE(tracker.update({10, 50, 70, 0, 40}).empty());
+
+    std::vector<StatPulse> kept = pulses;  // a list kept between refreshes starts over
+    tracker.update({10, 51, 70, 0, 40}, kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].stat, "happiness");
+    EXPECT_TRUE(kept[0].rise);
+    tracker.update({10, 51, 70, 0, 40}, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 }  // namespace

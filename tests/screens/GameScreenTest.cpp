@@ -129,6 +129,10 @@ TEST_F(GameScreenTest, TheTurnThatPassesFourPmEndsTheDayWithTheSalary) {
                       (std::vector<std::string>{"今日工资到账：+150  （余额：150）"}));
             EXPECT_EQ(last_result().delta_row.find("金钱"), std::string::npos)
                 << "the salary is not a delta";
+            screen->continue_pressed();
+            screen->day_end_pressed();
+            screen->press_option(0);
+            EXPECT_TRUE(last_result().reward_rows.empty()) << "the next day starts unpaid";
         } else {
             EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
             EXPECT_EQ(state().money, 0);
@@ -215,6 +219,27 @@ TEST_F(GameScreenTest, DangerLinesStopAtTwo) {
     EXPECT_EQ(last_result().danger_rows, (std::vector<std::string>{"⚠ 警觉度过高"}));
 }
 
+// The screen keeps its panel and HUD between turns and writes over them.
+TEST_F(GameScreenTest, ALaterTurnShowsNothingOfTheTurnBefore) {
+    new_run("easy_7d");
+    state().health = 21;
+    state().suspicion = 90;
+    state().happiness = 20;
+    press("work_hard");  // health 20; tired is gained
+    ASSERT_EQ(last_result().danger_rows,
+              (std::vector<std::string>{"⚠ 健康状态危险", "⚠ 快乐过低"}));
+    ASSERT_FALSE(last_result().state_rows.empty());
+    screen->continue_pressed();
+
+    state().health = 80;
+    state().suspicion = 10;
+    press("fake_work");  // no stat the conditions look at moves
+    EXPECT_EQ(last_result().danger_rows, (std::vector<std::string>{"⚠ 快乐过低"}));
+    EXPECT_TRUE(last_result().state_rows.empty())
+        << ::testing::PrintToString(last_result().state_rows);
+    EXPECT_EQ(view.hud, build_hud(state(), services().events->get_states_label()));
+}
+
 TEST_F(GameScreenTest, ARouteUnlockGoesToTheUnlockBox) {
     new_run("easy_7d");
     for (int i = 0; i < 3; ++i) {
@@ -227,6 +252,10 @@ TEST_F(GameScreenTest, ARouteUnlockGoesToTheUnlockBox) {
     EXPECT_NE(
         std::find(state().unlocked_actions.begin(), state().unlocked_actions.end(), "watch_video"),
         state().unlocked_actions.end());
+
+    screen->continue_pressed();
+    screen->press_option(0);
+    EXPECT_TRUE(last_result().unlock_rows.empty()) << "the next turn unlocks nothing";
 }
 
 TEST_F(GameScreenTest, ConditionChangesShowInTheirArea) {
