@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -59,10 +60,11 @@ bool is_verbatim(std::string_view text) {
 // containers as {} and []. `depth` is always the depth of the value being written.
 class Writer {
 public:
-    explicit Writer(std::string& out) : _out(out) {}
+    // Writes over `out` from its start; save() leaves it exactly as long as the text.
+    explicit Writer(std::string& out) : _out(out), _p(out.data()), _end(out.data() + out.size()) {}
 
     void save(const GameState& s, std::string_view saved_at, int version) {
-        _out += "{\n";
+        put("{\n");
         field(0, "day", true);
         number(s.current_day);
         field(0, "mode");
@@ -74,13 +76,14 @@ public:
         field(0, "version");
         number(version);
         close(0, '}');
+        _out.resize(static_cast<std::size_t>(_p - _out.data()));
     }
 
 private:
     // The members of GameState::to_dict in byte order of their keys. A field added there
     // must be added here too; rules.RunStateWriterTest compares the two on every test state.
     void state(const GameState& s, unsigned d) {
-        _out += "{\n";
+        put("{\n");
         field(d, "achievements", true);
         strings(s.achievements, d + 1);
         field(d, "action_streak_counts");
@@ -153,7 +156,7 @@ private:
     }
 
     void buff(const TimedBuff& b, unsigned d) {
-        _out += "{\n";
+        put("{\n");
         field(d, "days", true);
         number(b.days);
         field(d, "mods");
@@ -168,15 +171,15 @@ private:
     // The largest part of a save: one small object per action taken.
     void history(const std::vector<StatPoint>& points, unsigned d) {
         if (points.empty()) {
-            _out += "[]";
+            put("[]");
             return;
         }
-        _out += "[\n";
+        put("[\n");
         for (std::size_t i = 0; i < points.size(); ++i) {
             const StatPoint& p = points[i];
-            if (i > 0) _out += ",\n";
-            _out.append(d + 1, '\t');
-            _out += "{\n";
+            if (i > 0) put(",\n");
+            tabs(d + 1);
+            put("{\n");
             field(d + 1, "day", true);
             number(p.day);
             field(d + 1, "happiness");
@@ -198,13 +201,13 @@ private:
 
     void strings(const std::vector<std::string>& list, unsigned d) {
         if (list.empty()) {
-            _out += "[]";
+            put("[]");
             return;
         }
-        _out += "[\n";
+        put("[\n");
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i > 0) _out += ",\n";
-            _out.append(d + 1, '\t');
+            if (i > 0) put(",\n");
+            tabs(d + 1);
             text(list[i]);
         }
         close(d, ']');
@@ -223,18 +226,18 @@ private:
     template <typename V, typename WriteValue>
     void sorted_map(const OrderedMap<V>& map, unsigned d, WriteValue&& value) {
         if (map.empty()) {
-            _out += "{}";
+            put("{}");
             return;
         }
         const std::size_t first = _scratch.size();
         for (const auto& [key, v] : map) _scratch.push_back({&key, &v});
         sort_from(first);
-        _out += "{\n";
+        put("{\n");
         for (std::size_t i = first; i < _scratch.size(); ++i) {
-            if (i > first) _out += ",\n";
-            _out.append(d + 1, '\t');
+            if (i > first) put(",\n");
+            tabs(d + 1);
             text(*_scratch[i].key);
-            _out += ": ";
+            put(": ");
             value(*static_cast<const V*>(_scratch[i].value), d + 1);
         }
         _scratch.resize(first);
@@ -247,18 +250,18 @@ private:
             case nlohmann::detail::value_t::object: {
                 const auto& object = *v.get_ptr<const Json::object_t*>();
                 if (object.empty()) {
-                    _out += "{}";
+                    put("{}");
                     return;
                 }
                 const std::size_t first = _scratch.size();
                 for (const auto& [key, member] : object) _scratch.push_back({&key, &member});
                 sort_from(first);
-                _out += "{\n";
+                put("{\n");
                 for (std::size_t i = first; i < _scratch.size(); ++i) {
-                    if (i > first) _out += ",\n";
-                    _out.append(d + 1, '\t');
+                    if (i > first) put(",\n");
+                    tabs(d + 1);
                     text(*_scratch[i].key);
-                    _out += ": ";
+                    put(": ");
                     json(*static_cast<const Json*>(_scratch[i].value), d + 1);
                 }
                 _scratch.resize(first);
@@ -268,13 +271,13 @@ private:
             case nlohmann::detail::value_t::array: {
                 const auto& array = *v.get_ptr<const Json::array_t*>();
                 if (array.empty()) {
-                    _out += "[]";
+                    put("[]");
                     return;
                 }
-                _out += "[\n";
+                put("[\n");
                 for (std::size_t i = 0; i < array.size(); ++i) {
-                    if (i > 0) _out += ",\n";
-                    _out.append(d + 1, '\t');
+                    if (i > 0) put(",\n");
+                    tabs(d + 1);
                     json(array[i], d + 1);
                 }
                 close(d, ']');
@@ -283,7 +286,7 @@ private:
             case nlohmann::detail::value_t::string: {
                 const auto& text = *v.get_ptr<const std::string*>();
                 if (is_verbatim(text)) quoted(text);
-                else scalars().dump(v, false, false, 0);
+                else scalar(v);
                 return;
             }
             case nlohmann::detail::value_t::boolean:
@@ -296,64 +299,97 @@ private:
                 number(*v.get_ptr<const Json::number_unsigned_t*>());
                 return;
             case nlohmann::detail::value_t::null:
-                _out += "null";
+                put("null");
                 return;
             default:  // doubles, and the types no file holds
-                scalars().dump(v, false, false, 0);
+                scalar(v);
                 return;
         }
     }
 
     // `"name": ` as a member of the object at depth `d`, after the separator unless first.
     void field(unsigned d, std::string_view name, bool first = false) {
-        if (!first) _out += ",\n";
-        _out.append(d + 1, '\t');
-        _out += '"';
-        _out += name;
-        _out += "\": ";
+        if (!first) put(",\n");
+        tabs(d + 1);
+        put('"');
+        put(name);
+        put("\": ");
     }
 
     void close(unsigned d, char bracket) {
-        _out += '\n';
-        _out.append(d, '\t');
-        _out += bracket;
+        put('\n');
+        tabs(d);
+        put(bracket);
     }
 
     void quoted(std::string_view s) {
-        _out += '"';
-        _out += s;
-        _out += '"';
+        put('"');
+        put(s);
+        put('"');
     }
 
     void text(std::string_view s) {
         if (is_verbatim(s)) quoted(s);
-        else scalars().dump(Json(s), false, false, 0);
+        else scalar(Json(s));
     }
 
-    void boolean(bool on) { _out += on ? "true" : "false"; }
+    void boolean(bool on) { put(on ? std::string_view("true") : std::string_view("false")); }
 
     // Whole numbers print the same through to_chars as through nlohmann's serializer.
     template <typename Int>
     void number(Int n) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        _out.append(digits, end);
+        room(24);
+        _p = std::to_chars(_p, _end, n).ptr;
     }
 
     // As numbers_to_json stores a day modifier: whole values as integers, the rest (fractions,
     // huge values, NaN and infinities) as doubles in nlohmann's own shortest form.
     void decimal(double v) {
         if (std::floor(v) == v && std::fabs(v) < 1e9) number(static_cast<std::int64_t>(v));
-        else scalars().dump(Json(v), false, false, 0);
+        else scalar(Json(v));
     }
 
-    // Made on first use: most saves need it for a fraction or two at most, and it costs an
-    // indent buffer and a locale query to build.
-    Serializer& scalars() {
+    // A scalar through nlohmann's serializer, which is made on first use: most saves need it
+    // for a fraction or two at most, and it costs an indent buffer and a locale query.
+    void scalar(const Json& v) {
         if (!_scalars)
-            _scalars.emplace(nlohmann::detail::output_adapter<char, std::string>(_out), '\t',
-                             nlohmann::json::error_handler_t::replace);
-        return *_scalars;
+            _scalars.emplace(nlohmann::detail::output_adapter<char, std::string>(_scalar_text),
+                             '\t', nlohmann::json::error_handler_t::replace);
+        _scalar_text.clear();
+        _scalars->dump(v, false, false, 0);
+        put(_scalar_text);
+    }
+
+    // The text goes through a raw pointer into `_out`, which is sized ahead and cut to what was
+    // written at the end: a save is hundreds of short pieces, and std::string's append
+    // checked and measured each one.
+    void room(std::size_t n) {
+        if (static_cast<std::size_t>(_end - _p) < n) grow(n);
+    }
+
+    void grow(std::size_t n) {
+        const auto used = static_cast<std::size_t>(_p - _out.data());
+        _out.resize(std::max(2 * _out.size(), used + n));
+        _p = _out.data() + used;
+        _end = _out.data() + _out.size();
+    }
+
+    void put(std::string_view s) {
+        if (s.empty()) return;
+        room(s.size());
+        std::memcpy(_p, s.data(), s.size());
+        _p += s.size();
+    }
+
+    void put(char c) {
+        room(1);
+        *_p++ = c;
+    }
+
+    void tabs(unsigned n) {
+        room(n);
+        std::memset(_p, '\t', n);
+        _p += n;
     }
 
     struct Entry {
@@ -367,6 +403,9 @@ private:
     }
 
     std::string& _out;
+    char* _p;
+    char* _end;
+    std::string _scalar_text;
     std::optional<Serializer> _scalars;
     std::vector<Entry> _scratch;
 };
@@ -375,8 +414,7 @@ private:
 
 std::string RunStateWriter::save_text(const GameState& state, std::string_view saved_at,
                                       int version) {
-    std::string out;
-    out.reserve(16 * 1024);  // a mid-run save is a few KB: one allocation
+    std::string out(8 * 1024, '\0');  // a mid-run save is a few KB; a late one grows once
     Writer(out).save(state, saved_at, version);
     return out;
 }
