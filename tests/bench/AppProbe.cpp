@@ -8,9 +8,12 @@
 // qte_rhythm, and run (a whole normal_15d run played through the window, for peak memory;
 // not in the default list, it takes a minute or two). Each run is a fresh process (the probe starts
 // itself with --child), so the start time covers loading the binary, Qt and the QML. The platform
-// is whatever QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run).
+// is whatever QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run). A child that fails is
+// reported on stderr with its exit code or signal and the end of its own stderr; one that hangs
+// is killed after two minutes. DESKFISH_PROBE_VERBOSE=1 passes the children's stderr through.
 
-#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +27,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -72,6 +77,10 @@ double peak_rss_mb() {
 // ---- child side ------------------------------------------------------------------------
 
 // Frame timestamps from frameSwapped, which the threaded render loop emits off the GUI thread.
+// The render thread keeps swapping frames already asked for after the event loop has ended,
+// until the window is destroyed, so a recorder must outlive its window: destroyed first, it was
+// written to from the render thread after its death, and now and then that corrupted the heap
+// and the child died.
 class FrameRecorder {
 public:
     explicit FrameRecorder(QQuickWindow* window) : _window(window) {
@@ -155,6 +164,8 @@ int child_minimal(std::int64_t t0) {
     char name[] = "bench_app";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    // Declared before the engine so it outlives the window: see FrameRecorder.
+    std::unique_ptr<FrameRecorder> recorder;
     QQmlApplicationEngine engine;
     engine.loadData(
         "import QtQuick\nWindow { width: 720; height: 1280; visible: true\n"
@@ -164,7 +175,8 @@ int child_minimal(std::int64_t t0) {
                        ? nullptr
                        : qobject_cast<QQuickWindow*>(engine.rootObjects()[0]);
     if (!window) return 1;
-    FrameRecorder frames(window);
+    recorder = std::make_unique<FrameRecorder>(window);
+    FrameRecorder& frames = *recorder;
     poll(
         &app, 10000, [&] { return !frames.frames().empty(); },
         [&](bool ok) {
@@ -327,6 +339,8 @@ int child_app(const std::string& scenario, std::int64_t t0,
         services = &app_services->services();
     }
     std::printf("services_ready_ms=%.2f\n", (now_ns() - t0) / 1e6);
+    // Declared before the shell so it outlives the window: see FrameRecorder.
+    std::unique_ptr<FrameRecorder> recorder;
     AppShell shell(*services);
     ShellOptions options;
     options.window_width = 720;
@@ -334,7 +348,8 @@ int child_app(const std::string& scenario, std::int64_t t0,
     options.start_screen = qte || run ? QStringLiteral("GameScreen") : QStringLiteral("MainMenu");
     if (!shell.load(options)) return 1;
     std::printf("qml_loaded_ms=%.2f\n", (now_ns() - t0) / 1e6);
-    FrameRecorder frames(shell.window());
+    recorder = std::make_unique<FrameRecorder>(shell.window());
+    FrameRecorder& frames = *recorder;
     int code = 0;
     const auto finish = [&] {
         std::printf("peak_rss_mb=%.1f\n", peak_rss_mb());
@@ -465,19 +480,48 @@ int child_app(const std::string& scenario, std::int64_t t0,
 
 // ---- driver side -----------------------------------------------------------------------
 
+// How a child ended, for the report: "exit code 1", "signal 11 (Segmentation fault)".
+std::string describe_status(int status) {
+    if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const int sig = WTERMSIG(status);
+        const char* name = ::strsignal(sig);
+        return "signal " + std::to_string(sig) + " (" + (name ? name : "?") + ")" +
+               (WCOREDUMP(status) ? ", core dumped" : "");
+    }
+    return "status " + std::to_string(status);
+}
+
+// The last `count` lines of a text, each indented, for a failure report.
+std::string tail_lines(const std::string& text, std::size_t count) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string out;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        out += "    | " + lines[i] + "\n";
+    return out;
+}
+
+constexpr int CHILD_TIMEOUT_S = 120;
+
 std::map<std::string, double> run_child(const char* self, const std::string& scenario,
-                                        const std::string& resources) {
+                                        const std::string& resources, int run) {
     int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return {};
+    if (::pipe(pipe_fds) != 0) return {{"failed", 1}};
+    // The child's stderr goes to an unnamed file, shown only when the child fails: Qt's
+    // chatter about the machine (no audio server, no runtime dir) stays out of the table.
+    const bool verbose = std::getenv("DESKFISH_PROBE_VERBOSE") != nullptr;
+    std::FILE* err_file = verbose ? nullptr : std::tmpfile();
     const std::string t0 = std::to_string(now_ns());
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipe_fds[1], STDOUT_FILENO);
-        // Qt's chatter about the machine (no audio server, no runtime dir) stays out of the table.
-        if (!std::getenv("DESKFISH_PROBE_VERBOSE")) {
-            const int null_fd = ::open("/dev/null", O_WRONLY);
-            if (null_fd >= 0) ::dup2(null_fd, STDERR_FILENO);
-        }
+        if (err_file) ::dup2(::fileno(err_file), STDERR_FILENO);
         ::close(pipe_fds[0]);
         ::close(pipe_fds[1]);
         ::execl(self, self, "--child", scenario.c_str(), t0.c_str(), resources.c_str(),
@@ -486,12 +530,41 @@ std::map<std::string, double> run_child(const char* self, const std::string& sce
     }
     ::close(pipe_fds[1]);
     std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, static_cast<std::size_t>(n));
+    bool timed_out = false;
+    if (pid > 0) {
+        // A child that hangs is killed, so one bad run cannot stall the whole table.
+        const std::int64_t deadline = now_ns() + CHILD_TIMEOUT_S * 1000000000LL;
+        char buffer[4096];
+        for (;;) {
+            pollfd pfd{.fd = pipe_fds[0], .events = POLLIN, .revents = 0};
+            const int left_ms =
+                static_cast<int>(std::max<std::int64_t>(0, deadline - now_ns()) / 1000000);
+            const int ready = ::poll(&pfd, 1, left_ms);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) {
+                timed_out = true;
+                ::kill(pid, SIGKILL);
+                break;
+            }
+            const ssize_t n = ::read(pipe_fds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            out.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
     ::close(pipe_fds[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    if (pid > 0)
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    std::string err;
+    if (err_file) {
+        std::rewind(err_file);
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, err_file)) > 0;)
+            err.append(buffer, n);
+        std::fclose(err_file);
+    }
     std::map<std::string, double> values;
     std::size_t start = 0;
     while (start < out.size()) {
@@ -502,12 +575,23 @@ std::map<std::string, double> run_child(const char* self, const std::string& sce
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         if (line.compare(0, eq, "error") == 0) {
-            std::fprintf(stderr, "%s: %s\n", scenario.c_str(), line.c_str() + eq + 1);
+            std::fprintf(stderr, "%s run %d: %s\n", scenario.c_str(), run + 1,
+                         line.c_str() + eq + 1);
             continue;
         }
         values[line.substr(0, eq)] = std::atof(line.c_str() + eq + 1);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) values["failed"] = 1;
+    const bool failed = pid < 0 || timed_out || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    if (failed) {
+        values["failed"] = 1;
+        const std::string how =
+            pid < 0     ? std::string("could not be started")
+            : timed_out ? "timed out after " + std::to_string(CHILD_TIMEOUT_S) + " s and was killed"
+                        : "ended with " + describe_status(status);
+        std::fprintf(
+            stderr, "%s run %d: the child %s%s\n%s", scenario.c_str(), run + 1, how.c_str(),
+            err.empty() ? ", no stderr" : "; the end of its stderr:", tail_lines(err, 15).c_str());
+    }
     return values;
 }
 
@@ -557,7 +641,7 @@ int main(int argc, char** argv) {
         std::map<std::string, std::vector<double>> all;
         int failed = 0;
         for (int r = 0; r < runs; ++r) {
-            const auto values = run_child(argv[0], scenario, resources);
+            const auto values = run_child(argv[0], scenario, resources, r);
             if (values.count("failed")) ++failed;
             for (const auto& [key, value] : values) all[key].push_back(value);
         }
@@ -574,17 +658,18 @@ int main(int argc, char** argv) {
                     med("frames_over_33ms"), extra,
                     failed ? (" (" + std::to_string(failed) + " runs failed)").c_str() : "");
         if (all.count("gallery_built_ms"))
-            std::printf("  gallery phases (median ms from the switch): built %.1f, first frame %.1f "
-                        "(min %.1f)\n",
-                        med("gallery_built_ms"), med("gallery_first_frame_ms"),
-                        low("gallery_first_frame_ms"));
+            std::printf(
+                "  gallery phases (median ms from the switch): built %.1f, first frame %.1f "
+                "(min %.1f)\n",
+                med("gallery_built_ms"), med("gallery_first_frame_ms"),
+                low("gallery_first_frame_ms"));
     }
     // Where the menu's start time goes.
     for (const std::string& scenario : scenarios) {
         if (scenario != "menu") continue;
         std::map<std::string, std::vector<double>> all;
         for (int r = 0; r < runs; ++r)
-            for (const auto& [key, value] : run_child(argv[0], scenario, resources))
+            for (const auto& [key, value] : run_child(argv[0], scenario, resources, r))
                 all[key].push_back(value);
         std::printf(
             "menu phases (median ms from process start): Qt ready %.1f, services %.1f, stage QML "
