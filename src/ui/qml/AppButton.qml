@@ -1,28 +1,101 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Deskfish
 
 // The game's button: a rounded pill on a soft shadow that sinks into it when pressed.
 // `tone` picks the fill; `quiet` draws an outlined button for secondary actions.
-Button {
+// A plain item rather than a Controls Button, so that a screen made of these starts without
+// loading QtQuick.Controls. It behaves like one: a press inside that is released inside
+// clicks, the press takes the focus, Space clicks on release, Enter is left to the screen's
+// accept(), Tab reaches it and only the keyboard's focus draws the frame.
+KeyFocusItem {
     id: control
 
+    property string text: ""
     property color tone: Theme.accent
     property bool quiet: false
     property string emoji: ""
-
-    implicitWidth: Math.max(320, contentItem.implicitWidth + 2 * Theme.spaceL)
-    implicitHeight: Theme.buttonHeight
+    property font font
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontLarge
     font.bold: true
-    focusPolicy: Qt.StrongFocus
 
+    signal clicked()
+
+    readonly property bool pressed: mouse.pressed || control.spaceDown
+    // Held down: by the pointer while it stays inside, or by Space.
+    readonly property bool down: mouse.containsPress || control.spaceDown
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool visualFocus: activeFocus && keyFocus
     readonly property int sink: down ? Theme.shadowOffsetSmall : 0
+    property bool spaceDown: false
 
-    // The label sinks with the face when pressed: padding moves its centre by half the sink.
+    // The label's box: the pill less the padding a Button keeps around its content.
+    readonly property real availableWidth: Math.max(0, width - 2 * control.horizontalPadding)
+    readonly property int horizontalPadding: 8
+    readonly property int verticalPadding: 6
+
+    implicitWidth: Math.max(320, content.implicitWidth + 2 * Theme.spaceL)
+    implicitHeight: Theme.buttonHeight
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.focusable: true
+    Accessible.onPressAction: control.clicked()
+
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            control.spaceDown = true
+    }
+    Keys.onReleased: (event) => {
+        if (event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        if (event.isAutoRepeat || !control.spaceDown)
+            return
+        control.spaceDown = false
+        control.clicked()
+    }
+    // A held Space that loses the focus or the button lets go without a click.
+    onActiveFocusChanged: if (!activeFocus) spaceDown = false
+    onEnabledChanged: if (!enabled) spaceDown = false
+
+    Item {
+        id: face
+        anchors.fill: parent
+        opacity: control.enabled ? 1.0 : 0.45
+
+        Rectangle {
+            y: Theme.shadowOffsetSmall
+            width: parent.width
+            height: parent.height - Theme.shadowOffsetSmall
+            radius: height / 2
+            color: control.quiet ? Theme.line : Qt.darker(control.tone, 1.35)
+        }
+        Rectangle {
+            y: control.sink
+            width: parent.width
+            height: parent.height - Theme.shadowOffsetSmall
+            radius: height / 2
+            color: control.quiet ? (control.down ? Theme.paperDeep : Theme.card)
+                                 : (control.down ? Qt.darker(control.tone, 1.12) : control.tone)
+            border.color: control.visualFocus ? Theme.ink : (control.quiet ? Theme.line : "transparent")
+            border.width: control.visualFocus ? 3 : Theme.borderWidth
+        }
+    }
+
+    // The label sinks with the face when pressed: the offset moves its centre by half the sink.
     // The emoji is drawn in the colour-emoji face of its own, so symbols such as ⚙ or ↩ never
     // fall back to a flat glyph of the text face.
-    contentItem: Item {
+    Item {
+        id: content
+        x: control.horizontalPadding
+        y: control.verticalPadding
+        width: control.availableWidth
+        height: Math.max(0, control.height - 2 * control.verticalPadding)
         implicitWidth: label.implicitWidth + (icon.visible ? icon.implicitWidth + Theme.spaceS : 0)
         implicitHeight: label.implicitHeight
         // A disabled label fades with its face instead of staying white on a pale fill.
@@ -54,27 +127,11 @@ Button {
         }
     }
 
-    background: Item {
-        implicitWidth: 320
-        implicitHeight: Theme.buttonHeight
-        opacity: control.enabled ? 1.0 : 0.45
-
-        Rectangle {
-            y: Theme.shadowOffsetSmall
-            width: parent.width
-            height: parent.height - Theme.shadowOffsetSmall
-            radius: height / 2
-            color: control.quiet ? Theme.line : Qt.darker(control.tone, 1.35)
-        }
-        Rectangle {
-            y: control.sink
-            width: parent.width
-            height: parent.height - Theme.shadowOffsetSmall
-            radius: height / 2
-            color: control.quiet ? (control.down ? Theme.paperDeep : Theme.card)
-                                 : (control.down ? Qt.darker(control.tone, 1.12) : control.tone)
-            border.color: control.visualFocus ? Theme.ink : (control.quiet ? Theme.line : "transparent")
-            border.width: control.visualFocus ? 3 : Theme.borderWidth
-        }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: control.focusByPointer()
+        onClicked: control.clicked()
     }
 }

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Deskfish
 
 // The title screen: the game's name over the office picture, five buttons, and two modal
-// layers (confirm, settings) above them.
+// layers (confirm, settings) above them. It uses neither QtQuick.Controls nor Layouts, so those
+// load only when a later screen needs them, and each layer is built the first time it opens.
 Item {
     id: root
 
@@ -27,7 +26,7 @@ Item {
     function cancel() { menu.cancel() }
     function accept() {
         const focused = root.Window.activeFocusItem
-        if (focused && focused instanceof AbstractButton && focused.visible && focused.enabled) {
+        if (focused && focused instanceof AppButton && focused.visible && focused.enabled) {
             focused.clicked()
         } else if (menu.confirmVisible) {
             menu.confirm()
@@ -45,8 +44,9 @@ Item {
             buttonColumn.rise = riseUnits
             intro.restart()
         }
-        onConfirmOpened: confirmLayer.focusConfirm()
-        onSettingsOpened: settingsPanel.open(menu.bgmVolume, menu.sfxVolume)
+        // Both layers are built by now: the visible change just before builds them.
+        onConfirmOpened: confirmCard.item.focusConfirm()
+        onSettingsOpened: settingsLayer.item.open(menu.bgmVolume, menu.sfxVolume)
     }
 
     // Everything fades in together; the layers sit above and are not part of the intro.
@@ -88,7 +88,9 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // Whole-pixel sizes and offsets for the three rows, so the title stays as sharp as
+        // anywhere else on the stage.
+        Column {
             id: titleBlock
             anchors.top: parent.top
             anchors.topMargin: 150
@@ -97,16 +99,18 @@ Item {
 
             // The picture has its own fish and coffee; without it the emoji stand in.
             Text {
-                Layout.alignment: Qt.AlignHCenter
+                x: Math.round((parent.width - width) / 2)
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
                 visible: !root.hasPicture
                 text: "🐟☕💻"
                 font.family: Theme.emojiFamily
                 font.pixelSize: 64
             }
             Item {
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: title.implicitWidth
-                implicitHeight: title.implicitHeight
+                x: Math.round((parent.width - width) / 2)
+                width: Math.ceil(title.implicitWidth)
+                height: Math.ceil(title.implicitHeight)
                 // A soft offset copy stands in for a drop shadow.
                 Text {
                     x: 0
@@ -128,22 +132,28 @@ Item {
                     styleColor: Theme.card
                 }
             }
-            Rectangle {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: Theme.spaceXs
-                implicitWidth: tagline.implicitWidth + 2 * Theme.spaceL
-                implicitHeight: tagline.implicitHeight + Theme.spaceS
-                radius: height / 2
-                color: "#E6FFFDF8"
-                border.color: Theme.line
-                border.width: Theme.borderWidth
-                Text {
-                    id: tagline
-                    anchors.centerIn: parent
-                    text: "上班第一要务：别被老板发现"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.accentDeep
+            // The tagline's pill sits a little further down than the spacing alone.
+            Item {
+                x: Math.round((parent.width - width) / 2)
+                width: pill.width
+                height: pill.height + Theme.spaceXs
+                Rectangle {
+                    id: pill
+                    y: Theme.spaceXs
+                    width: Math.ceil(tagline.implicitWidth + 2 * Theme.spaceL)
+                    height: Math.ceil(tagline.implicitHeight + Theme.spaceS)
+                    radius: height / 2
+                    color: "#E6FFFDF8"
+                    border.color: Theme.line
+                    border.width: Theme.borderWidth
+                    Text {
+                        id: tagline
+                        anchors.centerIn: parent
+                        text: "上班第一要务：别被老板发现"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.accentDeep
+                    }
                 }
             }
         }
@@ -177,7 +187,7 @@ Item {
             }
         }
 
-        ColumnLayout {
+        Column {
             id: buttonColumn
             objectName: "menuButtons"
             property real rise: 0
@@ -191,7 +201,7 @@ Item {
             AppButton {
                 id: newGameButton
                 objectName: "newGameButton"
-                Layout.preferredWidth: 460
+                width: 460
                 text: "新的一天"
                 emoji: "🐟"
                 onClicked: {
@@ -203,7 +213,7 @@ Item {
             AppButton {
                 id: continueButton
                 objectName: "continueButton"
-                Layout.preferredWidth: 460
+                width: 460
                 text: "继续摸鱼"
                 emoji: "🎣"
                 tone: Theme.sunny
@@ -218,7 +228,7 @@ Item {
             AppButton {
                 id: galleryButton
                 objectName: "galleryButton"
-                Layout.preferredWidth: 460
+                width: 460
                 text: "摸鱼图鉴"
                 emoji: "🏆"
                 quiet: true
@@ -229,14 +239,13 @@ Item {
                 KeyNavigation.up: continueButton.enabled ? continueButton : newGameButton
                 KeyNavigation.down: settingsButton
             }
-            RowLayout {
-                Layout.preferredWidth: 460
+            Row {
+                width: 460
                 spacing: Theme.spaceM
                 AppButton {
                     id: settingsButton
                     objectName: "settingsButton"
-                    Layout.fillWidth: true
-                    implicitWidth: 100
+                    width: (parent.width - parent.spacing) / 2
                     text: "设置"
                     emoji: "🔧"
                     quiet: true
@@ -250,8 +259,7 @@ Item {
                 AppButton {
                     id: quitButton
                     objectName: "quitButton"
-                    Layout.fillWidth: true
-                    implicitWidth: 100
+                    width: (parent.width - parent.spacing) / 2
                     text: "下班"
                     emoji: "🚪"
                     quiet: true
@@ -299,8 +307,14 @@ Item {
         opacity: visible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.durationFast } }
 
-        function focusConfirm() { confirmButton.forceActiveFocus() }
-        onVisibleChanged: if (!visible) root.restoreFocus()
+        // The card is built when the layer first shows and kept from then on.
+        property bool opened: false
+        onVisibleChanged: {
+            if (visible)
+                opened = true
+            else
+                root.restoreFocus()
+        }
 
         Rectangle {
             anchors.fill: parent
@@ -312,89 +326,127 @@ Item {
             acceptedButtons: Qt.AllButtons
             onWheel: (wheel) => wheel.accepted = true
         }
-        Panel {
+        Loader {
             id: confirmCard
             anchors.centerIn: parent
-            width: 600
-            height: confirmContent.implicitHeight + 2 * padding
-            color: Theme.card
+            active: confirmLayer.opened
+            sourceComponent: Panel {
+                width: 600
+                height: confirmContent.implicitHeight + 2 * padding
+                color: Theme.card
 
-            ColumnLayout {
-                id: confirmContent
-                width: parent.width
-                spacing: Theme.spaceM
+                function focusConfirm() { confirmButton.forceActiveFocus() }
 
-                Text {
-                    objectName: "confirmTitle"
-                    Layout.fillWidth: true
-                    text: menu.confirmTitle
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontHeading
-                    font.bold: true
-                    color: Theme.ink
-                }
-                Rectangle {
-                    Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: 72
-                    implicitHeight: 5
-                    radius: 2
-                    color: Theme.sunny
-                }
-                Text {
-                    objectName: "confirmBody"
-                    Layout.fillWidth: true
-                    Layout.topMargin: Theme.spaceXs
-                    text: menu.confirmBody
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    lineHeight: 1.3
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.inkSoft
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: Theme.spaceM
+                Column {
+                    id: confirmContent
+                    width: parent.width
                     spacing: Theme.spaceM
-                    AppButton {
-                        id: cancelButton
-                        objectName: "confirmCancelButton"
-                        Layout.fillWidth: true
-                        implicitWidth: 100
-                        visible: menu.cancelCaption.length > 0
-                        text: menu.cancelCaption
-                        quiet: true
-                        onClicked: menu.cancelConfirm()
-                        KeyNavigation.right: confirmButton
-                        KeyNavigation.tab: confirmButton
-                        KeyNavigation.backtab: confirmButton
+
+                    Text {
+                        objectName: "confirmTitle"
+                        width: parent.width
+                        text: menu.confirmTitle
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontHeading
+                        font.bold: true
+                        color: Theme.ink
                     }
-                    AppButton {
-                        id: confirmButton
-                        objectName: "confirmButton"
-                        Layout.fillWidth: true
-                        implicitWidth: 100
-                        text: menu.confirmCaption
-                        tone: cancelButton.visible ? Theme.danger : Theme.accent
-                        onClicked: menu.confirm()
-                        KeyNavigation.left: cancelButton.visible ? cancelButton : null
-                        // Tab stays on the card instead of reaching the buttons under the scrim.
-                        KeyNavigation.tab: cancelButton.visible ? cancelButton : confirmButton
-                        KeyNavigation.backtab: cancelButton.visible ? cancelButton : confirmButton
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 72
+                        height: 5
+                        radius: 2
+                        color: Theme.sunny
+                    }
+                    Item {
+                        width: parent.width
+                        height: confirmBody.height + Theme.spaceXs
+                        Text {
+                            id: confirmBody
+                            objectName: "confirmBody"
+                            y: Theme.spaceXs
+                            width: parent.width
+                            text: menu.confirmBody
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            lineHeight: 1.3
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.inkSoft
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        height: confirmButtons.height + Theme.spaceM
+                        Row {
+                            id: confirmButtons
+                            y: Theme.spaceM
+                            width: parent.width
+                            spacing: Theme.spaceM
+                            // Two buttons share the row; the notice's single button takes all of it.
+                            // Read from the model, not from `visible`, which also drops while the
+                            // layer is hidden and would move the buttons for nothing.
+                            readonly property bool twoButtons: menu.cancelCaption.length > 0
+                            readonly property real buttonWidth: twoButtons ? (width - spacing) / 2 : width
+
+                            AppButton {
+                                id: cancelButton
+                                objectName: "confirmCancelButton"
+                                width: confirmButtons.buttonWidth
+                                visible: confirmButtons.twoButtons
+                                text: menu.cancelCaption
+                                quiet: true
+                                onClicked: menu.cancelConfirm()
+                                KeyNavigation.right: confirmButton
+                                KeyNavigation.tab: confirmButton
+                                KeyNavigation.backtab: confirmButton
+                            }
+                            AppButton {
+                                id: confirmButton
+                                objectName: "confirmButton"
+                                width: confirmButtons.buttonWidth
+                                text: menu.confirmCaption
+                                tone: confirmButtons.twoButtons ? Theme.danger : Theme.accent
+                                onClicked: menu.confirm()
+                                KeyNavigation.left: confirmButtons.twoButtons ? cancelButton : null
+                                // Tab stays on the card instead of reaching the buttons under the scrim.
+                                KeyNavigation.tab: confirmButtons.twoButtons ? cancelButton : confirmButton
+                                KeyNavigation.backtab: confirmButtons.twoButtons ? cancelButton : confirmButton
+                            }
+                        }
                     }
                 }
             }
         }
     }
 
-    SettingsPanel {
-        id: settingsPanel
+    // The volume sliders are QtQuick.Controls: the layer is loaded by name the first time it
+    // opens, so the menu starts without them.
+    Loader {
+        id: settingsLayer
         anchors.fill: parent
-        shown: menu.settingsVisible
-        onBgmMoved: (value) => menu.setBgmVolume(value)
-        onSfxMoved: (value) => menu.setSfxVolume(value)
-        onClosed: menu.closeSettings()
-        onShownChanged: if (!shown) root.restoreFocus()
+        active: false
+        source: "SettingsPanel.qml"
+        onLoaded: item.shown = Qt.binding(() => menu.settingsVisible)
+
+        Connections {
+            target: menu
+            // Runs before settingsOpened, which then finds the layer built.
+            function onSettingsChanged() {
+                if (menu.settingsVisible)
+                    settingsLayer.active = true
+            }
+        }
+        Connections {
+            target: settingsLayer.item
+            function onBgmMoved(value) { menu.setBgmVolume(value) }
+            function onSfxMoved(value) { menu.setSfxVolume(value) }
+            function onClosed() { menu.closeSettings() }
+            function onShownChanged() {
+                if (!settingsLayer.item.shown)
+                    root.restoreFocus()
+            }
+        }
     }
 }

@@ -12,7 +12,8 @@ Item {
     function cancel() { modes.cancel() }
     function accept() {
         const focused = root.Window.activeFocusItem
-        if (focused && focused instanceof AbstractButton && focused.visible && focused.enabled)
+        const button = focused instanceof AbstractButton || focused instanceof AppButton
+        if (focused && button && focused.visible && focused.enabled)
             focused.clicked()
     }
 
