@@ -50,34 +50,39 @@ void AchievementResolver::_write_pending(const std::vector<std::string>& ids) {
 }
 
 bool AchievementResolver::_is_reserved(std::string_view id) const {
+    return _is_reserved(id, json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG));
+}
+
+bool AchievementResolver::_is_reserved(std::string_view id, const Json* pending) const {
     if (contains(_state->achievements, id)) return true;
     // Reads the queue in place: this runs for every tier of every action on every turn.
-    const Json* stored = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
-    if (stored == nullptr) return false;
-    if (!stored->is_array()) {
+    if (pending == nullptr) return false;
+    if (!pending->is_array()) {
         _log->warn("AchievementResolver: 待解锁队列格式错误，已忽略");
         return false;
     }
-    for (const Json& entry : *stored)
+    for (const Json& entry : *pending)
         if (entry.is_string() && entry.get_ref<const std::string&>() == id) return true;
     return false;
 }
 
-std::vector<std::string> AchievementResolver::_available_candidates(const std::vector<std::string>& ids) const {
-    std::vector<std::string> out;
-    for (const std::string& id : ids) {
-        if (_is_reserved(id) || find_achievement(id) == nullptr || contains(out, id)) continue;
+void AchievementResolver::_available_candidates(const Candidates& ids, Candidates& out) const {
+    out.clear();
+    const Json* pending = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
+    for (std::string_view id : ids) {
+        if (_is_reserved(id, pending) || find_achievement(id) == nullptr ||
+            std::find(out.begin(), out.end(), id) != out.end())
+            continue;
         out.push_back(id);
     }
-    return out;
 }
 
-void AchievementResolver::_enqueue_achievements(const std::vector<std::string>& ids) {
+void AchievementResolver::_enqueue_achievements(const Candidates& ids) {
     if (ids.empty()) return;
     std::vector<std::string> queue = pending_ids();
-    for (const std::string& id : ids) {
+    for (std::string_view id : ids) {
         if (contains(_state->achievements, id) || contains(queue, id) || find_achievement(id) == nullptr) continue;
-        queue.push_back(id);
+        queue.emplace_back(id);
     }
     _write_pending(queue);
 }
@@ -122,10 +127,11 @@ long long AchievementResolver::_slack_total() const {
     return n;
 }
 
-bool AchievementResolver::_is_streak(std::string_view action, int length) const {
+int AchievementResolver::_streak_length(std::string_view action) const {
     const auto& recent = _state->recent_actions;
-    if (length <= 0 || recent.size() < static_cast<std::size_t>(length)) return false;
-    return std::all_of(recent.end() - length, recent.end(), [action](const std::string& a) { return a == action; });
+    const auto last_other = std::find_if(recent.rbegin(), recent.rend(),
+                                         [action](const std::string& a) { return a != action; });
+    return static_cast<int>(last_other - recent.rbegin());
 }
 
 bool AchievementResolver::_is_reliable_plus_then_slack() const {
@@ -137,20 +143,26 @@ bool AchievementResolver::_is_reliable_plus_then_slack() const {
     return three_work && std::find(SLACK_ACTIONS.begin(), SLACK_ACTIONS.end(), last) != SLACK_ACTIONS.end();
 }
 
-std::vector<std::string> AchievementResolver::_collect_common_candidates() const {
-    std::vector<std::string> out;
+void AchievementResolver::_collect_common_candidates(Candidates& out) const {
+    out.clear();
     const auto& tiers = common_tiers_for(_state->mode);
+    const Json* pending = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
     for (const ActionTiers& row : ACTION_TIER_TABLE) {
+        int streak = -1;  // both read once per action, when a tier first asks
+        int total = 0;
         for (std::size_t t = 0; t < tiers.size(); ++t) {
             const TierThreshold& tier = tiers[t];
-            if (_state->current_day < tier.min_day || _is_reserved(row.tiers[t])) continue;
-            if (_is_streak(row.action, tier.streak) || _total(row.action) >= tier.total) {
-                out.emplace_back(row.tiers[t]);
+            if (_state->current_day < tier.min_day || _is_reserved(row.tiers[t], pending)) continue;
+            if (streak < 0) {
+                streak = _streak_length(row.action);
+                total = _total(row.action);
+            }
+            if ((tier.streak > 0 && streak >= tier.streak) || total >= tier.total) {
+                out.push_back(row.tiers[t]);
                 break;  // the lowest open tier only; the next one waits for a later turn
             }
         }
     }
-    return out;
 }
 
 void AchievementResolver::_update_combo_stats() {
@@ -162,7 +174,8 @@ void AchievementResolver::_update_combo_stats() {
     if (run >= 4) _state->set_flag("has_content_slack_streak_4", true);
 }
 
-std::vector<std::string> AchievementResolver::_collect_special_candidates() {
+void AchievementResolver::_collect_special_candidates(Candidates& out) {
+    out.clear();
     _update_combo_stats();
     const GameState& s = *_state;
     const std::string& mode = s.mode;
@@ -170,9 +183,8 @@ std::vector<std::string> AchievementResolver::_collect_special_candidates() {
     const int unlock_need = mode == "hard_30d" ? 4 : 3;
     auto unlocked = [&s](std::string_view action) { return contains(s.unlocked_actions, action); };
 
-    std::vector<std::string> out;
     auto add_if = [&out](bool holds, std::string_view id) {
-        if (holds) out.emplace_back(id);
+        if (holds) out.push_back(id);
     };
 
     add_if(unlocked("chat_friend") && _total("chat_coworker") >= unlock_need, "rare_unlock_chat_friend");
@@ -212,14 +224,17 @@ std::vector<std::string> AchievementResolver::_collect_special_candidates() {
     add_if(easy && _is_reliable_plus_then_slack(), "legend_reliable_sneaky_slack");
     add_if(s.flag_bool("overheated_qte_fail"), "legend_overheated_qte_fail");
     add_if(easy && s.flag_int("high_suspicion_qte_successes") >= 2, "legend_high_sus_survivor");
-    return out;
 }
 
 std::vector<AchievementRecord> AchievementResolver::check() {
-    const std::vector<std::string> specials = _available_candidates(_collect_special_candidates());
-    _enqueue_achievements(specials);
+    _collect_special_candidates(_found);
+    _available_candidates(_found, _open);
+    _enqueue_achievements(_open);
     // A turn that finds a new special keeps the common tiers out of the queue.
-    if (specials.empty()) _enqueue_achievements(_collect_common_candidates());
+    if (_open.empty()) {
+        _collect_common_candidates(_found);
+        _enqueue_achievements(_found);
+    }
     std::vector<AchievementRecord> unlocked;
     _flush_pending_achievements(MAX_TURN_ACHIEVEMENTS, unlocked);
     return unlocked;
@@ -230,9 +245,10 @@ void AchievementResolver::check_shop() {
     const auto& bought = _state->shop_purchase_counts;
     auto times = [&bought](std::string_view item) { return bought.get(item, 0); };
 
-    std::vector<std::string> ids;
+    Candidates& ids = _found;
+    ids.clear();
     auto add_if = [&ids](bool holds, std::string_view id) {
-        if (holds) ids.emplace_back(id);
+        if (holds) ids.push_back(id);
     };
     add_if(times("small_snack") >= 3, "rare_shop_snack_addict");
     add_if(times("noise_cancel") >= 2, "rare_shop_noise_cancel_fan");
@@ -250,7 +266,8 @@ void AchievementResolver::check_shop() {
                                      [&times](std::string_view item) { return times(item) >= 1; });
     add_if(kinds >= 7, "legend_shop_completionist");
 
-    _enqueue_achievements(_available_candidates(ids));
+    _available_candidates(ids, _open);
+    _enqueue_achievements(_open);
 }
 
 std::vector<AchievementRecord> AchievementResolver::check_on_ending() {

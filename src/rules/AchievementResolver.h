@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/AchievementCatalog.h"
+#include "rules/Json.h"
 
 namespace deskfish {
 
@@ -74,16 +75,22 @@ public:
     std::vector<std::string> pending_ids() const;
 
 private:
+    // Candidates are catalogue ids, so they are carried as views until they are queued.
+    using Candidates = std::vector<std::string_view>;
+
     bool _is_reserved(std::string_view id) const;
-    std::vector<std::string> _available_candidates(const std::vector<std::string>& ids) const;
-    void _enqueue_achievements(const std::vector<std::string>& ids);
+    // The same with the queue already looked up in the flags (`pending`, possibly nullptr).
+    bool _is_reserved(std::string_view id, const Json* pending) const;
+    void _available_candidates(const Candidates& ids, Candidates& out) const;
+    void _enqueue_achievements(const Candidates& ids);
     void _write_pending(const std::vector<std::string>& ids);
     void _flush_pending_achievements(int limit, std::vector<AchievementRecord>& out);
     bool _try_unlock(const std::string& id, std::vector<AchievementRecord>& out);
-    std::vector<std::string> _collect_common_candidates() const;
-    std::vector<std::string> _collect_special_candidates();
+    void _collect_common_candidates(Candidates& out) const;
+    void _collect_special_candidates(Candidates& out);
     void _update_combo_stats();
-    bool _is_streak(std::string_view action, int length) const;
+    // How many of the newest recent actions in a row are `action`.
+    int _streak_length(std::string_view action) const;
     bool _is_reliable_plus_then_slack() const;
     int _total(std::string_view action) const;
     int _today(std::string_view action) const;
@@ -92,6 +99,9 @@ private:
     GameState* _state;
     SaveManager* _saves;
     Log* _log;
+    // Reused by every check so a turn allocates no candidate lists.
+    Candidates _found;
+    Candidates _open;
 };
 
 }  // namespace deskfish

@@ -74,6 +74,7 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
                                           "sick_leave") != s.unlocked_actions.end();
     if (!has_sick_leave && s.has_state("breakdown")) s.unlocked_actions.push_back("sick_leave");
 
+    result.desc.reserve(96);  // four or five pieces: one allocation instead of a few
     for (const auto& [key, delta] : result.effects) {
         if (delta == 0) continue;
         if (!result.desc.empty()) result.desc += "、";

@@ -77,8 +77,8 @@ std::vector<std::string> OptionGenerator::generate_options() {
     const std::string_view short_mode = std::string_view(s.mode).substr(0, s.mode.find('_'));
 
     // Pointers into unlocked_actions: the pool is rebuilt every turn and only read.
-    std::vector<const std::string*> pool;
-    pool.reserve(s.unlocked_actions.size());
+    std::vector<const std::string*>& pool = _pool;
+    pool.clear();
     const auto in_pool = [&pool](std::string_view id) {
         return std::any_of(pool.begin(), pool.end(),
                            [id](const std::string* p) { return *p == id; });
@@ -91,7 +91,9 @@ std::vector<std::string> OptionGenerator::generate_options() {
         pool.push_back(&id);
     }
 
-    std::vector<std::string> options = {"work_hard"};
+    std::vector<std::string> options;
+    options.reserve(std::max<std::size_t>(target, 1));
+    options.emplace_back("work_hard");
     if (pool.empty()) {
         _log->warnf(
             "OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty "
@@ -108,7 +110,6 @@ std::vector<std::string> OptionGenerator::generate_options() {
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }
 
-    options.reserve(target);
     for (const std::string* id : pool) {
         if (options.size() >= target) break;
         options.push_back(*id);

@@ -11,7 +11,8 @@ class GameState;
 class Log;
 class Random;
 
-// Chooses the actions offered on the option slots each turn. Keeps no state of its own.
+// Chooses the actions offered on the option slots each turn. Keeps no state of its own
+// (only a scratch buffer).
 class OptionGenerator {
 public:
     OptionGenerator(GameState& state, const DataLoader& data, Random& random, Log& log)
@@ -32,6 +33,7 @@ private:
     const DataLoader* _data;
     Random* _random;
     Log* _log;
+    std::vector<const std::string*> _pool;  // kept between calls for its buffer
 };
 
 }  // namespace deskfish
