@@ -8,7 +8,6 @@
 #include "rules/DataLoader.h"
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
-#include "rules/Json.h"
 #include "rules/OptionGenerator.h"
 
 namespace deskfish {
@@ -39,18 +38,6 @@ std::string_view action_hint(std::string_view action) {
         if (hint.action == action) return hint.subtitle;
     }
     return {};
-}
-
-// The record's text member, as action_name / action_description read it (a missing or
-// non-text member takes `fallback`), assigned into `out` so the slot keeps its buffer.
-void assign_record_text(std::string& out, const Json& record, std::string_view key,
-                        std::string_view fallback) {
-    const Json* value = json_member(record, key);
-    if (value && value->is_string()) {
-        out.assign(value->get_ref<const std::string&>());
-    } else {
-        out.assign(fallback);
-    }
 }
 
 }  // namespace
@@ -89,9 +76,10 @@ void GameScreen::fill_option_slots() {
         _slots[i] = id;
         slot.action_id = id;
         slot.visible = true;
-        if (const Json* record = _services.data->get_action_config(id)) {
-            assign_record_text(slot.title, *record, "name", id);
-            assign_record_text(slot.subtitle, *record, "description", {});
+        // Assigned, not built: the card keeps its buffers from the last turn.
+        if (const ActionInfo* info = _services.data->get_action_info(id)) {
+            slot.title = info->name;
+            slot.subtitle = info->description;
         } else {
             slot.title = id;
             slot.subtitle.assign(action_hint(id));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "rules/Log.h"
@@ -21,9 +22,26 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// Whether the line holds 新行动解锁 or 新内容解锁 anywhere. Both end in 解锁, so one memmem
+// for that (most lines have none) and a look at the three characters before each hit
+// replace two searches of the whole line.
 bool is_unlock_line(std::string_view line) {
-    return line.find("新行动解锁") != std::string_view::npos ||
-           line.find("新内容解锁") != std::string_view::npos;
+    constexpr std::string_view tail = "解锁";
+    constexpr std::string_view heads[] = {"新行动", "新内容"};
+    constexpr std::size_t head_size = heads[0].size();
+    static_assert(heads[1].size() == head_size);
+    std::size_t from = 0;
+    while (from < line.size()) {
+        const void* hit = memmem(line.data() + from, line.size() - from, tail.data(), tail.size());
+        if (!hit) return false;
+        const auto pos = static_cast<std::size_t>(static_cast<const char*>(hit) - line.data());
+        if (pos >= head_size) {
+            const std::string_view head = line.substr(pos - head_size, head_size);
+            if (head == heads[0] || head == heads[1]) return true;
+        }
+        from = pos + 1;
+    }
+    return false;
 }
 
 std::string_view strip_brackets(std::string_view line) {

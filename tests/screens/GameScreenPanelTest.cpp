@@ -43,6 +43,32 @@ TEST(TurnResultPanel, BodyIsTrimmedAndUnlockLinesGoToTheirBox) {
                                                            "前缀【新行动解锁：打游戏"}));
 }
 
+TEST(TurnResultPanel, AnUnlockLineHoldsOneOfTheTwoMarkersAnywhere) {
+    struct Case {
+        const char* line;
+        bool unlock;
+    };
+    const Case cases[] = {
+        {"新行动解锁", true},
+        {"新内容解锁：周末", true},
+        {"老板说：新行动解锁了", true},
+        {"解锁了抽屉，又是新内容解锁", true},  // the first 解锁 is not a marker, the second is
+        {"新新行动解锁", true},
+        {"解锁", false},
+        {"行动解锁", false},
+        {"新行动 解锁", false},
+        {"新动作解锁", false},
+        {"新行动解", false},
+    };
+    for (const Case& c : cases) {
+        TurnResult result;
+        result.lines = {c.line};
+        const TurnResultPanelModel panel = build_turn_result_panel(result);
+        EXPECT_EQ(panel.unlock_rows.size(), c.unlock ? 1u : 0u) << c.line;
+        EXPECT_EQ(panel.body_text.empty(), c.unlock) << c.line;
+    }
+}
+
 TEST(TurnResultPanel, StateAndRewardLinesPassThroughInOrder) {
     TurnResult result;
     result.state_lines = {"gain", "lose"};
