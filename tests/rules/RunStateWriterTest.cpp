@@ -20,6 +20,8 @@
 namespace deskfish {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr auto REPLACE = nlohmann::json::error_handler_t::replace;
 const std::string SAVED_AT = "2026-01-05T09:00:00";
 
@@ -151,7 +153,7 @@ const std::vector<std::string> AWKWARD_TEXTS = {
     "plain_id",
     "摸鱼 🐟 老板来了",
     "quote \" back \\ slash / tab \t nl \n cr \r bs \b ff \f",
-    std::string("nul \0 unit \x1f del \x7f", 21),
+    "nul \0 unit \x1f del \x7f"s,
     "\xe2\x80\xa8 line separator, \xef\xbb\xbf bom, \xef\xbf\xbf nonchar",
     "lone continuation \x80 here",
     "truncated \xe6\x91",
