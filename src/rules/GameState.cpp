@@ -58,6 +58,46 @@ void merge_number_dict(Effects& target, const Effects& source) {
     }
 }
 
+GameState& GameState::operator=(const GameState& other) {
+    if (this == &other) return *this;
+    mode = other.mode;
+    max_days = other.max_days;
+    current_day = other.current_day;
+    current_hour = other.current_hour;
+    is_weekend = other.is_weekend;
+    money = other.money;
+    happiness = other.happiness;
+    health = other.health;
+    suspicion = other.suspicion;
+    stress = other.stress;
+    coworker_affinity = other.coworker_affinity;
+    friend_affinity = other.friend_affinity;
+    fish_proficiency = other.fish_proficiency;
+    active_states = other.active_states;
+    assign_json(inventory, other.inventory);
+    achievements = other.achievements;
+    unlocked_actions = other.unlocked_actions;
+    action_total_counts = other.action_total_counts;
+    action_streak_counts = other.action_streak_counts;
+    recent_actions = other.recent_actions;
+    assign_json(recent_option_history, other.recent_option_history);
+    daily_action_counts = other.daily_action_counts;
+    qte_success_count = other.qte_success_count;
+    qte_fail_count = other.qte_fail_count;
+    near_miss_count = other.near_miss_count;
+    assign_json(flags, other.flags);
+    night_shop_next_day_bonus = other.night_shop_next_day_bonus;
+    night_shop_next_day_mods = other.night_shop_next_day_mods;
+    active_day_mods = other.active_day_mods;
+    timed_buffs = other.timed_buffs;
+    week_qte_fail_count = other.week_qte_fail_count;
+    shop_purchase_counts = other.shop_purchase_counts;
+    states = other.states;
+    stat_history = other.stat_history;
+    _log = other._log;
+    return *this;
+}
+
 void GameState::clear_for_new_run() {
     Log* log = _log;
     *this = GameState(*log);

@@ -42,6 +42,12 @@ public:
     static constexpr int STAT_HISTORY_LIMIT = 400;
 
     explicit GameState(Log& log) : _log(&log) {}
+    GameState(const GameState&) = default;
+    GameState(GameState&&) = default;
+    GameState& operator=(GameState&&) = default;
+    // Copies member by member, the JSON ones in place (assign_json), so restoring a similar
+    // state reuses its buffers. A new field must be added there too.
+    GameState& operator=(const GameState& other);
 
     // Fields, in the order of the map form.
     std::string mode;

@@ -78,6 +78,47 @@ std::string json_string(const Json& object, std::string_view key, const std::str
     return v ? json_to_string(*v, fallback) : fallback;
 }
 
+void assign_json(Json& target, const Json& source) {
+    if (&target == &source) return;
+    if (target.type() != source.type()) {
+        target = source;
+        return;
+    }
+    switch (source.type()) {
+        case nlohmann::detail::value_t::object: {
+            auto& to = *target.get_ptr<Json::object_t*>();
+            const auto& from = *source.get_ptr<const Json::object_t*>();
+            // Keys are const in place: members are reused while the keys agree in order,
+            // the rest is dropped and copied anew.
+            std::size_t same = 0;
+            while (same < to.size() && same < from.size() &&
+                   to.begin()[same].first == from.begin()[same].first) {
+                assign_json(to.begin()[same].second, from.begin()[same].second);
+                ++same;
+            }
+            while (to.size() > same) to.pop_back();
+            for (auto it = from.begin() + static_cast<std::ptrdiff_t>(same); it != from.end(); ++it)
+                to.emplace_back(it->first, it->second);
+            return;
+        }
+        case nlohmann::detail::value_t::array: {
+            auto& to = *target.get_ptr<Json::array_t*>();
+            const auto& from = *source.get_ptr<const Json::array_t*>();
+            const std::size_t common = std::min(to.size(), from.size());
+            for (std::size_t i = 0; i < common; ++i) assign_json(to[i], from[i]);
+            to.erase(to.begin() + static_cast<std::ptrdiff_t>(common), to.end());
+            to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(common), from.end());
+            return;
+        }
+        case nlohmann::detail::value_t::string:
+            *target.get_ptr<std::string*>() = *source.get_ptr<const std::string*>();
+            return;
+        default:
+            target = source;  // scalars own no memory
+            return;
+    }
+}
+
 namespace {
 
 using Serializer = nlohmann::detail::serializer<Json>;

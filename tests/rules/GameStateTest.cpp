@@ -213,6 +213,59 @@ TEST_F(GameStateTest, MapFormRoundTripsThroughJsonText) {
     EXPECT_TRUE(log.contains(LogLevel::Info, "GameState: 状态已从存档恢复，模式=normal_15d，第7天"));
 }
 
+// Every field set, with values that depend on `n`, so two states differ everywhere.
+GameState filled(Log& log, int n) {
+    GameState s(log);
+    s.reset_for_new_game(n % 2 ? "normal_15d" : "easy_7d");
+    s.current_day = 2 + n;
+    s.current_hour = 9 + n;
+    s.is_weekend = n % 2 == 1;
+    s.money = 100 * n;
+    s.happiness = 10 + n;
+    s.health = 20 + n;
+    s.suspicion = 30 + n;
+    s.stress = 40 + n;
+    s.coworker_affinity = 50 + n;
+    s.friend_affinity = 60 + n;
+    s.fish_proficiency = 70 + n;
+    s.active_states.assign(static_cast<std::size_t>(n + 1), "tense");
+    s.inventory = Json{{"bubble_tea", n}, {n % 2 ? "cushion" : "desk_kit", Json::array({1, n})}};
+    s.achievements.assign(static_cast<std::size_t>(n), "common_toilet_1");
+    for (int i = 0; i < n + 2; ++i) s.push_recent_action(i % 2 ? "toilet" : "browse_phone_and_more");
+    s.recent_option_history = Json::array({Json::array({"work_hard", std::to_string(n)})});
+    s.qte_success_count = n + 1;
+    s.qte_fail_count = n + 2;
+    s.near_miss_count = n + 3;
+    s.set_flag("route_work_hard_done", n % 2 == 0);
+    s.set_flag(n % 2 ? "shop_last_shown_day" : "other", Json{{"small_snack", n}, {"long key of a flag", "值"}});
+    for (int i = 0; i < n; ++i) s.set_flag("extra_" + std::to_string(i), Json::array({i, "文字 long enough"}));
+    s.queue_next_day_effects({{"stress", -n}});
+    s.queue_next_day_mods({{"qte_time_bonus", 0.25 * n}});
+    s.active_day_mods = {{"boss_check_mod", -0.1 * n}};
+    s.add_timed_buff("desk_kit", "桌面套装", n + 1, {{"qte_time_bonus", 0.3}}, {{"happiness", n}});
+    s.week_qte_fail_count = n + 4;
+    s.shop_purchase_counts["bubble_tea"] = n + 5;
+    s.set_state(n % 2 ? "guilty" : "tired");
+    return s;
+}
+
+// The copy reuses the target's JSON in place; whatever the target held before, the result
+// must be the source exactly, key order included.
+TEST_F(GameStateTest, CopyAssignmentGivesTheSourceWhateverTheTargetHeld) {
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{1, 4}, {4, 1}, {3, 3}, {0, 5}, {2, 0}}) {
+        SCOPED_TRACE(std::to_string(from) + " over " + std::to_string(to));
+        const GameState source = filled(log, from);
+        GameState target = filled(log, to);
+        target = source;
+        EXPECT_EQ(target.to_dict().dump(), source.to_dict().dump());
+        EXPECT_EQ(target.to_dict().dump(), GameState(source).to_dict().dump());
+        // Later changes to the copy leave the source alone.
+        target.flags["route_work_hard_done"] = "changed";
+        target.inventory.clear();
+        EXPECT_EQ(source.to_dict().dump(), filled(log, from).to_dict().dump());
+    }
+}
+
 TEST_F(GameStateTest, FromEmptyMapUsesRestoreDefaults) {
     state.reset_for_new_game("easy_7d");
     state.from_dict(Json::object());
