@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQml/qqml.h>
 
 #include <filesystem>
 
@@ -153,6 +154,74 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {
 
     click_to("backButton", QStringLiteral("MainMenu"));
     EXPECT_FALSE(item("continueButton")->isEnabled());
+}
+
+// Keyboard only from the first Tab: the frame follows the arrows, Enter presses the framed
+// button, the confirmation answers Enter, and so does the mode select's back button.
+TEST_F(MenuFlowTest, MenuAndModeSelectByKeyboardAlone) {
+    write_save();
+    open();
+    wait_for_intro();
+    press(Qt::Key_Tab);
+    QQuickItem* fresh = item("newGameButton");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->hasActiveFocus());
+    EXPECT_TRUE(fresh->property("visualFocus").toBool());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QQuickItem* gallery = item("galleryButton");
+    EXPECT_TRUE(gallery->hasActiveFocus());
+    EXPECT_TRUE(gallery->property("visualFocus").toBool());
+    EXPECT_FALSE(fresh->property("visualFocus").toBool());
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_keyboard_focus")).isEmpty());
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    ASSERT_TRUE(fresh->hasActiveFocus());
+
+    press(Qt::Key_Return);
+    QQuickItem* layer = item("confirmLayer");
+    ASSERT_TRUE(layer && layer->isVisible());
+    EXPECT_TRUE(item("confirmButton")->hasActiveFocus());
+    QPointer<QQuickItem> menu = screen();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return menu.isNull() && shell->router().current() == QStringLiteral("ModeSelect"); }));
+    EXPECT_FALSE(svc().saves->has_run());
+    settle();
+
+    // The cards, the locked hard card, then the back button.
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Down);
+    QQuickItem* back = item("backButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->hasActiveFocus());
+    EXPECT_TRUE(back->property("visualFocus").toBool());
+    QPointer<QQuickItem> modes = screen();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return modes.isNull() && shell->router().current() == QStringLiteral("MainMenu"); }));
+}
+
+// The menu starts without QtQuick.Controls and Layouts, which cost a good part of the start;
+// they come in with the first layer or screen that needs them, here the settings layer.
+TEST_F(MenuFlowTest, ControlsAndLayoutsLoadOnlyWithTheSettingsLayer) {
+    const auto controls = [] { return qmlTypeId("QtQuick.Templates", 2, 0, "AbstractButton") >= 0; };
+    const auto layouts = [] { return qmlTypeId("QtQuick.Layouts", 1, 0, "ColumnLayout") >= 0; };
+    if (controls() || layouts()) GTEST_SKIP() << "an earlier test in this process loaded them";
+    write_save();
+    open();
+    wait_for_intro();
+    // The confirmation card is built on demand too, from plain items.
+    click(item("newGameButton"));
+    ASSERT_TRUE(wait_until([&] { return item("confirmLayer")->isVisible(); }));
+    EXPECT_FALSE(controls());
+    EXPECT_FALSE(layouts());
+    press(Qt::Key_Escape);
+
+    click(item("settingsButton"));
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* close = item("settingsCloseButton");
+        return close && close->isVisible();
+    }));
+    EXPECT_TRUE(controls());
+    EXPECT_TRUE(layouts());
 }
 
 // Keyboard only: the focus moves the highlight like the pointer does, and Space picks.

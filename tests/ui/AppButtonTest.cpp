@@ -1,0 +1,178 @@
+#include "support/UiHarness.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <memory>
+
+namespace deskfish::test {
+namespace {
+
+// Three of the game's buttons in a bare window: clicks and the Enter presses that reach the
+// host behind them are counted in the window's properties.
+constexpr char PROBE_QML[] = R"(
+import QtQuick
+import Deskfish
+
+Window {
+    width: 720
+    height: 400
+    visible: true
+    property int firstClicks: 0
+    property int quietClicks: 0
+    property int offClicks: 0
+    property int hostReturns: 0
+
+    Item {
+        objectName: "host"
+        anchors.fill: parent
+        focus: true
+        Keys.onReturnPressed: hostReturns++
+
+        AppButton {
+            id: first
+            objectName: "first"
+            x: 20; y: 20; width: 320
+            text: "第一"
+            onClicked: firstClicks++
+            KeyNavigation.right: quiet
+        }
+        AppButton {
+            id: quiet
+            objectName: "quiet"
+            x: 380; y: 20; width: 320
+            text: "第二"
+            emoji: "🐟"
+            quiet: true
+            onClicked: quietClicks++
+            KeyNavigation.left: first
+        }
+        AppButton {
+            objectName: "off"
+            x: 20; y: 200; width: 320
+            text: "关"
+            enabled: false
+            onClicked: offClicks++
+        }
+    }
+}
+)";
+
+class AppButtonTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AppShell::prepare_engine(engine);
+        QQmlComponent component(&engine);
+        component.setData(PROBE_QML, QUrl(QStringLiteral("qrc:/AppButtonProbe.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        first = find_item(window->contentItem(), QStringLiteral("first"));
+        quiet = find_item(window->contentItem(), QStringLiteral("quiet"));
+        off = find_item(window->contentItem(), QStringLiteral("off"));
+        ASSERT_TRUE(first && quiet && off);
+    }
+    void TearDown() override {
+        window.reset();
+        UiTest::TearDown();
+    }
+
+    int count(const char* name) const { return window->property(name).toInt(); }
+    bool flag(QQuickItem* item, const char* name) const { return item->property(name).toBool(); }
+    QPoint centre(QQuickItem* item) const {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void key(QEvent::Type type, Qt::Key k, bool repeat = false) {
+        QKeyEvent event(type, k, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* first = nullptr;
+    QQuickItem* quiet = nullptr;
+    QQuickItem* off = nullptr;
+};
+
+// A press sinks the face and takes the focus without a frame; only a release inside clicks.
+TEST_F(AppButtonTest, PointerClicksOnlyWhenReleasedInside) {
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, centre(first));
+    EXPECT_TRUE(flag(first, "down"));
+    EXPECT_TRUE(first->hasActiveFocus());
+    EXPECT_FALSE(flag(first, "visualFocus"));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, centre(first));
+    EXPECT_EQ(count("firstClicks"), 1);
+    EXPECT_FALSE(flag(first, "down"));
+
+    // Dragged off before letting go: the face comes back up and nothing is clicked.
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, centre(first));
+    QTest::mouseMove(window.get(), QPoint(360, 300));
+    EXPECT_FALSE(flag(first, "down"));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(360, 300));
+    EXPECT_EQ(count("firstClicks"), 1);
+
+    // A disabled button neither clicks nor takes the focus.
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre(off));
+    EXPECT_EQ(count("offClicks"), 0);
+    EXPECT_FALSE(off->hasActiveFocus());
+}
+
+// The frame shows for the keyboard's focus (Tab, the arrows) and goes with a click or a
+// focus given by code, as it does on the toolkit's own buttons.
+TEST_F(AppButtonTest, FocusFrameOnlyForTheKeyboard) {
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(first->hasActiveFocus());
+    EXPECT_TRUE(flag(first, "visualFocus"));
+
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    ASSERT_TRUE(quiet->hasActiveFocus());
+    EXPECT_TRUE(flag(quiet, "visualFocus"));
+    EXPECT_FALSE(flag(first, "visualFocus"));
+
+    // Tab skips the disabled button and wraps round to the first.
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_TRUE(first->hasActiveFocus());
+    EXPECT_TRUE(flag(first, "visualFocus"));
+
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre(first));
+    EXPECT_TRUE(first->hasActiveFocus());
+    EXPECT_FALSE(flag(first, "visualFocus"));
+
+    quiet->forceActiveFocus();
+    EXPECT_TRUE(quiet->hasActiveFocus());
+    EXPECT_FALSE(flag(quiet, "visualFocus"));
+}
+
+// Space clicks on release, once however long it is held; Enter is left to the screen behind.
+TEST_F(AppButtonTest, SpaceClicksOnReleaseAndEnterGoesToTheScreen) {
+    quiet->forceActiveFocus();
+    key(QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_TRUE(flag(quiet, "down"));
+    EXPECT_EQ(count("quietClicks"), 0);
+    key(QEvent::KeyRelease, Qt::Key_Space, true);
+    key(QEvent::KeyPress, Qt::Key_Space, true);
+    key(QEvent::KeyRelease, Qt::Key_Space, true);
+    key(QEvent::KeyPress, Qt::Key_Space, true);
+    EXPECT_EQ(count("quietClicks"), 0);
+    key(QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(count("quietClicks"), 1);
+    EXPECT_FALSE(flag(quiet, "down"));
+
+    // Held Space while the focus moves away lets the button go without a click.
+    key(QEvent::KeyPress, Qt::Key_Space);
+    first->forceActiveFocus();
+    EXPECT_FALSE(flag(quiet, "down"));
+    key(QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(count("quietClicks"), 1);
+    EXPECT_EQ(count("firstClicks"), 0);
+
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(count("hostReturns"), 1);
+    EXPECT_EQ(count("firstClicks"), 0);
+}
+
+}  // namespace
+}  // namespace deskfish::test
