@@ -90,15 +90,30 @@ void GameScreen::fill_option_slots() {
 
 void GameScreen::refresh_hud() {
     GameState& state = *_services.state;
-    // The label list only shows while some condition is active.
-    if (state.states.empty()) {
-        update_hud(_hud, state, {});
-    } else {
-        update_hud(_hud, state, _services.events->get_states_label());
+    // The label list only shows while some condition is active, and it follows from the
+    // conditions' ids alone: it is asked for again only when they changed.
+    if (!state.states.empty() && !same_state_ids(state, _label_ids)) {
+        _states_label = _services.events->get_states_label();
+        copy_state_ids(state, _label_ids);
     }
-    _view.show_hud(_hud);
+    _view.show_hud(_hud.update(state, _states_label));
     _pulses.update(snapshot_stats(state), _pulse_list);
     if (!_pulse_list.empty()) _view.pulse_stats(_pulse_list);
+}
+
+void GameScreen::copy_state_ids(const GameState& state, std::vector<std::string>& ids) {
+    ids.resize(state.states.size());
+    std::size_t i = 0;
+    for (const auto& entry : state.states) ids[i++].assign(entry.first);
+}
+
+bool GameScreen::same_state_ids(const GameState& state, const std::vector<std::string>& ids) {
+    if (ids.size() != state.states.size()) return false;
+    std::size_t i = 0;
+    for (const auto& entry : state.states) {
+        if (ids[i++] != entry.first) return false;
+    }
+    return true;
 }
 
 void GameScreen::set_options_enabled(bool enabled) {

@@ -64,6 +64,9 @@ private:
     void fill_option_slots();
     void refresh_hud();
     void set_options_enabled(bool enabled);
+    // The active conditions' ids in their order, copied into `ids` (reusing its texts).
+    static void copy_state_ids(const GameState& state, std::vector<std::string>& ids);
+    static bool same_state_ids(const GameState& state, const std::vector<std::string>& ids);
     std::string display_name(const std::string& action_id) const;
     void play_sfx(const char* key);
 
@@ -104,7 +107,9 @@ private:
     // What the view is shown, kept from turn to turn and written over in place: a turn then
     // reuses the buffers of the last one instead of building every text and list afresh.
     std::array<OptionSlotView, OPTION_SLOT_COUNT> _option_views;
-    HudModel _hud;
+    HudWriter _hud;
+    std::string _states_label;  // the conditions' label list for `_label_ids`
+    std::vector<std::string> _label_ids;
     std::vector<StatPulse> _pulse_list;
     TurnResult _result;  // the open turn's, from the press to its finish step
     TurnResultPanelModel _panel;

@@ -7,16 +7,20 @@ namespace deskfish {
 
 namespace {
 
-// Written in place: the HUD is refreshed every turn, and assigning into the old texts keeps
-// their buffers where building fresh strings (or going through strfmt) allocated each time.
-void set_stat(HudStat& stat, std::string_view id, std::string_view label, int value, bool danger) {
-    stat.id.assign(id);
-    stat.text.assign(label);
-    stat.text += "：";
-    append_int(stat.text, value);
-    stat.value = value;
-    stat.danger = danger;
-    stat.colour.assign(danger ? hud_colour::DANGER : hud_colour::NORMAL);
+// Assigned into the old texts, so they keep their buffers from the last refresh.
+void write_stat(HudStat& stat, std::string_view id, std::string_view label, int value, bool danger,
+                bool fresh) {
+    if (fresh) stat.id.assign(id);
+    if (fresh || stat.value != value) {
+        stat.text.assign(label);
+        stat.text += "：";
+        append_int(stat.text, value);
+        stat.value = value;
+    }
+    if (fresh || stat.danger != danger) {
+        stat.danger = danger;
+        stat.colour.assign(danger ? hud_colour::DANGER : hud_colour::NORMAL);
+    }
 }
 
 std::string_view mode_label_view(std::string_view mode) {
@@ -33,36 +37,56 @@ std::string mode_label(std::string_view mode) {
 }
 
 HudModel build_hud(const GameState& state, const std::string& states_label) {
-    HudModel hud;
-    update_hud(hud, state, states_label);
-    return hud;
+    HudWriter writer;
+    return writer.update(state, states_label);
 }
 
-void update_hud(HudModel& hud, const GameState& state, std::string_view states_label) {
-    hud.mode_text.assign("▸ ");
-    hud.mode_text += mode_label_view(state.mode);
-    hud.day_text.assign("第 ");
-    append_int(hud.day_text, state.current_day);
-    hud.day_text += " / ";
-    append_int(hud.day_text, state.max_days);
-    hud.day_text += " 天";
-    hud.clock_text.clear();
-    if (state.current_hour >= 0 && state.current_hour < 10) hud.clock_text += '0';  // %02d
-    append_int(hud.clock_text, state.current_hour);
-    hud.clock_text += ":00";
-    set_stat(hud.money, "money", "金钱", state.money, false);
-    set_stat(hud.happiness, "happiness", "快乐", state.happiness, state.happiness <= 30);
-    set_stat(hud.health, "health", "健康", state.health, state.health <= 30);
-    set_stat(hud.suspicion, "suspicion", "警觉度", state.suspicion, state.suspicion >= 60);
-    set_stat(hud.stress, "stress", "压力", state.stress, state.stress >= 70);
+const HudModel& HudWriter::update(const GameState& state, std::string_view states_label) {
+    const bool fresh = !_written;
+    _written = true;
+    HudModel& hud = _hud;
+    if (fresh || state.mode != _mode) {
+        _mode = state.mode;
+        hud.mode_text.assign("▸ ");
+        hud.mode_text += mode_label_view(state.mode);
+    }
+    if (fresh || state.current_day != _day || state.max_days != _max_days) {
+        _day = state.current_day;
+        _max_days = state.max_days;
+        hud.day_text.assign("第 ");
+        append_int(hud.day_text, state.current_day);
+        hud.day_text += " / ";
+        append_int(hud.day_text, state.max_days);
+        hud.day_text += " 天";
+    }
+    if (fresh || state.current_hour != _hour) {
+        _hour = state.current_hour;
+        hud.clock_text.clear();
+        if (state.current_hour >= 0 && state.current_hour < 10) hud.clock_text += '0';  // %02d
+        append_int(hud.clock_text, state.current_hour);
+        hud.clock_text += ":00";
+    }
+    write_stat(hud.money, "money", "金钱", state.money, false, fresh);
+    write_stat(hud.happiness, "happiness", "快乐", state.happiness, state.happiness <= 30, fresh);
+    write_stat(hud.health, "health", "健康", state.health, state.health <= 30, fresh);
+    write_stat(hud.suspicion, "suspicion", "警觉度", state.suspicion, state.suspicion >= 60, fresh);
+    write_stat(hud.stress, "stress", "压力", state.stress, state.stress >= 70, fresh);
 
-    hud.states_highlighted = !state.states.empty();
-    hud.states_text.assign("当前状态：");
-    hud.states_text += hud.states_highlighted ? states_label : "正常";
-    hud.states_colour.assign(hud.states_highlighted ? hud_colour::STATES_HIGHLIGHT_TEXT
-                                                    : hud_colour::STATES_MUTED_TEXT);
-    hud.states_accent.assign(hud.states_highlighted ? hud_colour::STATES_HIGHLIGHT_ACCENT
-                                                    : hud_colour::STATES_MUTED_ACCENT);
+    constexpr std::string_view states_prefix = "当前状态：";
+    const bool highlighted = !state.states.empty();
+    const std::string_view shown = highlighted ? states_label : "正常";
+    if (fresh || std::string_view(hud.states_text).substr(states_prefix.size()) != shown) {
+        hud.states_text.assign(states_prefix);
+        hud.states_text += shown;
+    }
+    if (fresh || highlighted != hud.states_highlighted) {
+        hud.states_highlighted = highlighted;
+        hud.states_colour.assign(highlighted ? hud_colour::STATES_HIGHLIGHT_TEXT
+                                             : hud_colour::STATES_MUTED_TEXT);
+        hud.states_accent.assign(highlighted ? hud_colour::STATES_HIGHLIGHT_ACCENT
+                                             : hud_colour::STATES_MUTED_ACCENT);
+    }
+    return hud;
 }
 
 std::vector<StatPulse> HudPulseTracker::update(const StatSnapshot& now) {

@@ -64,9 +64,23 @@ std::string mode_label(std::string_view mode);
 // The HUD as the run stands. `states_label` is the conditions' label list, used only while
 // some condition is active.
 HudModel build_hud(const GameState& state, const std::string& states_label);
-// The same HUD written over `hud`: its texts keep their buffers, so the refresh every turn
-// allocates nothing.
-void update_hud(HudModel& hud, const GameState& state, std::string_view states_label);
+
+// Keeps the HUD between refreshes and rewrites only the texts whose numbers moved: the HUD
+// is refreshed every turn, and a turn moves two or three stats and seldom the day or mode.
+// After each update the HUD is what build_hud gives for the same state and label.
+class HudWriter {
+public:
+    const HudModel& update(const GameState& state, std::string_view states_label);
+    const HudModel& hud() const { return _hud; }
+
+private:
+    HudModel _hud;
+    bool _written = false;
+    std::string _mode;
+    int _day = 0;
+    int _max_days = 0;
+    int _hour = 0;
+};
 
 // Remembers the last values shown, so a refresh can tell which labels should pulse.
 class HudPulseTracker {

@@ -29,21 +29,6 @@ private:
     std::size_t _count = 0;
 };
 
-void copy_state_ids(const GameState& state, std::vector<std::string>& ids) {
-    ids.resize(state.states.size());
-    std::size_t i = 0;
-    for (const auto& entry : state.states) ids[i++].assign(entry.first);
-}
-
-bool same_state_ids(const GameState& state, const std::vector<std::string>& ids) {
-    if (ids.size() != state.states.size()) return false;
-    std::size_t i = 0;
-    for (const auto& entry : state.states) {
-        if (ids[i++] != entry.first) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void GameScreen::press_option(int slot) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "rules/Log.h"
@@ -22,7 +21,7 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// Whether the line holds 新行动解锁 or 新内容解锁 anywhere. Both end in 解锁, so one memmem
+// Whether the line holds 新行动解锁 or 新内容解锁 anywhere. Both end in 解锁, so one search
 // for that (most lines have none) and a look at the three characters before each hit
 // replace two searches of the whole line.
 bool is_unlock_line(std::string_view line) {
@@ -30,16 +29,11 @@ bool is_unlock_line(std::string_view line) {
     constexpr std::string_view heads[] = {"新行动", "新内容"};
     constexpr std::size_t head_size = heads[0].size();
     static_assert(heads[1].size() == head_size);
-    std::size_t from = 0;
-    while (from < line.size()) {
-        const void* hit = memmem(line.data() + from, line.size() - from, tail.data(), tail.size());
-        if (!hit) return false;
-        const auto pos = static_cast<std::size_t>(static_cast<const char*>(hit) - line.data());
-        if (pos >= head_size) {
-            const std::string_view head = line.substr(pos - head_size, head_size);
-            if (head == heads[0] || head == heads[1]) return true;
-        }
-        from = pos + 1;
+    for (auto pos = line.find(tail); pos != std::string_view::npos;
+         pos = line.find(tail, pos + 1)) {
+        if (pos < head_size) continue;
+        const std::string_view head = line.substr(pos - head_size, head_size);
+        if (head == heads[0] || head == heads[1]) return true;
     }
     return false;
 }

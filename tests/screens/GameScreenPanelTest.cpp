@@ -1,6 +1,8 @@
 // The pure pieces of the game screen: the result panel layout, the delta text and the HUD.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "screens/Hud.h"
@@ -192,28 +194,40 @@ TEST_F(HudTest, TwoDigitClock) {
     EXPECT_EQ(build_hud(state, "").clock_text, "17:00");
 }
 
-// The screen writes each refresh over the last HUD; every text must come from the new state.
-TEST_F(HudTest, WrittenOverAnEarlierHudItEqualsAFreshOne) {
-    MemoryLog other_log;
-    GameState other{other_log};
-    other.reset_for_new_game("normal_15d");
-    other.current_day = 12;
-    other.current_hour = 14;
-    other.money = 12345;
-    other.health = 20;
-    other.stress = 95;
-    other.set_state("guilty");
+// The writer rewrites only what moved since its last update; after any sequence of states
+// its HUD must be the one built afresh. Each step changes one input, or none.
+TEST_F(HudTest, TheWriterAlwaysShowsWhatAFreshHudShows) {
     state.reset_for_new_game("easy_7d");
-    state.current_hour = 9;
-    state.money = -3;
-    const GameState* states[] = {&other, &state};
-    const char* labels[] = {"心虚、焦虑", ""};
-    for (int from = 0; from < 2; ++from) {
-        for (int to = 0; to < 2; ++to) {
-            HudModel hud = build_hud(*states[from], labels[from]);
-            update_hud(hud, *states[to], labels[to]);
-            EXPECT_EQ(hud, build_hud(*states[to], labels[to])) << from << " -> " << to;
-        }
+    struct Step {
+        const char* what;
+        std::function<void(GameState&)> change;
+        const char* label;
+    };
+    const Step steps[] = {
+        {"start", [](GameState&) {}, ""},
+        {"nothing", [](GameState&) {}, ""},
+        {"money", [](GameState& s) { s.money = 12345; }, ""},
+        {"happiness into danger", [](GameState& s) { s.happiness = 30; }, ""},
+        {"health into danger", [](GameState& s) { s.health = 5; }, ""},
+        {"health out of danger", [](GameState& s) { s.health = 31; }, ""},
+        {"suspicion", [](GameState& s) { s.suspicion = 60; }, ""},
+        {"stress", [](GameState& s) { s.stress = 70; }, ""},
+        {"a condition", [](GameState& s) { s.set_state("guilty"); }, "心虚"},
+        {"a second condition", [](GameState& s) { s.set_state("tired"); }, "心虚、精神涣散"},
+        {"label only", [](GameState&) {}, "精神涣散"},
+        {"conditions gone", [](GameState& s) { s.states.clear(); }, "心虚"},
+        {"hour", [](GameState& s) { s.current_hour = 10; }, ""},
+        {"hour past noon", [](GameState& s) { s.current_hour = 17; }, ""},
+        {"day", [](GameState& s) { s.current_day = 4; }, ""},
+        {"length", [](GameState& s) { s.max_days = 15; }, ""},
+        {"mode", [](GameState& s) { s.mode = "hard_30d"; }, ""},
+        {"unknown mode", [](GameState& s) { s.mode = "weird_mode"; }, ""},
+        {"all at once", [](GameState& s) { s.reset_for_new_game("normal_15d"); }, ""},
+    };
+    HudWriter writer;
+    for (const Step& step : steps) {
+        step.change(state);
+        EXPECT_EQ(writer.update(state, step.label), build_hud(state, step.label)) << step.what;
     }
 }
 

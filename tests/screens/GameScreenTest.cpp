@@ -267,6 +267,30 @@ TEST_F(GameScreenTest, ConditionChangesShowInTheirArea) {
     EXPECT_TRUE(view.hud.states_highlighted);
 }
 
+// The screen keeps the conditions' label list until their ids change.
+TEST_F(GameScreenTest, TheConditionsLineFollowsEveryChange) {
+    new_run("easy_7d");
+    struct Turn {
+        int happiness, stress;
+    };
+    const Turn turns[] = {{20, 10}, {20, 79}, {20, 79}, {60, 10}, {20, 10}};
+    std::vector<std::string> shown;
+    for (const Turn& turn : turns) {
+        state().happiness = turn.happiness;
+        state().stress = turn.stress;
+        // By turns, so neither two slacking turns (guilty) nor two working ones (reliable).
+        press(shown.size() % 2 == 0 ? "fake_work" : "work_hard");
+        EXPECT_EQ(view.hud, build_hud(state(), services().events->get_states_label()))
+            << "after " << shown.size() << " turns";
+        shown.push_back(view.hud.states_text);
+        screen->continue_pressed();
+    }
+    EXPECT_NE(shown[0], shown[1]) << "a second condition joins the list";
+    EXPECT_EQ(shown[1], shown[2]);
+    EXPECT_EQ(shown[3], "当前状态：正常");
+    EXPECT_EQ(shown[4], shown[0]);
+}
+
 TEST_F(GameScreenTest, BossCheckPointHoldsTheTurnUntilItsOutcome) {
     HeldBossCheck boss;
     random.default_uniform = 0.0;  // every chance fires: events and the boss check
