@@ -4,6 +4,7 @@
 
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/SameText.h"
 #include "rules/SaveManager.h"
 
 namespace deskfish {
@@ -11,7 +12,7 @@ namespace deskfish {
 namespace {
 
 bool contains(const std::vector<std::string>& list, std::string_view id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
+    return std::any_of(list.begin(), list.end(), [id](const std::string& e) { return same_text(e, id); });
 }
 
 // Per-mode number of a rule: easy_7d, normal_15d, hard_30d, and any other mode.
@@ -62,7 +63,7 @@ bool AchievementResolver::_is_reserved(std::string_view id, const Json* pending)
         return false;
     }
     for (const Json& entry : *pending)
-        if (entry.is_string() && entry.get_ref<const std::string&>() == id) return true;
+        if (entry.is_string() && same_text(entry.get_ref<const std::string&>(), id)) return true;
     return false;
 }
 
@@ -179,8 +180,8 @@ void AchievementResolver::_collect_special_candidates(Candidates& out) {
     _update_combo_stats();
     const GameState& s = *_state;
     const std::string& mode = s.mode;
-    const bool easy = mode == "easy_7d";
-    const int unlock_need = mode == "hard_30d" ? 4 : 3;
+    const bool easy = same_text(mode, "easy_7d");
+    const int unlock_need = same_text(mode, "hard_30d") ? 4 : 3;
     auto unlocked = [&s](std::string_view action) { return contains(s.unlocked_actions, action); };
 
     auto add_if = [&out](bool holds, std::string_view id) {
@@ -202,7 +203,7 @@ void AchievementResolver::_collect_special_candidates(Candidates& out) {
         bool holds = false;
         if (easy) {
             holds = distinct >= 5 && !worked;
-        } else if (mode == "normal_15d") {
+        } else if (same_text(mode, "normal_15d")) {
             holds = distinct >= 4 && !worked;
         } else {
             holds = distinct >= 5;
@@ -219,7 +220,7 @@ void AchievementResolver::_collect_special_candidates(Candidates& out) {
            "epic_overheated_trigger");
     add_if(s.flag_int("overheated_content_slack_count") >= 3 && s.flag_bool("overheated_qte_triggered"),
            "legend_overheated_content");
-    add_if(s.flag_int("hemorrhoids_toilet_count") >= (mode == "hard_30d" ? 5 : 2), "legend_hemorrhoids_toilet");
+    add_if(s.flag_int("hemorrhoids_toilet_count") >= (same_text(mode, "hard_30d") ? 5 : 2), "legend_hemorrhoids_toilet");
     add_if(s.flag_bool("breakdown_sick_leave_used"), "legend_breakdown_sick_leave");
     add_if(easy && _is_reliable_plus_then_slack(), "legend_reliable_sneaky_slack");
     add_if(s.flag_bool("overheated_qte_fail"), "legend_overheated_qte_fail");

@@ -9,6 +9,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/StatLabels.h"
+#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -39,7 +40,7 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
     }
 
     GameState& s = *_state;
-    const bool normal = s.mode == "normal_15d";
+    const bool normal = same_text(s.mode, "normal_15d");
     ActionResult result;
     // The record's map, its values replaced in place by the deltas passed on.
     result.effects = info->effects;
@@ -59,7 +60,7 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
         }
     }
 
-    if (action_id == "sick_leave") {
+    if (same_text(action_id, "sick_leave")) {
         s.set_flag("sick_leave_used", true);
         if (s.stress >= SICK_LEAVE_BREAKDOWN_STRESS || s.has_state("breakdown"))
             s.set_flag("breakdown_sick_leave_used", true);
@@ -70,8 +71,9 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
     s.push_recent_action(action_id);
 
     // The conditions here are last turn's: they are re-evaluated only after the action.
-    const bool has_sick_leave = std::find(s.unlocked_actions.begin(), s.unlocked_actions.end(),
-                                          "sick_leave") != s.unlocked_actions.end();
+    const bool has_sick_leave =
+        std::any_of(s.unlocked_actions.begin(), s.unlocked_actions.end(),
+                    [](const std::string& id) { return same_text(id, "sick_leave"); });
     if (!has_sick_leave && s.has_state("breakdown")) s.unlocked_actions.push_back("sick_leave");
 
     result.desc.reserve(96);  // four or five pieces: one allocation instead of a few

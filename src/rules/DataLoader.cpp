@@ -4,6 +4,7 @@
 
 #include "rules/Files.h"
 #include "rules/Log.h"
+#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -79,7 +80,8 @@ ActionInfo parse_action(const std::string& id, const Json& record) {
 
 bool ActionInfo::offered_in(std::string_view short_mode) const {
     if (!has_difficulty) return short_mode == "easy" || short_mode == "normal";
-    return std::find(difficulty.begin(), difficulty.end(), short_mode) != difficulty.end();
+    return std::any_of(difficulty.begin(), difficulty.end(),
+                       [short_mode](const std::string& key) { return same_text(key, short_mode); });
 }
 
 DataLoader::DataLoader(const Files& resources, Log& log) : _resources(&resources), _log(&log) {
@@ -177,7 +179,7 @@ const Json* DataLoader::get_action_config(std::string_view id) const {
 
 const ActionInfo* DataLoader::get_action_info(std::string_view id) const {
     for (const ActionInfo& info : _action_infos)
-        if (info.id == id) return &info;
+        if (same_text(info.id, id)) return &info;
     lookup(_actions, id, "action");  // the not-found warning, as get_action_config gives it
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/Random.h"
+#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -17,7 +18,7 @@ namespace {
 
 template <std::size_t N>
 bool in_set(const std::array<std::string_view, N>& set, std::string_view id) {
-    return std::find(set.begin(), set.end(), id) != set.end();
+    return std::any_of(set.begin(), set.end(), [id](std::string_view e) { return same_text(e, id); });
 }
 
 bool is_work_hard(std::string_view id) { return id == "work_hard"; }
@@ -85,7 +86,7 @@ void EventResolver::fire_event(std::string_view event_id, std::vector<EventRecor
 
 std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view action_id) {
     std::vector<EventRecord> fired;
-    const bool normal = _state.mode == "normal_15d";
+    const bool normal = same_text(_state.mode, "normal_15d");
 
     if (is_high_risk_action(action_id) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/Log.h"
+#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -143,7 +144,7 @@ void GameState::push_recent_action(const std::string& action_id) {
     action_total_counts[action_id] += 1;
     daily_action_counts[action_id] += 1;
     const std::size_t n = recent_actions.size();
-    if (n >= 2 && recent_actions[n - 2] == action_id) {
+    if (n >= 2 && same_text(recent_actions[n - 2], action_id)) {
         auto it = action_streak_counts.find(action_id);
         const int before = it == action_streak_counts.end() ? 1 : it->second;
         action_streak_counts[action_id] = before + 1;
@@ -176,7 +177,7 @@ void GameState::remove_states(const std::vector<std::string>& state_ids) {
 }
 
 void GameState::refresh_stat_states() {
-    const bool normal = mode == "normal_15d";
+    const bool normal = same_text(mode, "normal_15d");
     const int t1 = normal ? 50 : 60;
     const int t2 = normal ? 65 : 75;
     const int t3 = normal ? 80 : 90;
@@ -246,16 +247,16 @@ int GameState::adjust_stat_delta(std::string_view stat, int delta, std::string_v
     return delta;
 }
 
-int GameState::actions_per_day() const { return mode == "normal_15d" ? 4 : 8; }
+int GameState::actions_per_day() const { return same_text(mode, "normal_15d") ? 4 : 8; }
 
-int GameState::hour_step() const { return mode == "normal_15d" ? 2 : 1; }
+int GameState::hour_step() const { return same_text(mode, "normal_15d") ? 2 : 1; }
 
 bool GameState::is_15d_weekend_start(int day) const {
-    return mode == "normal_15d" && (day == 6 || day == 11);
+    return same_text(mode, "normal_15d") && (day == 6 || day == 11);
 }
 
 bool GameState::is_15d_work_day(int day) const {
-    return mode == "normal_15d" && day >= 1 && day <= 15 && day != 6 && day != 11;
+    return same_text(mode, "normal_15d") && day >= 1 && day <= 15 && day != 6 && day != 11;
 }
 
 void GameState::apply_qte_fail_stress() {

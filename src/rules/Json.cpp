@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "rules/SameText.h"
+
 namespace deskfish {
 
 int as_whole(double value) {
@@ -54,7 +56,7 @@ const Json* json_member(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     // ordered_json's own find wants a std::string; walking the members saves building one.
     for (const auto& member : *object.get_ptr<const Json::object_t*>())
-        if (member.first == key) return &member.second;
+        if (same_text(member.first, key)) return &member.second;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/Random.h"
+#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -44,7 +45,7 @@ static_assert(std::all_of(STREAK_CHANGE.begin(), STREAK_CHANGE.end(), [](const S
 }));
 
 bool contains(const std::vector<std::string>& items, std::string_view id) {
-    return std::find(items.begin(), items.end(), id) != items.end();
+    return std::any_of(items.begin(), items.end(), [id](const std::string& e) { return same_text(e, id); });
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ std::vector<std::string> OptionGenerator::generate_options() {
     pool.clear();
     const auto in_pool = [&pool](std::string_view id) {
         return std::any_of(pool.begin(), pool.end(),
-                           [id](const std::string* p) { return *p == id; });
+                           [id](const std::string* p) { return same_text(*p, id); });
     };
     for (const std::string& id : s.unlocked_actions) {
-        if (id == "work_hard" || id == "sick_leave") continue;
+        if (same_text(id, "work_hard") || same_text(id, "sick_leave")) continue;
         // A repeated unlock must not be offered twice.
         if (in_pool(id)) continue;
         if (!offerable(id, short_mode)) continue;

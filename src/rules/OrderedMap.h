@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/SameText.h"
+
 namespace deskfish {
 
 // A small map from text to V that keeps insertion order, for the rules' maps whose order
@@ -33,10 +35,10 @@ public:
     void clear() { _items.clear(); }
 
     iterator find(std::string_view key) {
-        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return e.first == key; });
+        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return same_text(e.first, key); });
     }
     const_iterator find(std::string_view key) const {
-        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return e.first == key; });
+        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return same_text(e.first, key); });
     }
     bool contains(std::string_view key) const { return find(key) != end(); }
     std::size_t count(std::string_view key) const { return contains(key) ? 1 : 0; }
