@@ -96,10 +96,15 @@ std::vector<StatPulse> HudPulseTracker::update(const StatSnapshot& now) {
 }
 
 void HudPulseTracker::update(const StatSnapshot& now, std::vector<StatPulse>& pulses) {
-    pulses.clear();
+    // Written over the entries already there, then cut to the ones written.
+    std::size_t count = 0;
     if (_last) {
-        const auto check = [&pulses](const char* id, int before, int after) {
-            if (before != after) pulses.push_back({id, after > before});
+        const auto check = [&pulses, &count](std::string_view id, int before, int after) {
+            if (before == after) return;
+            if (count == pulses.size()) pulses.emplace_back();
+            pulses[count].stat.assign(id);
+            pulses[count].rise = after > before;
+            ++count;
         };
         check("money", _last->money, now.money);
         check("happiness", _last->happiness, now.happiness);
@@ -107,6 +112,7 @@ void HudPulseTracker::update(const StatSnapshot& now, std::vector<StatPulse>& pu
         check("suspicion", _last->suspicion, now.suspicion);
         check("stress", _last->stress, now.stress);
     }
+    pulses.resize(count);
     _last = now;
 }
 
