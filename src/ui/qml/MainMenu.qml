@@ -97,15 +97,19 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spaceS
 
-            // The picture has its own fish and coffee; without it the emoji stand in.
-            Text {
+            // The picture has its own fish and coffee; without it the emoji stand in. Made only
+            // then: even hidden, a text loads its fonts.
+            Loader {
                 x: Math.round((parent.width - width) / 2)
-                width: Math.ceil(implicitWidth)
-                height: Math.ceil(implicitHeight)
-                visible: !root.hasPicture
-                text: "🐟☕💻"
-                font.family: Theme.emojiFamily
-                font.pixelSize: 64
+                active: !root.hasPicture
+                visible: active
+                sourceComponent: Text {
+                    width: Math.ceil(implicitWidth)
+                    height: Math.ceil(implicitHeight)
+                    text: "🐟☕💻"
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: 64
+                }
             }
             Item {
                 x: Math.round((parent.width - width) / 2)
@@ -159,30 +163,32 @@ Item {
         }
 
         // Without the office picture, a sticky note keeps the desk from looking bare.
-        Item {
-            visible: !root.hasPicture
+        Loader {
+            active: !root.hasPicture
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: titleBlock.bottom
             anchors.bottom: buttonColumn.top
             width: 360
-            Panel {
-                anchors.centerIn: parent
-                width: 280
-                height: todo.implicitHeight + 2 * padding
-                rotation: -4
-                color: Theme.sunnySoft
-                borderColor: Theme.sunny
-                radius: Theme.radiusS
-                shadowOffset: Theme.shadowOffsetSmall
-                padding: Theme.spaceM
-                Text {
-                    id: todo
-                    width: parent.width
-                    text: "📌 今日待办\n☐ 假装很忙\n☐ 带薪如厕\n☑ 准时下班"
-                    lineHeight: 1.2
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                    color: Theme.inkSoft
+            sourceComponent: Item {
+                Panel {
+                    anchors.centerIn: parent
+                    width: 280
+                    height: todo.implicitHeight + 2 * padding
+                    rotation: -4
+                    color: Theme.sunnySoft
+                    borderColor: Theme.sunny
+                    radius: Theme.radiusS
+                    shadowOffset: Theme.shadowOffsetSmall
+                    padding: Theme.spaceM
+                    Text {
+                        id: todo
+                        width: parent.width
+                        text: "📌 今日待办\n☐ 假装很忙\n☐ 带薪如厕\n☑ 准时下班"
+                        lineHeight: 1.2
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.inkSoft
+                    }
                 }
             }
         }
