@@ -15,19 +15,27 @@ void GalleryModel::start(const Services& services) {
     _gallery = std::make_unique<Gallery>(services, *this);
     _gallery->start();
     emit groupsChanged();
+    emit partsChanged();
 }
 
 QUrl GalleryModel::art_url(const std::string& path) const {
     return path.empty() || !router() ? QUrl() : router()->resource_url(qs(path));
 }
 
-bool GalleryModel::addNextGroup() {
-    return _gallery && _gallery->add_next_group();
+bool GalleryModel::addNextPart() {
+    if (!_gallery) return false;
+    while (_pending.empty())
+        if (!_gallery->add_next_group()) return false;
+    _parts.push_back(std::move(_pending.front()));
+    _pending.pop_front();
+    emit partsChanged();
+    emit partAdded(part_count() - 1);
+    return true;
 }
 
-QVariantMap GalleryModel::group(int index) const {
-    if (index < 0 || index >= group_count()) return {};
-    return _groups[static_cast<std::size_t>(index)];
+QVariantMap GalleryModel::part(int index) const {
+    if (index < 0 || index >= part_count()) return {};
+    return _parts[static_cast<std::size_t>(index)];
 }
 
 void GalleryModel::pressCard(int group, int card) {
@@ -62,8 +70,8 @@ void GalleryModel::add_group(const GalleryGroup& group) {
                                  {QStringLiteral("missingArt"), card.missing_art},
                                  {QStringLiteral("badge"), qs(card.badge)}});
     }
-    _groups.push_back(QVariantMap{
-        {QStringLiteral("index"), group.index},
+    QVariantMap head{
+        {QStringLiteral("groupIndex"), group.index},
         {QStringLiteral("hasHeader"), group.has_header},
         {QStringLiteral("headerIcon"), qs(group.header.icon)},
         {QStringLiteral("headerText"), qs(group.header.text)},
@@ -71,10 +79,18 @@ void GalleryModel::add_group(const GalleryGroup& group) {
         {QStringLiteral("label"), qs(group.label)},
         {QStringLiteral("color"), colour(group.color)},
         {QStringLiteral("count"), qs(group.count)},
-        {QStringLiteral("cards"), cards},
-    });
+    };
+    ++_group_count;
+    // The sub-header and the first rows, then the other rows, CARDS_PER_PART at a time.
+    for (qsizetype first = 0; first < cards.size(); first += CARDS_PER_PART) {
+        QVariantMap part{{QStringLiteral("groupIndex"), group.index},
+                         {QStringLiteral("first"), static_cast<int>(first)},
+                         {QStringLiteral("opensGroup"), first == 0},
+                         {QStringLiteral("cards"), cards.mid(first, CARDS_PER_PART)}};
+        if (first == 0) part.insert(head);
+        _pending.push_back(std::move(part));
+    }
     emit groupsChanged();
-    emit groupAdded(static_cast<int>(_groups.size()) - 1);
 }
 
 void GalleryModel::show_detail(const GalleryDetail& d) {

@@ -10,18 +10,22 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 namespace deskfish {
 
-// Qt face of the gallery. The view calls addNextGroup() once per frame until `complete`;
-// each added group is announced by groupAdded(index) and read with group(index).
+// Qt face of the gallery. The view calls addNextPart() once per frame until `complete`; each
+// added part is announced by partAdded(index) and read with part(index). A part is a group's
+// sub-header with its first rows of cards, or the next rows of the same group: a frame under
+// software OpenGL has room for a few rows of new cards and their new glyphs, not for a whole
+// group of twenty.
 class GalleryModel : public ScreenModel, public GalleryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString progressLine READ progress_line NOTIFY progressChanged)
-    Q_PROPERTY(bool complete READ complete NOTIFY groupsChanged)
+    Q_PROPERTY(bool complete READ complete NOTIFY partsChanged)
     Q_PROPERTY(int groupCount READ group_count NOTIFY groupsChanged)
     Q_PROPERTY(bool detailOpen READ detail_open NOTIFY detailChanged)
     Q_PROPERTY(QVariantMap detail READ detail NOTIFY detailChanged)
@@ -36,8 +40,8 @@ public:
     ~GalleryModel() override;
 
     QString progress_line() const { return _progress; }
-    bool complete() const { return !_gallery || _gallery->complete(); }
-    int group_count() const { return static_cast<int>(_groups.size()); }
+    bool complete() const { return !_gallery || (_gallery->complete() && _pending.empty()); }
+    int group_count() const { return _group_count; }
     bool detail_open() const { return _detail_open; }
     QVariantMap detail() const { return _detail; }
     static int grid_columns() { return Gallery::GRID_COLUMNS; }
@@ -45,9 +49,14 @@ public:
     static int card_min_height() { return Gallery::CARD_MIN_HEIGHT; }
     static int image_min_height() { return Gallery::IMAGE_MIN_HEIGHT; }
     static int title_min_height() { return Gallery::TITLE_MIN_HEIGHT; }
+    // Three rows of the grid.
+    static constexpr int CARDS_PER_PART = 3 * Gallery::GRID_COLUMNS;
 
-    Q_INVOKABLE bool addNextGroup();
-    Q_INVOKABLE QVariantMap group(int index) const;
+    // Adds the next part, asking the screen for its next group when the last one is all in.
+    // False when everything is in.
+    Q_INVOKABLE bool addNextPart();
+    Q_INVOKABLE QVariantMap part(int index) const;
+    int part_count() const { return static_cast<int>(_parts.size()); }
     Q_INVOKABLE void pressCard(int group, int card);
     Q_INVOKABLE void closeDetail();
     Q_INVOKABLE void back();
@@ -63,7 +72,8 @@ public:
 signals:
     void progressChanged();
     void groupsChanged();
-    void groupAdded(int index);
+    void partsChanged();
+    void partAdded(int index);
     void detailChanged();
 
 protected:
@@ -74,7 +84,10 @@ private:
 
     std::unique_ptr<Gallery> _gallery;
     QString _progress;
-    std::vector<QVariantMap> _groups;
+    int _group_count = 0;
+    std::vector<QVariantMap> _parts;
+    // Parts of the last group not added yet, in order.
+    std::deque<QVariantMap> _pending;
     bool _detail_open = false;
     QVariantMap _detail;
 };

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Deskfish
 
 // The collection: every achievement by rarity and every ending by category, in two-column
-// grids. Groups arrive one per frame so the screen shows at once; earned cards open a detail.
+// grids. The cards arrive a few rows per frame so the screen shows at once; earned cards open
+// a detail.
 Item {
     id: root
     objectName: "gallery"
@@ -16,15 +17,15 @@ Item {
     GalleryModel {
         id: gallery
         router: root.router
-        onGroupAdded: (index) => groupList.append({ "groupIndex": index })
+        onPartAdded: (index) => partList.append({ "partIndex": index })
     }
 
-    ListModel { id: groupList }
+    ListModel { id: partList }
 
-    // One group per frame until all are in.
+    // One part per frame until all are in.
     FrameAnimation {
         running: !gallery.complete
-        onTriggered: gallery.addNextGroup()
+        onTriggered: gallery.addNextPart()
     }
 
     readonly property int cardWidth: Math.max(gallery.cardMinWidth,
@@ -107,78 +108,93 @@ Item {
             width: scroller.width - 2 * Theme.margin
             spacing: Theme.spaceM
 
+            // A part that opens a group carries its headers; the next parts of the group are
+            // more rows of the same grid, the column's spacing matching the grid's row spacing.
             Repeater {
-                model: groupList
+                model: partList
                 delegate: Column {
                     id: block
-                    required property int groupIndex
-                    readonly property var group: gallery.group(groupIndex)
-                    objectName: "galleryGroup" + groupIndex
+                    required property int partIndex
+                    readonly property var part: gallery.part(partIndex)
+                    readonly property int groupIndex: part.groupIndex
+                    objectName: part.opensGroup ? "galleryGroup" + groupIndex : "galleryPart" + partIndex
                     width: groupColumn.width
                     spacing: Theme.spaceS
 
-                    // Big header in front of the first group of a half.
-                    Item {
-                        visible: block.group.hasHeader
+                    // The big header in front of the first group of a half, and the group's
+                    // sub-header.
+                    Loader {
+                        active: block.part.opensGroup
+                        visible: active
                         width: parent.width
-                        height: visible ? 84 : 0
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.verticalCenter: headerRow.verticalCenter
-                            width: 8
-                            height: 48
-                            radius: 4
-                            color: block.group.headerColor
-                        }
-                        Row {
-                            id: headerRow
-                            anchors.left: parent.left
-                            anchors.leftMargin: 22
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: Theme.spaceXs
+                        sourceComponent:
+                        Column {
+                            readonly property var group: block.part
                             spacing: Theme.spaceS
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: block.group.headerIcon
-                                font.family: Theme.emojiFamily
-                                font.pixelSize: 40
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: block.group.headerText
-                                font.family: Theme.titleFamily
-                                font.pixelSize: Theme.fontTitle - 6
-                                color: block.group.headerColor
-                            }
-                        }
-                    }
 
-                    // Sub-header: label, and the count on the right.
-                    Item {
-                        width: parent.width
-                        height: 48
-                        Text {
-                            anchors.left: parent.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: block.group.label
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.bold: true
-                            color: block.group.color
-                        }
-                        Text {
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: block.group.count
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSmall
-                            color: block.group.color
-                        }
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 1
-                            color: Qt.rgba(block.group.color.r, block.group.color.g, block.group.color.b, 0.35)
+                            Item {
+                                visible: group.hasHeader
+                                width: parent.width
+                                height: visible ? 84 : 0
+                                Rectangle {
+                                    anchors.left: parent.left
+                                    anchors.verticalCenter: headerRow.verticalCenter
+                                    width: 8
+                                    height: 48
+                                    radius: 4
+                                    color: group.headerColor
+                                }
+                                Row {
+                                    id: headerRow
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 22
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: Theme.spaceXs
+                                    spacing: Theme.spaceS
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: group.headerIcon
+                                        font.family: Theme.emojiFamily
+                                        font.pixelSize: 40
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: group.headerText
+                                        font.family: Theme.titleFamily
+                                        font.pixelSize: Theme.fontTitle - 6
+                                        color: group.headerColor
+                                    }
+                                }
+                            }
+
+                            // Sub-header: label, and the count on the right.
+                            Item {
+                                width: parent.width
+                                height: 48
+                                Text {
+                                    anchors.left: parent.left
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: group.label
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.fontBody
+                                    font.bold: true
+                                    color: group.color
+                                }
+                                Text {
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: group.count
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.fontSmall
+                                    color: group.color
+                                }
+                                Rectangle {
+                                    anchors.bottom: parent.bottom
+                                    width: parent.width
+                                    height: 1
+                                    color: Qt.rgba(group.color.r, group.color.g, group.color.b, 0.35)
+                                }
+                            }
                         }
                     }
 
@@ -187,7 +203,7 @@ Item {
                         columnSpacing: Theme.spaceM
                         rowSpacing: Theme.spaceM
                         Repeater {
-                            model: block.group.cards
+                            model: block.part.cards
                             delegate: GalleryCard {
                                 required property var modelData
                                 required property int index
@@ -202,7 +218,7 @@ Item {
                                 art: modelData.art
                                 missingArt: modelData.missingArt
                                 badge: modelData.badge
-                                onPressed: gallery.pressCard(block.groupIndex, index)
+                                onPressed: gallery.pressCard(block.groupIndex, block.part.first + index)
                             }
                         }
                     }
@@ -211,12 +227,23 @@ Item {
         }
     }
 
-    GalleryDetail {
+    // Built when a card is first opened, not with the screen.
+    Loader {
+        id: detailLoader
         objectName: "galleryDetail"
         anchors.fill: parent
         z: 10
+        active: false
         visible: gallery.detailOpen
-        detail: gallery.detail
-        onClosed: gallery.closeDetail()
+        sourceComponent: GalleryDetail {
+            detail: gallery.detail
+            onClosed: gallery.closeDetail()
+        }
+        Connections {
+            target: gallery
+            function onDetailChanged() {
+                if (gallery.detailOpen) detailLoader.active = true
+            }
+        }
     }
 }
