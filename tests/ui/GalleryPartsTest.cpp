@@ -163,7 +163,8 @@ TEST_F(GalleryPartsTest, APressInALaterPartOpensThatCard) {
         QTest::keyClick(shell->window(), Qt::Key_Escape);
         ASSERT_TRUE(wait_until([&] { return !detail->isVisible(); }));
     }
-    EXPECT_EQ(shell->router().current(), QStringLiteral("Gallery")) << "Escape closed the detail only";
+    EXPECT_EQ(shell->router().current(), QStringLiteral("Gallery"))
+        << "Escape closed the detail only";
 }
 
 }  // namespace
