@@ -12,8 +12,6 @@
 #include <QImage>
 #include <QVariantMap>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -34,15 +32,6 @@ void AppShell::configure_application() {
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
     QGuiApplication::setFont(font);
-}
-
-std::jthread AppShell::warm_up_fonts() {
-    // Qt's font database loads fontconfig, so the symbol is looked up rather than linked; once
-    // the configuration is loaded, fontconfig hands the same one to Qt.
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init) return {};
-    return std::jthread([init] { init(); });
 }
 
 QSize AppShell::fitted_window_size(const QSize& available) {

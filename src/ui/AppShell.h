@@ -9,8 +9,6 @@
 #include <QSize>
 #include <QString>
 
-#include <thread>
-
 namespace deskfish {
 
 struct ShellOptions {
@@ -34,12 +32,6 @@ public:
     // The application-wide look: the Basic controls style (which we restyle) and the UI font
     // with its colour-emoji fallback. Call once, right after QGuiApplication exists.
     static void configure_application();
-
-    // Reads the system's font configuration on a helper thread, so that it overlaps with
-    // Qt's own start instead of holding up the first text on the GUI thread. Call before
-    // QGuiApplication; the returned thread joins when it goes out of scope. Does nothing where
-    // Qt does not use fontconfig.
-    [[nodiscard]] static std::jthread warm_up_fonts();
 
     // The window size the game opens at on a screen with this much room: 9:16, as tall as
     // 92% of the room allows, never taller than the 1280 stage.

@@ -48,8 +48,6 @@ int main(int argc, char* argv[]) {
     if (options.achievement_showcase && qEnvironmentVariableIsEmpty("DESKFISH_ACHIEVEMENT_POPUP"))
         qputenv("DESKFISH_ACHIEVEMENT_POPUP", "showcase");
 
-    const std::jthread font_warm_up = AppShell::warm_up_fonts();
-
     // QGuiApplication keeps references to argc and argv, so they live for the whole run.
     std::vector<std::string> qt_args = {argv[0]};
     qt_args.insert(qt_args.end(), options.qt_args.begin(), options.qt_args.end());

@@ -306,8 +306,6 @@ int child_app(const std::string& scenario, std::int64_t t0,
     char name[] = "bench_app";
     char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // As the game's main() does.
-    const std::jthread font_warm_up = AppShell::warm_up_fonts();
     QGuiApplication app(argc, argv);
     AppShell::configure_application();
     std::printf("qt_ready_ms=%.2f\n", (now_ns() - t0) / 1e6);
