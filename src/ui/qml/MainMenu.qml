@@ -115,15 +115,9 @@ Item {
                 x: Math.round((parent.width - width) / 2)
                 width: Math.ceil(title.implicitWidth)
                 height: Math.ceil(title.implicitHeight)
-                // A soft offset copy stands in for a drop shadow.
-                Text {
-                    x: 0
-                    y: 7
-                    text: title.text
-                    font: title.font
-                    color: "#452D2A32"
-                }
-                Text {
+                // Outlined, over a soft offset copy that stands in for a drop shadow: drawn once
+                // into a picture, where a Text would fill its big glyphs six times every frame.
+                OutlinedText {
                     id: title
                     objectName: "menuTitle"
                     text: "工位摸鱼记"
@@ -132,8 +126,9 @@ Item {
                     font.bold: root.titleFamily.length === 0
                     font.letterSpacing: 6
                     color: Theme.ink
-                    style: Text.Outline
-                    styleColor: Theme.card
+                    outlineColor: Theme.card
+                    shadowColor: "#452D2A32"
+                    shadowOffset: 7
                 }
             }
             // The tagline's pill sits a little further down than the spacing alone.
