@@ -59,6 +59,12 @@ bool ScreenRouter::switch_to(const QString& name) {
         return false;
     }
     _pending = name;
+    // The first screen goes up at once: there is no screen whose handler could be running,
+    // and the window's first frame then shows it rather than an empty stage.
+    if (!_screen && !_switch_queued && _host) {
+        apply_pending();
+        return true;
+    }
     if (!_switch_queued) {
         _switch_queued = true;
         QMetaObject::invokeMethod(this, &ScreenRouter::apply_pending, Qt::QueuedConnection);

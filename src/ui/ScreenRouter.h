@@ -15,7 +15,8 @@ namespace deskfish {
 // Switches the one visible screen by name. It builds the screen's QML afresh every time, even
 // for the name already shown, inside the stage's host item, with its `router` property set
 // before any binding runs. Switches are applied on the next turn of the event loop, so the
-// screen that asked (and its C++ logic) is never destroyed while its own handler runs.
+// screen that asked (and its C++ logic) is never destroyed while its own handler runs; the
+// first screen on an attached stage, with no screen to have asked, is built at once.
 class ScreenRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -49,7 +50,8 @@ public:
 
     // Asks for a switch; false (and a warning) for a name with no screen to show, in which
     // case the current screen stays. When several switches are asked for before the event
-    // loop runs, the last one wins.
+    // loop runs, the last one wins. With no screen shown yet it builds the screen before
+    // returning.
     Q_INVOKABLE bool switch_to(const QString& name);
     // Deletes the screen on the stage, while its engine still lives.
     void close();

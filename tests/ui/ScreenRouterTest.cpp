@@ -85,6 +85,23 @@ TEST_F(ScreenRouterTest, SwitchIsDeferredAndTheLastRequestWins) {
     EXPECT_EQ(screen()->objectName(), QStringLiteral("plainScreen"));
 }
 
+// The first screen goes up before switch_to returns, so the window's first frame already
+// shows it; the switches after it wait for the event loop (see the test above).
+class ScreenRouterStartTest : public UiTest {};
+
+TEST_F(ScreenRouterStartTest, FirstScreenIsBuiltBeforeSwitchToReturns) {
+    TestServices services;
+    AppShell shell(services.services(), fixture_screens());
+    ShellOptions options;
+    options.window_width = 720;
+    options.window_height = 1280;
+    ASSERT_TRUE(shell.load(options));
+    ASSERT_NE(shell.router().screen(), nullptr);
+    EXPECT_EQ(shell.router().current(), QStringLiteral("MainMenu"));
+    EXPECT_EQ(shell.router().screen()->objectName(), QStringLiteral("probeScreen"));
+    EXPECT_EQ(shell.router().screen()->parentItem()->objectName(), QStringLiteral("screenHost"));
+}
+
 // Escape and back reach cancel(), Enter and Space accept(), once per physical press.
 TEST_F(ScreenRouterTest, KeysReachTheScreenOncePerPress) {
     QQuickWindow* window = shell->window();
