@@ -47,9 +47,13 @@ bool EventResolver::newest_all(std::size_t n, bool (*pred)(std::string_view)) co
 }
 
 std::string EventResolver::pick_line(std::span<const std::string_view> pool) {
+    return std::string(pick_view(pool));
+}
+
+std::string_view EventResolver::pick_view(std::span<const std::string_view> pool) {
     if (pool.empty()) return {};
     const int i = _random.range(0, static_cast<int>(pool.size()) - 1);
-    return std::string(pool[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(pool.size()) - 1))]);
+    return pool[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(pool.size()) - 1))];
 }
 
 // ---------------------------------------------------------------- events
@@ -247,17 +251,25 @@ std::string EventResolver::get_states_label() const {
 }
 
 std::string EventResolver::get_feedback_text(std::string_view action_id) {
+    std::string line;
+    write_feedback_text(line, action_id);
+    return line;
+}
+
+void EventResolver::write_feedback_text(std::string& line, std::string_view action_id) {
+    line.clear();
     const KeyedLines* pool = find_lines(FEEDBACK_POOL, action_id);
-    if (!pool || pool->lines.empty()) return {};
-    std::string line = pick_line(pool->lines);
+    if (!pool || pool->lines.empty()) return;
+    line.assign(pick_view(pool->lines));
+    // Most turns have no condition: then no aside is looked for.
+    if (_state.states.empty()) return;
     for (std::string_view id : FLAVOR_PRIORITY) {
         if (!_state.has_state(id)) continue;
         const KeyedLines* flavor = find_lines(STATE_FLAVOR, id);
         if (!flavor || flavor->lines.empty()) continue;
-        line += pick_line(flavor->lines);
+        line += pick_view(flavor->lines);
         break;
     }
-    return line;
 }
 
 // ---------------------------------------------------------------- boss check

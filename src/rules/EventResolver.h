@@ -83,6 +83,8 @@ public:
     // A random line for the action plus one aside of the highest-priority active condition;
     // empty for an action without a pool.
     std::string get_feedback_text(std::string_view action_id);
+    // The same written over `line`, so a caller that keeps it reuses its buffer.
+    void write_feedback_text(std::string& line, std::string_view action_id);
 
     // --- boss check ---
 
@@ -117,6 +119,7 @@ private:
     void apply_one(std::string_view stat, int delta);
     bool newest_all(std::size_t n, bool (*pred)(std::string_view)) const;
     std::string pick_line(std::span<const std::string_view> pool);
+    std::string_view pick_view(std::span<const std::string_view> pool);
 
     GameState& _state;
     Random& _random;

@@ -68,6 +68,12 @@ bool OptionGenerator::offerable(std::string_view action_id, std::string_view sho
 }
 
 std::vector<std::string> OptionGenerator::generate_options() {
+    std::vector<std::string> options;
+    generate_options(options);
+    return options;
+}
+
+void OptionGenerator::generate_options(std::vector<std::string>& options) {
     const GameState& s = *_state;
     const std::size_t target = static_cast<std::size_t>(slot_count(s.mode));
     const std::size_t n = s.recent_actions.size();
@@ -92,15 +98,14 @@ std::vector<std::string> OptionGenerator::generate_options() {
         pool.push_back(&id);
     }
 
-    std::vector<std::string> options;
-    options.reserve(std::max<std::size_t>(target, 1));
-    options.emplace_back("work_hard");
     if (pool.empty()) {
+        options.resize(1);
+        options[0].assign("work_hard");
         _log->warnf(
             "OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty "
             "字段",
             s.mode.c_str());
-        return options;
+        return;
     }
 
     _random->shuffle(pool);
@@ -111,10 +116,11 @@ std::vector<std::string> OptionGenerator::generate_options() {
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }
 
-    for (const std::string* id : pool) {
-        if (options.size() >= target) break;
-        options.push_back(*id);
-    }
+    // resize and assign, not clear and push: the strings kept in place reuse their buffers.
+    const std::size_t count = std::max<std::size_t>(std::min(target, 1 + pool.size()), 1);
+    options.resize(count);
+    options[0].assign("work_hard");
+    for (std::size_t i = 1; i < count; ++i) options[i].assign(*pool[i - 1]);
 
     if (streak) {
         const std::string_view change = streak_change(last);
@@ -124,7 +130,6 @@ std::vector<std::string> OptionGenerator::generate_options() {
                 options.back() = change;
         }
     }
-    return options;
 }
 
 }  // namespace deskfish

@@ -20,6 +20,9 @@ public:
 
     // `work_hard` first, then up to the mode's slot count of shuffled unlocked actions.
     std::vector<std::string> generate_options();
+    // The same into `options`, whose strings are written over (the game screen keeps its list
+    // between turns, so most turns allocate nothing here).
+    void generate_options(std::vector<std::string>& options);
 
     // Slots per turn for a mode id; 5 for a mode without its own entry.
     static int slot_count(std::string_view mode);

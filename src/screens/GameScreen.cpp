@@ -61,7 +61,8 @@ void GameScreen::back_pressed() {
 }
 
 void GameScreen::fill_option_slots() {
-    const std::vector<std::string> options = _services.options->generate_options();
+    std::vector<std::string>& options = _options;
+    _services.options->generate_options(options);
     for (std::size_t i = 0; i < _option_views.size(); ++i) {
         OptionSlotView& slot = _option_views[i];
         if (i >= options.size()) {

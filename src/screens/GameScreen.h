@@ -115,6 +115,8 @@ private:
     TurnResultPanelModel _panel;
     std::vector<std::string> _states_before;  // condition ids before the turn's check
     std::vector<std::string> _states_after;
+    std::vector<std::string> _options;        // the option pool's ids for the cards
+    std::string _feedback;                    // the action's feedback line
 };
 
 }  // namespace deskfish

@@ -88,8 +88,8 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
     EventResolver& events = *_services.events;
     RowWriter rows(lines);
     if (!action_ok) rows.next() = strfmt("操作失败：%s", action_desc.c_str());
-    std::string feedback = events.get_feedback_text(action_id);
-    if (!feedback.empty()) rows.next().assign(feedback);
+    events.write_feedback_text(_feedback, action_id);
+    if (!_feedback.empty()) rows.next().assign(_feedback);
     for (const EventRecord& event : after_action) rows.next().assign(event.text);
     for (const RouteEventRecord& route : routes) {
         rows.next().assign(route.text);

@@ -250,16 +250,22 @@ TEST_F(EventConditionsTest, FeedbackAsideComesFromTheHighestPriorityCondition) {
         {{"protected"}, nullptr},
         {{}, nullptr},
     };
+    // The written form goes over the last case's line, as the game screen's kept buffer does.
+    std::string kept = "stale";
     for (const Case& c : cases) {
         state.states.clear();
         for (const auto& id : c.active) state.set_state(id);
         rnd = test::ScriptedRandom{};
         rnd.then_range(5).then_range(1);
         const std::string line = events.get_feedback_text("toilet");
+        rnd.ranges = {5, 1};
+        events.write_feedback_text(kept, "toilet");
         const std::string base(tables::find_lines(tables::FEEDBACK_POOL, "toilet")->lines[5]);
         std::string expected = base;
         if (c.flavor) expected += tables::find_lines(tables::STATE_FLAVOR, c.flavor)->lines[1];
         EXPECT_EQ(line, expected) << (c.flavor ? c.flavor : "none");
+        EXPECT_EQ(kept, expected) << (c.flavor ? c.flavor : "none");
+        EXPECT_EQ(rnd.range_calls, c.flavor ? 4 : 2) << "one draw for the line, one for an aside";
     }
 }
 
@@ -274,6 +280,9 @@ TEST_F(EventConditionsTest, ActionsWithoutPoolHaveNoFeedback) {
     state.set_state("burnout");
     for (const char* action : {"sick_leave", "", "nap"}) {
         EXPECT_EQ(events.get_feedback_text(action), "") << action;
+        std::string kept = "last turn's line";
+        events.write_feedback_text(kept, action);
+        EXPECT_EQ(kept, "") << action;
     }
     EXPECT_EQ(rnd.range_calls, 0);
 }

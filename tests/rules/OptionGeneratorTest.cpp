@@ -291,5 +291,35 @@ TEST(OptionGeneratorTest, EveryOfferIsDistinctAndUnlocked) {
     }
 }
 
+// The game screen hands in the list it kept from the last turn: whatever it held (more
+// entries, fewer, other texts), the result is the fresh list's, with the same draws.
+TEST(OptionGeneratorTest, WritingOverAKeptListGivesTheFreshList) {
+    MemoryLog log;
+    test::MemoryFiles files;
+    files.files[DataLoader::ACTIONS_PATH] = std::string("{\"actions\": ") + ALL_MODES + "}";
+    DataLoader data(files, log);
+    StdRandom fresh_random(777);
+    StdRandom kept_random(777);
+    GameState state(log);
+    OptionGenerator fresh(state, data, fresh_random, log);
+    OptionGenerator kept(state, data, kept_random, log);
+    const Ids all = {"fake_work", "chat_coworker", "browse_phone", "toilet", "watch_video", "work_hard"};
+    Ids list = {"a stale id longer than any action id", "x", "y", "z", "w", "v", "u"};
+    for (const char* mode : {"normal_15d", "easy_7d", "hard_30d"}) {
+        state.reset_for_new_game(mode);
+        for (int i = 0; i < 200; ++i) {
+            // Now and then only work_hard is unlocked: the pool is empty and one entry is left.
+            if (i % 50 == 7) state.unlocked_actions = {"work_hard"};
+            if (i % 50 == 8) state.reset_for_new_game(mode);
+            state.recent_actions.push_back(all[static_cast<std::size_t>(fresh_random.range(0, 5))]);
+            kept_random.range(0, 5);
+            if (i % 3 == 0) state.recent_actions.push_back(state.recent_actions.back());
+            const Ids expected = fresh.generate_options();
+            kept.generate_options(list);
+            ASSERT_EQ(list, expected) << mode << " turn " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace deskfish
