@@ -357,6 +357,26 @@ TEST_F(MenuArtTest, MenuOverTheGeneratedBackground) {
     }
     ASSERT_GT(total, 0);
     EXPECT_GT(ink, total / 20) << "the title box holds almost no dark pixels";
+    // The stand-ins for a missing picture are not made, not even for the moment before the
+    // picture starts decoding: each would load a font of its own.
+    EXPECT_EQ(shell->router().screen()->property("standInsMade").toInt(), 0);
+}
+
+// Without the generated picture (the source tree has none) the emoji and the sticky note
+// stand in for it.
+TEST_F(MenuArtTest, StandInsWithoutThePicture) {
+    DiskFiles bare{source_dir()};
+    ASSERT_FALSE(bare.exists("assets/ui/background/main.png"));
+    set = std::make_unique<ServiceSet>(log, random, clock, bare, user_data, audio);
+    shell = std::make_unique<AppShell>(set->services());
+    ShellOptions options;
+    options.window_width = 720;
+    options.window_height = 1280;
+    ASSERT_TRUE(shell->load(options));
+    ASSERT_TRUE(wait_until([&] { return shell->router().screen() != nullptr && shell->window()->isExposed(); }));
+    settle(std::chrono::milliseconds(500));
+    EXPECT_EQ(shell->router().screen()->property("standInsMade").toInt(), 2);
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_without_art")).isEmpty());
 }
 
 }  // namespace

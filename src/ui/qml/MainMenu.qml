@@ -11,8 +11,11 @@ Item {
     readonly property url backgroundUrl: router.resource_url("assets/ui/background/main.png")
     // Already registered at start; a FontLoader would add it again and lay out every text twice.
     readonly property string titleFamily: router.font_family("assets/fonts/SmileySans-Oblique.ttf")
-    // Counted as there while it decodes, so the stand-ins never flash up before it.
-    readonly property bool hasPicture: background.status === Image.Ready || background.status === Image.Loading
+    // Counted as there unless it is missing or fails, also before it starts decoding and while
+    // it decodes, so the stand-ins are neither made nor shown for the moment before it.
+    readonly property bool hasPicture: backgroundUrl.toString().length > 0 && background.status !== Image.Error
+    // How many stand-ins were made; the menu test checks none are made over the picture.
+    property int standInsMade: 0
 
     // The menu button that opened a layer gets the keyboard focus back when the layer closes,
     // so Escape, Enter and Space keep working without a mouse.
@@ -104,6 +107,7 @@ Item {
                 active: !root.hasPicture
                 visible: active
                 sourceComponent: Text {
+                    Component.onCompleted: root.standInsMade++
                     width: Math.ceil(implicitWidth)
                     height: Math.ceil(implicitHeight)
                     text: "🐟☕💻"
@@ -165,6 +169,7 @@ Item {
             anchors.bottom: buttonColumn.top
             width: 360
             sourceComponent: Item {
+                Component.onCompleted: root.standInsMade++
                 Panel {
                     anchors.centerIn: parent
                     width: 280
