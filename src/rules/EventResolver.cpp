@@ -164,9 +164,10 @@ void EventResolver::apply_condition_effects(std::string_view action_id) {
 std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view /*action_id*/) {
     std::vector<RouteEventRecord> fired;
     for (const RouteDef& route : ROUTE_EVENTS) {
-        // Checked every turn and nearly always already fired: no string until it fires.
-        if (_state.flag_bool(route.flag, false)) continue;
+        // Checked every turn and nearly always already fired: no string until it fires. The
+        // count is the cheaper look-up (a dozen counters against every flag), so it goes first.
         if (_state.action_total_counts.get(route.trigger_action, 0) < route.threshold) continue;
+        if (_state.flag_bool(route.flag, false)) continue;
         const std::string flag(route.flag);
         _state.set_flag(flag, true);
         Effects effects = to_effects(route.effects);

@@ -108,7 +108,11 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
         return;
     }
 
-    _random->shuffle(pool);
+    // As Random::shuffle does it, but into a list kept between calls instead of a new one.
+    const std::vector<std::size_t> order = _random->permutation(pool.size());
+    _shuffled.clear();
+    for (std::size_t i : order) _shuffled.push_back(pool[i]);
+    pool.swap(_shuffled);
 
     if (!last.empty() && last != "work_hard") {
         auto it = std::find_if(pool.begin(), pool.end(),

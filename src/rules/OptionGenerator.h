@@ -36,7 +36,8 @@ private:
     const DataLoader* _data;
     Random* _random;
     Log* _log;
-    std::vector<const std::string*> _pool;  // kept between calls for its buffer
+    std::vector<const std::string*> _pool;      // kept between calls for its buffer
+    std::vector<const std::string*> _shuffled;  // the shuffle's output, likewise
 };
 
 }  // namespace deskfish
