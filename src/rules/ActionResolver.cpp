@@ -33,15 +33,23 @@ int ActionResolver::scale_effect(double value, double mult) {
 }
 
 ActionResult ActionResolver::apply_action(const std::string& action_id) {
+    ActionResult result;
+    apply_action(action_id, result);
+    return result;
+}
+
+void ActionResolver::apply_action(const std::string& action_id, ActionResult& result) {
     const ActionInfo* info = _data->get_action_info(action_id);
     if (!info) {
         _log->warnf("ActionResolver: 找不到行为配置 id=%s", action_id.c_str());
-        return {.success = false, .effects = {}, .desc = "未知行为"};
+        result.success = false;
+        result.effects.clear();
+        result.desc.assign("未知行为");
+        return;
     }
 
     GameState& s = *_state;
     const bool normal = same_text(s.mode, "normal_15d");
-    ActionResult result;
     // The record's map, its values replaced in place by the deltas passed on.
     result.effects = info->effects;
     std::size_t i = 0;
@@ -76,6 +84,7 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
                     [](const std::string& id) { return same_text(id, "sick_leave"); });
     if (!has_sick_leave && s.has_state("breakdown")) s.unlocked_actions.push_back("sick_leave");
 
+    result.desc.clear();
     result.desc.reserve(96);  // four or five pieces: one allocation instead of a few
     for (const auto& [key, delta] : result.effects) {
         if (delta == 0) continue;
@@ -84,7 +93,6 @@ ActionResult ActionResolver::apply_action(const std::string& action_id) {
     }
     if (result.desc.empty()) result.desc = "无效果";
     result.success = true;
-    return result;
 }
 
 }  // namespace deskfish

@@ -31,6 +31,8 @@ public:
         : _state(&state), _data(&data), _log(&log) {}
 
     ActionResult apply_action(const std::string& action_id);
+    // The same written over `result`, so a caller that keeps it reuses its buffers.
+    void apply_action(const std::string& action_id, ActionResult& result);
 
     // One effect value scaled by a multiplier: fraction dropped, 0 stays 0, otherwise the sign
     // kept and the magnitude rounded half away from zero, at least 1.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/ActionResolver.h"
 #include "rules/EventResolver.h"
 #include "screens/GameScreenView.h"
 #include "screens/Hud.h"
@@ -117,6 +118,7 @@ private:
     std::vector<std::string> _states_after;
     std::vector<std::string> _options;        // the option pool's ids for the cards
     std::string _feedback;                    // the action's feedback line
+    ActionResult _action;                     // the pressed action's result
 };
 
 }  // namespace deskfish

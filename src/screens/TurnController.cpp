@@ -44,7 +44,8 @@ void GameScreen::press_option(int slot) {
     play_sfx("action_select");
     _snapshot = snapshot_stats(state);
 
-    const ActionResult action = _services.actions->apply_action(id);
+    const ActionResult& action = _action;
+    _services.actions->apply_action(id, _action);
     const std::vector<EventRecord> after_action = events.resolve_after_action(id);
     const std::vector<RouteEventRecord> routes = events.check_route_events(id);
 

@@ -279,5 +279,26 @@ TEST(ActionResolverTest, ShippedActionsKeepTheirCharacter) {
     EXPECT_GT(state.health, 20);
 }
 
+// The game screen keeps one result and has each turn's action written over it: whatever the
+// last turn left there (a longer map, a description, a failure), the result is the fresh one.
+TEST(ActionResolverTest, WritingOverAKeptResultGivesTheFreshResult) {
+    const char* actions = R"([
+        {"id": "work_hard", "effects": {"happiness": -2, "suspicion": -3, "stress": 4, "money": 5}},
+        {"id": "toilet", "effects": {"stress": 0}},
+        {"id": "chat_coworker", "effects": {"coworker_affinity": 4, "happiness": 5}}
+    ])";
+    Fixture fresh(actions);
+    Fixture kept(actions);
+    ActionResult result;
+    for (const char* id : {"work_hard", "toilet", "nap", "chat_coworker", "work_hard", "nap", "toilet"}) {
+        const ActionResult expected = fresh.apply(id);
+        kept.resolver->apply_action(id, result);
+        EXPECT_EQ(result.success, expected.success) << id;
+        EXPECT_EQ(result.effects, expected.effects) << id;
+        EXPECT_EQ(result.desc, expected.desc) << id;
+        EXPECT_EQ(kept.state.to_dict(), fresh.state.to_dict()) << id;
+    }
+}
+
 }  // namespace
 }  // namespace deskfish
