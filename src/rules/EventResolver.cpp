@@ -80,39 +80,61 @@ void EventResolver::apply_effects(const Effects& effects) {
     for (const auto& [stat, delta] : effects) apply_one(stat, delta);
 }
 
-void EventResolver::fire_event(std::string_view event_id, std::vector<EventRecord>& out) {
+namespace {
+
+// The next record of a list written over in place: one already there keeps its buffers.
+EventRecord& next_record(std::vector<EventRecord>& out, std::size_t& count) {
+    if (count == out.size()) out.emplace_back();
+    return out[count++];
+}
+
+}  // namespace
+
+void EventResolver::fire_event(std::string_view event_id, std::vector<EventRecord>& out, std::size_t& count) {
     const EventDef* def = find_event(event_id);
     if (!def) return;
-    Effects effects = to_effects(def->effects);
-    apply_effects(effects);
-    out.push_back({std::string(def->id), std::string(def->text), std::move(effects)});
+    EventRecord& record = next_record(out, count);
+    record.id.assign(def->id);
+    record.text.assign(def->text);
+    if (!record.effects) record.effects.emplace();
+    write_effects(*record.effects, def->effects);
+    apply_effects(*record.effects);
 }
 
 std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view action_id) {
     std::vector<EventRecord> fired;
+    resolve_after_action(action_id, fired);
+    return fired;
+}
+
+void EventResolver::resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired) {
+    std::size_t count = 0;
     const bool normal = same_text(_state.mode, "normal_15d");
 
-    if (is_high_risk_action(action_id) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired);
+    if (is_high_risk_action(action_id) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired, count);
 
-    if (action_id == "chat_coworker" && _random.uniform() < 0.25) fire_event("coworker_snack", fired);
+    if (action_id == "chat_coworker" && _random.uniform() < 0.25) fire_event("coworker_snack", fired, count);
 
     if (normal && action_id == "chat_coworker" && _random.uniform() < 0.2) {
         apply_one("stress", COWORKER_PRESSURE_STRESS);
-        fired.push_back({std::string(COWORKER_PRESSURE_ID), std::string(COWORKER_PRESSURE_TEXT), std::nullopt});
+        EventRecord& record = next_record(fired, count);
+        record.id.assign(COWORKER_PRESSURE_ID);
+        record.text.assign(COWORKER_PRESSURE_TEXT);
+        record.effects.reset();
     }
 
     if (newest_all(2, &EventResolver::is_fish_action) && _random.uniform() < (normal ? 0.75 : 0.5))
-        fire_event("fish_warning", fired);
+        fire_event("fish_warning", fired, count);
 
     const auto pair = std::find_if(EVENT_PAIRS.begin(), EVENT_PAIRS.end(),
                                    [action_id](const EventPair& p) { return p.action == action_id; });
     if (pair != EVENT_PAIRS.end()) {
-        if (_random.uniform() < pair->first_chance) fire_event(pair->first, fired);
-        else if (_random.uniform() < pair->second_chance) fire_event(pair->second, fired);
+        if (_random.uniform() < pair->first_chance) fire_event(pair->first, fired, count);
+        else if (_random.uniform() < pair->second_chance) fire_event(pair->second, fired, count);
     }
 
+    fired.resize(count);
     apply_condition_effects(action_id);
-    return fired;
 }
 
 // Silent per-turn costs of the conditions left by the previous check; each change is applied

@@ -64,6 +64,9 @@ public:
     // Random events of the action just applied (already the newest recent action), then the
     // silent per-turn effects of the active conditions. Records in firing order.
     std::vector<EventRecord> resolve_after_action(std::string_view action_id);
+    // The same written over `fired`, whose records keep their buffers (the game screen keeps
+    // the list between turns).
+    void resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired);
     // Route milestones reached by the run's total action counts; each fires once per run.
     // `action_id` does not affect the result.
     std::vector<RouteEventRecord> check_route_events(std::string_view action_id);
@@ -114,7 +117,8 @@ public:
     static std::string state_label(std::string_view state_id);
 
 private:
-    void fire_event(std::string_view event_id, std::vector<EventRecord>& out);
+    // Writes the record at out[count] (reused when there) and counts it.
+    void fire_event(std::string_view event_id, std::vector<EventRecord>& out, std::size_t& count);
     void apply_condition_effects(std::string_view action_id);
     void apply_one(std::string_view stat, int delta);
     bool newest_all(std::size_t n, bool (*pred)(std::string_view)) const;

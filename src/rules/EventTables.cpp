@@ -6,9 +6,14 @@ namespace deskfish::event_tables {
 
 Effects to_effects(const FixedEffects& fixed) {
     Effects out;
+    write_effects(out, fixed);
+    return out;
+}
+
+void write_effects(Effects& out, const FixedEffects& fixed) {
+    out.clear();
     for (const StatDelta& d : fixed)
         if (!d.stat.empty()) out[d.stat] = d.delta;
-    return out;
 }
 
 // clang-format off

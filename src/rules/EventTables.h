@@ -20,6 +20,8 @@ using FixedEffects = std::array<StatDelta, 2>;
 
 // The fixed map as the applier takes it, unused slots left out, order kept.
 Effects to_effects(const FixedEffects& fixed);
+// The same written over `out`, whose entries keep their buffers.
+void write_effects(Effects& out, const FixedEffects& fixed);
 
 struct EventDef {
     std::string_view id;

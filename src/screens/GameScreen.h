@@ -119,6 +119,7 @@ private:
     std::vector<std::string> _options;        // the option pool's ids for the cards
     std::string _feedback;                    // the action's feedback line
     ActionResult _action;                     // the pressed action's result
+    std::vector<EventRecord> _after_action;   // and the events it set off
 };
 
 }  // namespace deskfish

@@ -46,7 +46,8 @@ void GameScreen::press_option(int slot) {
 
     const ActionResult& action = _action;
     _services.actions->apply_action(id, _action);
-    const std::vector<EventRecord> after_action = events.resolve_after_action(id);
+    const std::vector<EventRecord>& after_action = _after_action;
+    events.resolve_after_action(id, _after_action);
     const std::vector<RouteEventRecord> routes = events.check_route_events(id);
 
     copy_state_ids(state, _states_before);

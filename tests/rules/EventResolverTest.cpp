@@ -253,6 +253,50 @@ TEST_F(EventResolverTest, LongRandomRunKeepsTheTurnShapeAndStatBounds) {
     }
 }
 
+// The game screen keeps the list and has each turn's events written over it. Two runs from
+// the same seed, one with fresh lists and one with a kept list, must fire the same records
+// (ids, texts, maps, the pressure event's missing map) and end in the same state.
+TEST(EventResolverKeptListTest, WritingOverAKeptListGivesTheFreshList) {
+    const Strings actions{"work_hard", "fake_work", "chat_coworker", "chat_friend", "browse_phone",
+                          "toilet",    "watch_video", "play_game"};
+    MemoryLog log;
+    GameState fresh_state{log};
+    GameState kept_state{log};
+    StdRandom fresh_random(4242);
+    StdRandom kept_random(4242);
+    EventResolver fresh{fresh_state, fresh_random, log};
+    EventResolver kept{kept_state, kept_random, log};
+    StdRandom player(7);
+    std::vector<EventRecord> list(4, EventRecord{"stale", "a stale line", Effects{{"money", 9}}});
+    std::size_t longest = 0;
+    for (const char* mode : {"normal_15d", "easy_7d"}) {
+        fresh_state.reset_for_new_game(mode);
+        kept_state.reset_for_new_game(mode);
+        for (int turn = 0; turn < 3000; ++turn) {
+            const std::string& action = actions[static_cast<std::size_t>(player.range(0, 7))];
+            fresh_state.push_recent_action(action);
+            kept_state.push_recent_action(action);
+            const std::vector<EventRecord> expected = fresh.resolve_after_action(action);
+            kept.resolve_after_action(action, list);
+            ASSERT_EQ(list.size(), expected.size()) << mode << " turn " << turn;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(list[i].id, expected[i].id);
+                EXPECT_EQ(list[i].text, expected[i].text);
+                EXPECT_EQ(list[i].effects, expected[i].effects) << expected[i].id;
+            }
+            longest = std::max(longest, expected.size());
+            fresh.check_states();
+            kept.check_states();
+            ASSERT_EQ(kept_state.to_dict(), fresh_state.to_dict()) << mode << " turn " << turn;
+            if (turn % 8 == 7) {
+                fresh_state.reset_daily_flags();
+                kept_state.reset_daily_flags();
+            }
+        }
+    }
+    EXPECT_GE(longest, 2u) << "the runs should reach turns with several events";
+}
+
 // ---------------------------------------------------------------- silent condition effects
 
 TEST_F(EventResolverTest, ConditionEffectsUnderDayModifiers) {
