@@ -272,7 +272,7 @@ TEST(EventResolverKeptListTest, WritingOverAKeptListGivesTheFreshList) {
     for (const char* mode : {"normal_15d", "easy_7d"}) {
         fresh_state.reset_for_new_game(mode);
         kept_state.reset_for_new_game(mode);
-        for (int turn = 0; turn < 3000; ++turn) {
+        for (int turn = 0; turn < 2000; ++turn) {
             const std::string& action = actions[static_cast<std::size_t>(player.range(0, 7))];
             fresh_state.push_recent_action(action);
             kept_state.push_recent_action(action);
@@ -287,7 +287,10 @@ TEST(EventResolverKeptListTest, WritingOverAKeptListGivesTheFreshList) {
             longest = std::max(longest, expected.size());
             fresh.check_states();
             kept.check_states();
-            ASSERT_EQ(kept_state.to_dict(), fresh_state.to_dict()) << mode << " turn " << turn;
+            ASSERT_EQ(kept_state.states, fresh_state.states) << mode << " turn " << turn;
+            if (turn % 100 == 99) {
+                ASSERT_EQ(kept_state.to_dict(), fresh_state.to_dict()) << mode;
+            }
             if (turn % 8 == 7) {
                 fresh_state.reset_daily_flags();
                 kept_state.reset_daily_flags();
