@@ -58,6 +58,9 @@ int line_of_excess_depth(const std::string& text, int limit) {
     return 0;
 }
 
+// The short modes whose offered_in is kept in ActionInfo::offered_in_known, in its order.
+constexpr std::array<std::string_view, 3> KNOWN_SHORT_MODES = {"easy", "normal", "hard"};
+
 ActionInfo parse_action(const std::string& id, const Json& record) {
     ActionInfo info;
     info.id = id;
@@ -73,12 +76,20 @@ ActionInfo parse_action(const std::string& id, const Json& record) {
     if (info.has_difficulty)
         for (const Json& key : *difficulty)
             if (key.is_string()) info.difficulty.push_back(key.get<std::string>());
+    for (std::size_t i = 0; i < KNOWN_SHORT_MODES.size(); ++i)
+        info.offered_in_known[i] = info.offered_in_list(KNOWN_SHORT_MODES[i]);
     return info;
 }
 
 }  // namespace
 
 bool ActionInfo::offered_in(std::string_view short_mode) const {
+    for (std::size_t i = 0; i < KNOWN_SHORT_MODES.size(); ++i)
+        if (same_text(short_mode, KNOWN_SHORT_MODES[i])) return offered_in_known[i];
+    return offered_in_list(short_mode);
+}
+
+bool ActionInfo::offered_in_list(std::string_view short_mode) const {
     if (!has_difficulty) return short_mode == "easy" || short_mode == "normal";
     return std::any_of(difficulty.begin(), difficulty.end(),
                        [short_mode](const std::string& key) { return same_text(key, short_mode); });

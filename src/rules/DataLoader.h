@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,14 @@ struct ActionInfo {
     std::vector<StatId> effect_stats;  // the stat of each entry of `effects`, in its order
     bool has_difficulty = false;       // whether `difficulty` is a list
     std::vector<std::string> difficulty;  // its text entries
+    // offered_in for easy, normal and hard, worked out at load: the option pool asks it for
+    // every unlocked action on every turn.
+    std::array<bool, 3> offered_in_known{};
 
     // action_offered_in
     bool offered_in(std::string_view short_mode) const;
+    // The same worked out from `difficulty` itself.
+    bool offered_in_list(std::string_view short_mode) const;
 };
 
 // Reads the game's JSON tables from the resource directory once, at construction, and answers

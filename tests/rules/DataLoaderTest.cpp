@@ -274,12 +274,13 @@ TEST(DataLoaderTest, ParsedActionRecordsAgreeWithTheReaders) {
          "effects": {"stress": -4.8, "money": 7, "fish_proficiency": 1e12, "bogus": "x"}},
         {"id": "odd", "name": 5, "description": null, "effects": [1, 2], "difficulty": "hard"},
         {"id": "none", "effects": {}, "difficulty": []},
+        {"id": "mid", "difficulty": ["normal", "nightmare"]},
         {"id": "nap", "name": "later", "effects": {"coworker_affinity": -2}}
     ]})");
     DataLoader data = fx.load();
     fx.log.clear();
 
-    ASSERT_EQ(data.get_all_actions().size(), 4u);
+    ASSERT_EQ(data.get_all_actions().size(), 5u);
     for (const auto& [id, record] : data.get_all_actions()) {
         const ActionInfo* info = data.get_action_info(id);
         ASSERT_NE(info, nullptr) << id;
@@ -293,7 +294,8 @@ TEST(DataLoaderTest, ParsedActionRecordsAgreeWithTheReaders) {
             (void)value;
             EXPECT_EQ(info->effect_stats[i++], stat_id(key)) << id << key;
         }
-        for (const char* mode : {"easy", "normal", "hard", "", "easy_7d"})
+        // The three game modes are worked out at load; any other goes through the list.
+        for (const char* mode : {"easy", "normal", "hard", "", "easy_7d", "nightmare", "norma"})
             EXPECT_EQ(info->offered_in(mode), action_offered_in(&record, mode)) << id << mode;
     }
     EXPECT_EQ(data.get_action_info("nap")->name, "later");
