@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QImage>
+#include <QQuickGraphicsConfiguration>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -90,6 +91,12 @@ bool AppShell::load(const ShellOptions& options) {
         if (_services.log) _services.log->error("Deskfish: 无法加载游戏窗口 qrc:/Deskfish/Main.qml");
         return false;
     }
+    // All of the game is flat 2D drawn in order, so the renderer needs no depth buffer to sort
+    // opaque items. Without it, it skips a depth test and write on every pixel it fills, which
+    // a software OpenGL pays in full. The window is not exposed yet, so no frame was drawn.
+    QQuickGraphicsConfiguration graphics = _window->graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    _window->setGraphicsConfiguration(graphics);
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))
         _router.switch_to(QStringLiteral("MainMenu"));
