@@ -94,7 +94,7 @@ void assign_json(Json& target, const Json& source) {
             // the rest is dropped and copied anew.
             std::size_t same = 0;
             while (same < to.size() && same < from.size() &&
-                   to.begin()[same].first == from.begin()[same].first) {
+                   same_text(to.begin()[same].first, from.begin()[same].first)) {
                 assign_json(to.begin()[same].second, from.begin()[same].second);
                 ++same;
             }
@@ -115,8 +115,22 @@ void assign_json(Json& target, const Json& source) {
         case nlohmann::detail::value_t::string:
             *target.get_ptr<std::string*>() = *source.get_ptr<const std::string*>();
             return;
+        // Same type on both sides: the value is copied in place (nlohmann's assignment goes
+        // through a temporary and a swap; a restore copies dozens of flags).
+        case nlohmann::detail::value_t::boolean:
+            *target.get_ptr<Json::boolean_t*>() = *source.get_ptr<const Json::boolean_t*>();
+            return;
+        case nlohmann::detail::value_t::number_integer:
+            *target.get_ptr<Json::number_integer_t*>() = *source.get_ptr<const Json::number_integer_t*>();
+            return;
+        case nlohmann::detail::value_t::number_unsigned:
+            *target.get_ptr<Json::number_unsigned_t*>() = *source.get_ptr<const Json::number_unsigned_t*>();
+            return;
+        case nlohmann::detail::value_t::number_float:
+            *target.get_ptr<Json::number_float_t*>() = *source.get_ptr<const Json::number_float_t*>();
+            return;
         default:
-            target = source;  // scalars own no memory
+            target = source;  // null, binary, discarded
             return;
     }
 }

@@ -108,6 +108,15 @@ TEST(AssignJson, GivesTheSourceExactlyOverAnyTarget) {
         R"({"a": "1", "b": [{"x": 1}, {"y": [null, 2.5]}, "z"]})",
         R"([{"a": 1}, [1, [2, [3]]], "s", 4.5, false, null])",
         R"([{"a": 2, "b": 3}, [1], "t"])",
+        // Scalars of one type with other values, on their own and as members in the same places.
+        R"(-3)",
+        R"(-9)",
+        R"(18446744073709551615)",
+        R"(2.25)",
+        R"(2.0)",
+        R"(true)",
+        R"(false)",
+        R"({"a": -2, "b": {"c": [1.5, 2], "d": "short"}, "e": false})",
     };
     for (const char* target_text : documents) {
         for (const char* source_text : documents) {
