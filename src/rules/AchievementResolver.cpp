@@ -89,8 +89,9 @@ void AchievementResolver::_enqueue_achievements(const Candidates& ids) {
 }
 
 void AchievementResolver::_flush_pending_achievements(int limit, std::vector<AchievementRecord>& out) {
+    // Nearly every turn there is no queue: one look through the flags says so.
+    if (json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG) == nullptr) return;
     std::vector<std::string> queue = pending_ids();
-    if (queue.empty() && !_state->has_flag(PENDING_ACHIEVEMENTS_FLAG)) return;
     std::size_t taken = 0;
     int unlocked = 0;
     while (taken < queue.size() && (limit < 0 || unlocked < limit)) {
