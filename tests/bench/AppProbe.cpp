@@ -358,8 +358,12 @@ int child_app(const std::string& scenario, std::int64_t t0,
         app.exit(code);
     };
 
-    // The first frame with the start screen on the stage.
+    // The first frame with the start screen on the stage. The router builds the first screen
+    // inside load(), so it is there before the event loop runs; taking the time only at the
+    // first poll tick would skip the frame the loop swaps before that tick and count the next.
     std::int64_t screen_at = 0;
+    if (shell.router().screen() && shell.router().current() == options.start_screen)
+        screen_at = now_ns();
     poll(
         &app, 10000,
         [&] {
@@ -375,8 +379,35 @@ int child_app(const std::string& scenario, std::int64_t t0,
                 return finish();
             }
             std::printf("screen_built_ms=%.2f\n", (screen_at - t0) / 1e6);
-            std::printf("first_frame_ms=%.2f\n", (*frames.first_after(screen_at) - t0) / 1e6);
-            if (scenario == "menu") return finish();
+            const std::int64_t first = *frames.first_after(screen_at);
+            std::printf("first_frame_ms=%.2f\n", (first - t0) / 1e6);
+            if (scenario == "menu") {
+                // The menu's intro fades the whole screen in from fully transparent, so its
+                // first frame starts the fade with nothing drawn yet; the figure a player
+                // feels is the first frame after the scene's opacity leaves zero.
+                auto* scene = find_item(shell.router().screen(), QStringLiteral("menuScene"));
+                if (!scene) {
+                    std::printf("error=the menu has no scene item\n");
+                    code = 1;
+                    return finish();
+                }
+                auto visible_at = std::make_shared<std::int64_t>(0);
+                if (scene->opacity() > 0) *visible_at = first;
+                QObject::connect(scene, &QQuickItem::opacityChanged, scene, [scene, visible_at] {
+                    if (!*visible_at && scene->opacity() > 0) *visible_at = now_ns();
+                });
+                return poll(
+                    &app, 2000,
+                    [&frames, visible_at] {
+                        return *visible_at && frames.first_after(*visible_at).has_value();
+                    },
+                    [&, visible_at](bool shown) {
+                        if (shown)
+                            std::printf("visible_frame_ms=%.2f\n",
+                                        (*frames.first_after(*visible_at) - t0) / 1e6);
+                        finish();
+                    });
+            }
 
             if (run) {
                 auto* dice = new StdRandom(StdRandom::from_entropy());
@@ -674,10 +705,10 @@ int main(int argc, char** argv) {
         std::printf(
             "menu phases (median ms from process start): Qt ready %.1f, services %.1f, stage QML "
             "loaded %.1f, "
-            "menu built %.1f, first frame %.1f\n",
+            "menu built %.1f, first frame %.1f, first visible frame %.1f\n",
             median(all["qt_ready_ms"]), median(all["services_ready_ms"]),
             median(all["qml_loaded_ms"]), median(all["screen_built_ms"]),
-            median(all["first_frame_ms"]));
+            median(all["first_frame_ms"]), median(all["visible_frame_ms"]));
     }
     std::printf(
         "first: process start to the first frame of the start screen (median; min beside it)\n"
