@@ -87,8 +87,6 @@ inline constexpr std::array<std::string_view, 4> HIGH_RISK_ACTIONS{"browse_phone
 inline constexpr std::array<std::string_view, 6> FISH_ACTIONS{"browse_phone", "fake_work",   "chat_friend",
                                                               "watch_video",  "play_game",  "toilet"};
 inline constexpr std::array<std::string_view, 2> CONTENT_ACTIONS{"browse_phone", "watch_video"};
-inline constexpr std::array<std::string_view, 7> CLAMPABLE_STATS{
-    "happiness", "health", "suspicion", "stress", "coworker_affinity", "friend_affinity", "fish_proficiency"};
 
 // --- events and routes ---
 extern const std::array<EventDef, 17> EVENT_DEFS;

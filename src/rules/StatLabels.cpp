@@ -1,6 +1,7 @@
 #include "rules/StatLabels.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace deskfish {

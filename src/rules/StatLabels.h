@@ -1,17 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace deskfish {
-
-// The stats kept between 0 and 100 (money has no upper bound and is handled apart).
-inline constexpr std::array<std::string_view, 7> CLAMPABLE_STATS = {
-    "happiness",         "health",          "suspicion",        "stress",
-    "coworker_affinity", "friend_affinity", "fish_proficiency",
-};
 
 // A stat id resolved once, so code that applies effects every turn compares no text.
 enum class StatId : std::uint8_t {
@@ -39,6 +32,7 @@ constexpr StatId stat_id(std::string_view stat) {
 }
 
 // Every stat but money and unknown keys.
+// The stats kept between 0 and 100 (money has no upper bound and is handled apart).
 constexpr bool is_clampable(StatId id) { return id != StatId::money && id != StatId::unknown; }
 
 bool is_clampable_stat(std::string_view stat);
