@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "rules/GameState.h"
@@ -200,6 +201,12 @@ private:
     }
 
     void strings(const std::vector<std::string>& list, unsigned d) {
+        items(list, d, [this](const std::string& item, unsigned) { text(item); });
+    }
+
+    // A list, one item a line.
+    template <typename List, typename WriteItem>
+    void items(const List& list, unsigned d, WriteItem&& item) {
         if (list.empty()) {
             put("[]");
             return;
@@ -208,7 +215,7 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i > 0) put(",\n");
             tabs(d + 1);
-            text(list[i]);
+            item(list[i], d + 1);
         }
         close(d, ']');
     }
@@ -221,10 +228,12 @@ private:
         sorted_map(map, d, [this](double v, unsigned) { decimal(v); });
     }
 
-    // An insertion-ordered map written with its keys in byte order. Its entries go on the end
-    // of the shared scratch while it is written, above those of any map it sits in.
-    template <typename V, typename WriteValue>
-    void sorted_map(const OrderedMap<V>& map, unsigned d, WriteValue&& value) {
+    // An insertion-ordered map (an OrderedMap or a JSON object) written with its keys in byte
+    // order. Its entries go on the end of the shared scratch while it is written, above those
+    // of any map it sits in.
+    template <typename Map, typename WriteValue>
+    void sorted_map(const Map& map, unsigned d, WriteValue&& value) {
+        using V = std::remove_cvref_t<decltype(map.begin()->second)>;
         if (map.empty()) {
             put("{}");
             return;
@@ -247,42 +256,14 @@ private:
     // Free-form values (flags, inventory, the option history), as dump_sorted walks them.
     void json(const Json& v, unsigned d) {
         switch (v.type()) {
-            case nlohmann::detail::value_t::object: {
-                const auto& object = *v.get_ptr<const Json::object_t*>();
-                if (object.empty()) {
-                    put("{}");
-                    return;
-                }
-                const std::size_t first = _scratch.size();
-                for (const auto& [key, member] : object) _scratch.push_back({&key, &member});
-                sort_from(first);
-                put("{\n");
-                for (std::size_t i = first; i < _scratch.size(); ++i) {
-                    if (i > first) put(",\n");
-                    tabs(d + 1);
-                    text(*_scratch[i].key);
-                    put(": ");
-                    json(*static_cast<const Json*>(_scratch[i].value), d + 1);
-                }
-                _scratch.resize(first);
-                close(d, '}');
+            case nlohmann::detail::value_t::object:
+                sorted_map(*v.get_ptr<const Json::object_t*>(), d,
+                           [this](const Json& member, unsigned md) { json(member, md); });
                 return;
-            }
-            case nlohmann::detail::value_t::array: {
-                const auto& array = *v.get_ptr<const Json::array_t*>();
-                if (array.empty()) {
-                    put("[]");
-                    return;
-                }
-                put("[\n");
-                for (std::size_t i = 0; i < array.size(); ++i) {
-                    if (i > 0) put(",\n");
-                    tabs(d + 1);
-                    json(array[i], d + 1);
-                }
-                close(d, ']');
+            case nlohmann::detail::value_t::array:
+                items(*v.get_ptr<const Json::array_t*>(), d,
+                      [this](const Json& item, unsigned id) { json(item, id); });
                 return;
-            }
             case nlohmann::detail::value_t::string: {
                 const auto& text = *v.get_ptr<const std::string*>();
                 if (is_verbatim(text)) quoted(text);
