@@ -61,6 +61,8 @@ TEST(TurnResultPanel, AnUnlockLineHoldsOneOfTheTwoMarkersAnywhere) {
         {"新行动 解锁", false},
         {"新动作解锁", false},
         {"新行动解", false},
+        {"新行动解开，新内容解锁", true},  // a 解 without 锁 after the first head
+        {"\xA3\xA3解锁", false},           // stray bytes equal to 解's last one
     };
     for (const Case& c : cases) {
         TurnResult result;
