@@ -168,6 +168,8 @@ void GameState::reset_daily_flags() {
 
 void GameState::remove_state(std::string_view state_id) {
     states.erase(state_id);
+    // Only a loaded save fills this list; with it empty, as on nearly every call, skip it.
+    if (active_states.empty()) return;
     active_states.erase(std::remove(active_states.begin(), active_states.end(), state_id),
                         active_states.end());
 }

@@ -113,6 +113,22 @@ TEST_F(GameStateTest, StatStatesByMode) {
     EXPECT_TRUE(state.has_state("depressed"));
 }
 
+TEST_F(GameStateTest, RemovingAStateAlsoDropsItFromALoadedActiveList) {
+    state.set_state("tense");
+    state.set_state("guilty");
+    state.active_states = {"tense", "guilty", "tense"};  // as an old save may hold it
+    state.remove_state("tense");
+    EXPECT_FALSE(state.has_state("tense"));
+    EXPECT_TRUE(state.has_state("guilty"));
+    EXPECT_EQ(state.active_states, std::vector<std::string>{"guilty"});
+
+    // Listed but not set: the list still loses it.
+    state.active_states = {"tired"};
+    state.remove_state("tired");
+    EXPECT_TRUE(state.active_states.empty());
+    EXPECT_TRUE(state.has_state("guilty"));
+}
+
 TEST_F(GameStateTest, AdjustStatDeltaThroughDayMods) {
     EXPECT_EQ(state.adjust_stat_delta("stress", 9), 9);  // no mods: unchanged
     state.active_day_mods = {{"stress_gain_reduction", 3}, {"suspicion_gain_reduction", 2},
