@@ -29,15 +29,10 @@ bool is_unlock_line(std::string_view line) {
     constexpr std::string_view heads[] = {"新行动", "新内容"};
     constexpr std::size_t head_size = heads[0].size();
     static_assert(heads[1].size() == head_size);
-    // The search runs on 解's last byte (0xA3): its first byte, 0xE8, starts about one
-    // Chinese character in six, so a search on it stopped many times on every line.
-    constexpr std::size_t key = 2;
-    static_assert(tail[key] == '\xA3');
-    for (auto pos = line.find(tail[key], key); pos != std::string_view::npos;
-         pos = line.find(tail[key], pos + 1)) {
-        const std::size_t start = pos - key;
-        if (start < head_size || line.substr(start, tail.size()) != tail) continue;
-        const std::string_view head = line.substr(start - head_size, head_size);
+    for (auto pos = line.find(tail); pos != std::string_view::npos;
+         pos = line.find(tail, pos + 1)) {
+        if (pos < head_size) continue;
+        const std::string_view head = line.substr(pos - head_size, head_size);
         if (head == heads[0] || head == heads[1]) return true;
     }
     return false;
