@@ -313,6 +313,18 @@ protected:
         UiTest::TearDown();
     }
 
+    // The game's services over `game_resources`, and the shell showing its menu on screen.
+    bool start_menu(Files& game_resources) {
+        set = std::make_unique<ServiceSet>(log, random, clock, game_resources, user_data, audio);
+        shell = std::make_unique<AppShell>(set->services());
+        ShellOptions options;
+        options.window_width = 720;
+        options.window_height = 1280;
+        return shell->load(options) && wait_until([&] {
+                   return shell->router().screen() != nullptr && shell->window()->isExposed();
+               });
+    }
+
     MemoryLog log;
     ScriptedRandom random;
     ManualClock clock;
@@ -326,13 +338,7 @@ protected:
 
 TEST_F(MenuArtTest, MenuOverTheGeneratedBackground) {
     if (!resources.exists("assets/ui/background/main.png")) GTEST_SKIP() << "no generated resources in this build";
-    set = std::make_unique<ServiceSet>(log, random, clock, resources, user_data, audio);
-    shell = std::make_unique<AppShell>(set->services());
-    ShellOptions options;
-    options.window_width = 720;
-    options.window_height = 1280;
-    ASSERT_TRUE(shell->load(options));
-    ASSERT_TRUE(wait_until([&] { return shell->router().screen() != nullptr && shell->window()->isExposed(); }));
+    ASSERT_TRUE(start_menu(resources));
     QQuickItem* background = find_item(shell->router().screen(), QStringLiteral("menuBackground"));
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(wait_until([&] { return background->isVisible(); }));
@@ -367,13 +373,7 @@ TEST_F(MenuArtTest, MenuOverTheGeneratedBackground) {
 TEST_F(MenuArtTest, StandInsWithoutThePicture) {
     DiskFiles bare{source_dir()};
     ASSERT_FALSE(bare.exists("assets/ui/background/main.png"));
-    set = std::make_unique<ServiceSet>(log, random, clock, bare, user_data, audio);
-    shell = std::make_unique<AppShell>(set->services());
-    ShellOptions options;
-    options.window_width = 720;
-    options.window_height = 1280;
-    ASSERT_TRUE(shell->load(options));
-    ASSERT_TRUE(wait_until([&] { return shell->router().screen() != nullptr && shell->window()->isExposed(); }));
+    ASSERT_TRUE(start_menu(bare));
     settle(std::chrono::milliseconds(500));
     EXPECT_EQ(shell->router().screen()->property("standInsMade").toInt(), 2);
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_without_art")).isEmpty());
