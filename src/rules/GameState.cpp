@@ -59,6 +59,19 @@ void merge_number_dict(Effects& target, const Effects& source) {
     }
 }
 
+namespace {
+
+// Copies a list of ids over another and leaves the entries that already agree alone.
+void assign_ids(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    const std::size_t common = std::min(to.size(), from.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (!same_text(to[i], from[i])) to[i] = from[i];
+    to.resize(common);
+    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(common), from.end());
+}
+
+}  // namespace
+
 GameState& GameState::operator=(const GameState& other) {
     if (this == &other) return *this;
     mode = other.mode;
@@ -74,26 +87,26 @@ GameState& GameState::operator=(const GameState& other) {
     coworker_affinity = other.coworker_affinity;
     friend_affinity = other.friend_affinity;
     fish_proficiency = other.fish_proficiency;
-    active_states = other.active_states;
+    assign_ids(active_states, other.active_states);
     assign_json(inventory, other.inventory);
-    achievements = other.achievements;
-    unlocked_actions = other.unlocked_actions;
-    action_total_counts = other.action_total_counts;
-    action_streak_counts = other.action_streak_counts;
-    recent_actions = other.recent_actions;
+    assign_ids(achievements, other.achievements);
+    assign_ids(unlocked_actions, other.unlocked_actions);
+    action_total_counts.assign(other.action_total_counts);
+    action_streak_counts.assign(other.action_streak_counts);
+    assign_ids(recent_actions, other.recent_actions);
     assign_json(recent_option_history, other.recent_option_history);
-    daily_action_counts = other.daily_action_counts;
+    daily_action_counts.assign(other.daily_action_counts);
     qte_success_count = other.qte_success_count;
     qte_fail_count = other.qte_fail_count;
     near_miss_count = other.near_miss_count;
     assign_json(flags, other.flags);
-    night_shop_next_day_bonus = other.night_shop_next_day_bonus;
-    night_shop_next_day_mods = other.night_shop_next_day_mods;
-    active_day_mods = other.active_day_mods;
+    night_shop_next_day_bonus.assign(other.night_shop_next_day_bonus);
+    night_shop_next_day_mods.assign(other.night_shop_next_day_mods);
+    active_day_mods.assign(other.active_day_mods);
     timed_buffs = other.timed_buffs;
     week_qte_fail_count = other.week_qte_fail_count;
-    shop_purchase_counts = other.shop_purchase_counts;
-    states = other.states;
+    shop_purchase_counts.assign(other.shop_purchase_counts);
+    states.assign(other.states);
     stat_history = other.stat_history;
     _log = other._log;
     return *this;

@@ -112,9 +112,12 @@ void assign_json(Json& target, const Json& source) {
             to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(common), from.end());
             return;
         }
-        case nlohmann::detail::value_t::string:
-            *target.get_ptr<std::string*>() = *source.get_ptr<const std::string*>();
+        case nlohmann::detail::value_t::string: {
+            std::string& to = *target.get_ptr<std::string*>();
+            const std::string& from = *source.get_ptr<const std::string*>();
+            if (!same_text(to, from)) to = from;
             return;
+        }
         // Same type on both sides: the value is copied in place (nlohmann's assignment goes
         // through a temporary and a swap; a restore copies dozens of flags).
         case nlohmann::detail::value_t::boolean:
