@@ -51,7 +51,7 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
     GameState& s = *_state;
     const bool normal = same_text(s.mode, "normal_15d");
     // The record's map, its values replaced in place by the deltas passed on.
-    result.effects = info->effects;
+    result.effects.assign(info->effects);
     std::size_t i = 0;
     for (auto& [key, value] : result.effects) {
         const StatId stat = info->effect_stats[i++];
