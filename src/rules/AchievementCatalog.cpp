@@ -71,17 +71,6 @@ constexpr std::array<AchievementRarity, 4> AchievementResolver::RARITIES = {{
     {.id = "legendary", .label = "传奇", .weight = 4},
 }};
 
-constexpr std::array<ActionTiers, 8> AchievementResolver::ACTION_TIER_TABLE = {{
-    {.action = "work_hard", .tiers = {"common_work_hard_t1", "common_work_hard_t2", "common_work_hard_t3"}},
-    {.action = "fake_work", .tiers = {"common_fake_work_t1", "common_fake_work_t2", "common_fake_work_t3"}},
-    {.action = "chat_coworker", .tiers = {"common_chat_coworker_t1", "common_chat_coworker_t2", "common_chat_coworker_t3"}},
-    {.action = "chat_friend", .tiers = {"common_chat_friend_t1", "common_chat_friend_t2", "common_chat_friend_t3"}},
-    {.action = "browse_phone", .tiers = {"common_browse_phone_t1", "common_browse_phone_t2", "common_browse_phone_t3"}},
-    {.action = "toilet", .tiers = {"common_toilet_t1", "common_toilet_t2", "common_toilet_t3"}},
-    {.action = "watch_video", .tiers = {"common_watch_video_t1", "common_watch_video_t2", "common_watch_video_t3"}},
-    {.action = "play_game", .tiers = {"common_play_game_t1", "common_play_game_t2", "common_play_game_t3"}},
-}};
-
 constexpr std::array<ModeTiers, 3> AchievementResolver::COMMON_TIERS_BY_MODE = {{
     {.mode = "easy_7d", .tiers = {{{.streak = 3, .total = 4, .min_day = 1},
                                    {.streak = 5, .total = 9, .min_day = 2},

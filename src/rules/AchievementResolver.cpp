@@ -1,6 +1,7 @@
 #include "rules/AchievementResolver.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -11,19 +12,111 @@ namespace deskfish {
 
 namespace {
 
+using R = AchievementResolver;
+constexpr std::size_t TIER_ROWS = R::ACTION_TIER_TABLE.size();
+
 bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::any_of(list.begin(), list.end(), [id](const std::string& e) { return same_text(e, id); });
 }
 
+// The mode's column in the per-mode rule numbers.
+enum class ModeColumn { easy, normal, hard, other };
+
+ModeColumn mode_column(std::string_view mode) {
+    if (same_text(mode, "easy_7d")) return ModeColumn::easy;
+    if (same_text(mode, "normal_15d")) return ModeColumn::normal;
+    if (same_text(mode, "hard_30d")) return ModeColumn::hard;
+    return ModeColumn::other;
+}
+
 // Per-mode number of a rule: easy_7d, normal_15d, hard_30d, and any other mode.
-int by_mode(std::string_view mode, int easy, int normal, int hard, int other) {
-    if (mode == "easy_7d") return easy;
-    if (mode == "normal_15d") return normal;
-    if (mode == "hard_30d") return hard;
+int by_mode(ModeColumn mode, int easy, int normal, int hard, int other) {
+    switch (mode) {
+        case ModeColumn::easy: return easy;
+        case ModeColumn::normal: return normal;
+        case ModeColumn::hard: return hard;
+        case ModeColumn::other: break;
+    }
     return other;
 }
 
+constexpr std::size_t find_row(std::string_view action) {
+    for (std::size_t r = 0; r < TIER_ROWS; ++r)
+        if (R::ACTION_TIER_TABLE[r].action == action) return r;
+    return TIER_ROWS;
+}
+
+// The tier-table row of an action the rules name; a name without a row does not compile.
+consteval std::size_t row_of(std::string_view action) {
+    const std::size_t r = find_row(action);
+    if (r == TIER_ROWS) throw "no tier row for this action";
+    return r;
+}
+
+// The row of an action read from the state, or TIER_ROWS for an action without tiers.
+std::size_t row_of_state_action(std::string_view action) {
+    for (std::size_t r = 0; r < TIER_ROWS; ++r)
+        if (same_text(R::ACTION_TIER_TABLE[r].action, action)) return r;
+    return TIER_ROWS;
+}
+
+constexpr std::array<std::size_t, R::SLACK_ACTIONS.size()> SLACK_ROWS = [] {
+    std::array<std::size_t, R::SLACK_ACTIONS.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = find_row(R::SLACK_ACTIONS[i]);
+    return rows;
+}();
+static_assert(std::find(SLACK_ROWS.begin(), SLACK_ROWS.end(), TIER_ROWS) == SLACK_ROWS.end(),
+              "every slack action needs a tier row, where its counters are kept");
+
+template <std::size_t N>
+void read_counts_into(const OrderedMap<int>& counts, std::array<int, N>& out) {
+    out.fill(0);
+    for (const auto& [action, n] : counts) {
+        const std::size_t r = row_of_state_action(action);
+        if (r < N) out[r] = n;
+    }
+}
+
+// Every flag a turn check reads: the queue and the flags of the special rules.
+constexpr std::array<std::string_view, 11> TURN_FLAG_KEYS = {
+    R::PENDING_ACHIEVEMENTS_FLAG,   "high_stress_qte_win",       "high_stress_90_qte_win",
+    "day1_fail_used",               "has_content_slack_streak_4", "overheated_content_slack_count",
+    "overheated_qte_triggered",     "hemorrhoids_toilet_count",   "breakdown_sick_leave_used",
+    "overheated_qte_fail",          "high_suspicion_qte_successes"};
+
+// The lengths of those keys: most flags in a run have another length, and one test passes
+// over them instead of a comparison with every key.
+constexpr std::array<bool, 64> IS_TURN_FLAG_LENGTH = [] {
+    std::array<bool, 64> lengths{};
+    for (std::string_view key : TURN_FLAG_KEYS) lengths[key.size()] = true;
+    return lengths;
+}();
+
+// The index of a flag the rules name; a key missing from the list does not compile.
+consteval std::size_t flag_of(std::string_view key) {
+    for (std::size_t i = 0; i < TURN_FLAG_KEYS.size(); ++i)
+        if (TURN_FLAG_KEYS[i] == key) return i;
+    throw "add this flag to TURN_FLAG_KEYS";
+}
+
+// The queue when it is a list; anything else reserves nothing.
+const Json* as_list(const Json* stored) { return stored != nullptr && stored->is_array() ? stored : nullptr; }
+
+long long slack_total(const std::array<int, TIER_ROWS>& totals) {
+    long long n = 0;
+    for (std::size_t r : SLACK_ROWS) n += totals[r];
+    return n;
+}
+
 }  // namespace
+
+// Values as GameState's flag_bool and flag_int read them, with the same defaults.
+struct AchievementResolver::TurnFlags {
+    std::array<const Json*, TURN_FLAG_KEYS.size()> found{};
+
+    bool is_set(std::size_t flag) const { return found[flag] != nullptr && json_to_bool(*found[flag], false); }
+    int number(std::size_t flag) const { return found[flag] != nullptr ? json_to_int(*found[flag], 0) : 0; }
+};
 
 std::vector<std::string> AchievementResolver::pending_ids() const {
     std::vector<std::string> ids;
@@ -50,26 +143,18 @@ void AchievementResolver::_write_pending(const std::vector<std::string>& ids) {
     _state->set_flag(key, std::move(list));
 }
 
-bool AchievementResolver::_is_reserved(std::string_view id) const {
-    return _is_reserved(id, json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG));
-}
+const Json* AchievementResolver::_stored_queue() const { return json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG); }
 
 bool AchievementResolver::_is_reserved(std::string_view id, const Json* pending) const {
     if (contains(_state->achievements, id)) return true;
-    // Reads the queue in place: this runs for every tier of every action on every turn.
     if (pending == nullptr) return false;
-    if (!pending->is_array()) {
-        _log->warn("AchievementResolver: 待解锁队列格式错误，已忽略");
-        return false;
-    }
     for (const Json& entry : *pending)
         if (entry.is_string() && same_text(entry.get_ref<const std::string&>(), id)) return true;
     return false;
 }
 
-void AchievementResolver::_available_candidates(const Candidates& ids, Candidates& out) const {
+void AchievementResolver::_available_candidates(const Candidates& ids, const Json* pending, Candidates& out) const {
     out.clear();
-    const Json* pending = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
     for (std::string_view id : ids) {
         if (_is_reserved(id, pending) || find_achievement(id) == nullptr ||
             std::find(out.begin(), out.end(), id) != out.end())
@@ -90,7 +175,7 @@ void AchievementResolver::_enqueue_achievements(const Candidates& ids) {
 
 void AchievementResolver::_flush_pending_achievements(int limit, std::vector<AchievementRecord>& out) {
     // Nearly every turn there is no queue: one look through the flags says so.
-    if (json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG) == nullptr) return;
+    if (_stored_queue() == nullptr) return;
     std::vector<std::string> queue = pending_ids();
     std::size_t taken = 0;
     int unlocked = 0;
@@ -119,21 +204,26 @@ bool AchievementResolver::_try_unlock(const std::string& id, std::vector<Achieve
     return true;
 }
 
-int AchievementResolver::_total(std::string_view action) const { return _state->action_total_counts.get(action, 0); }
-
-int AchievementResolver::_today(std::string_view action) const { return _state->daily_action_counts.get(action, 0); }
-
-long long AchievementResolver::_slack_total() const {
-    long long n = 0;
-    for (std::string_view a : SLACK_ACTIONS) n += _total(a);
-    return n;
+AchievementResolver::TurnFlags AchievementResolver::_read_turn_flags() const {
+    TurnFlags flags;
+    if (!_state->flags.is_object()) return flags;
+    for (const auto& [key, value] : *_state->flags.get_ptr<const Json::object_t*>()) {
+        if (key.size() >= IS_TURN_FLAG_LENGTH.size() || !IS_TURN_FLAG_LENGTH[key.size()]) continue;
+        for (std::size_t i = 0; i < TURN_FLAG_KEYS.size(); ++i) {
+            if (same_text(key, TURN_FLAG_KEYS[i])) {
+                flags.found[i] = &value;
+                break;
+            }
+        }
+    }
+    return flags;
 }
 
-int AchievementResolver::_streak_length(std::string_view action) const {
-    const auto& recent = _state->recent_actions;
-    const auto last_other = std::find_if(recent.rbegin(), recent.rend(),
-                                         [action](const std::string& a) { return a != action; });
-    return static_cast<int>(last_other - recent.rbegin());
+AchievementResolver::Counts AchievementResolver::_read_counts() const {
+    Counts counts;
+    read_counts_into(_state->action_total_counts, counts.total);
+    read_counts_into(_state->daily_action_counts, counts.today);
+    return counts;
 }
 
 bool AchievementResolver::_is_reliable_plus_then_slack() const {
@@ -145,21 +235,46 @@ bool AchievementResolver::_is_reliable_plus_then_slack() const {
     return three_work && std::find(SLACK_ACTIONS.begin(), SLACK_ACTIONS.end(), last) != SLACK_ACTIONS.end();
 }
 
-void AchievementResolver::_collect_common_candidates(Candidates& out) const {
+void AchievementResolver::_collect_common_candidates(const Counts& counts, const Json* pending,
+                                                     Candidates& out) const {
     out.clear();
     const auto& tiers = common_tiers_for(_state->mode);
-    const Json* pending = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
-    for (const ActionTiers& row : ACTION_TIER_TABLE) {
-        int streak = -1;  // both read once per action, when a tier first asks
-        int total = 0;
-        for (std::size_t t = 0; t < tiers.size(); ++t) {
+    // Only the newest action can be on a streak: every other action's newest run is empty.
+    const auto& recent = _state->recent_actions;
+    std::size_t streak_row = TIER_ROWS;
+    int streak_length = 0;
+    if (!recent.empty()) {
+        const std::string& newest = recent.back();
+        streak_row = row_of_state_action(newest);
+        streak_length = static_cast<int>(std::find_if(recent.rbegin(), recent.rend(), [&newest](const std::string& a) {
+                                             return !same_text(a, newest);
+                                         }) -
+                                         recent.rbegin());
+    }
+    // The tiers whose first day has come, lowest first, and the least any of them asks for:
+    // an action below both holds no tier, which is most actions on most turns.
+    std::array<std::size_t, 3> open{};
+    std::size_t open_count = 0;
+    int least_total = std::numeric_limits<int>::max();
+    int least_streak = std::numeric_limits<int>::max();
+    for (std::size_t t = 0; t < tiers.size(); ++t) {
+        if (_state->current_day < tiers[t].min_day) continue;
+        open[open_count++] = t;
+        least_total = std::min(least_total, tiers[t].total);
+        if (tiers[t].streak > 0) least_streak = std::min(least_streak, tiers[t].streak);
+    }
+
+    for (std::size_t r = 0; r < TIER_ROWS; ++r) {
+        const int streak = r == streak_row ? streak_length : 0;
+        const int total = counts.total[r];
+        if (total < least_total && streak < least_streak) continue;
+        const ActionTiers& row = ACTION_TIER_TABLE[r];
+        for (std::size_t i = 0; i < open_count; ++i) {
+            const std::size_t t = open[i];
             const TierThreshold& tier = tiers[t];
-            if (_state->current_day < tier.min_day || _is_reserved(row.tiers[t], pending)) continue;
-            if (streak < 0) {
-                streak = _streak_length(row.action);
-                total = _total(row.action);
-            }
-            if ((tier.streak > 0 && streak >= tier.streak) || total >= tier.total) {
+            const bool holds = (tier.streak > 0 && streak >= tier.streak) || total >= tier.total;
+            // The numbers first: the reserve test searches the run's lists.
+            if (holds && !_is_reserved(row.tiers[t], pending)) {
                 out.push_back(row.tiers[t]);
                 break;  // the lowest open tier only; the next one waits for a later turn
             }
@@ -176,35 +291,39 @@ void AchievementResolver::_update_combo_stats() {
     if (run >= 4) _state->set_flag("has_content_slack_streak_4", true);
 }
 
-void AchievementResolver::_collect_special_candidates(Candidates& out) {
+void AchievementResolver::_collect_special_candidates(const Counts& counts, const TurnFlags& flags,
+                                                      Candidates& out) const {
     out.clear();
-    _update_combo_stats();
     const GameState& s = *_state;
-    const std::string& mode = s.mode;
-    const bool easy = same_text(mode, "easy_7d");
-    const int unlock_need = same_text(mode, "hard_30d") ? 4 : 3;
+    const ModeColumn mode = mode_column(s.mode);
+    const bool easy = mode == ModeColumn::easy;
+    const int unlock_need = mode == ModeColumn::hard ? 4 : 3;
     auto unlocked = [&s](std::string_view action) { return contains(s.unlocked_actions, action); };
+    const auto& total = counts.total;
+    const auto& today = counts.today;
 
     auto add_if = [&out](bool holds, std::string_view id) {
         if (holds) out.push_back(id);
     };
 
-    add_if(unlocked("chat_friend") && _total("chat_coworker") >= unlock_need, "rare_unlock_chat_friend");
-    add_if(unlocked("watch_video") && _total("browse_phone") >= unlock_need, "rare_unlock_video");
-    add_if(unlocked("play_game") && _total("fake_work") >= unlock_need, "rare_unlock_play_game");
+    // Counts before the unlocked list: the numbers are cheaper to test.
+    add_if(total[row_of("chat_coworker")] >= unlock_need && unlocked("chat_friend"), "rare_unlock_chat_friend");
+    add_if(total[row_of("browse_phone")] >= unlock_need && unlocked("watch_video"), "rare_unlock_video");
+    add_if(total[row_of("fake_work")] >= unlock_need && unlocked("play_game"), "rare_unlock_play_game");
     add_if(unlocked("sick_leave"), "rare_unlock_sick_leave");
-    add_if(_today("toilet") >= 4 || _total("toilet") >= by_mode(mode, 8, 10, 28, 8), "rare_hemorrhoids");
-    add_if(s.flag_bool(easy ? "high_stress_90_qte_win" : "high_stress_qte_win"), "rare_high_stress_qte_win");
-    add_if(s.flag_bool("day1_fail_used"), "rare_day1_fail_saved");
+    add_if(today[row_of("toilet")] >= 4 || total[row_of("toilet")] >= by_mode(mode, 8, 10, 28, 8), "rare_hemorrhoids");
+    add_if(flags.is_set(easy ? flag_of("high_stress_90_qte_win") : flag_of("high_stress_qte_win")),
+           "rare_high_stress_qte_win");
+    add_if(flags.is_set(flag_of("day1_fail_used")), "rare_day1_fail_saved");
 
     if (s.current_hour > WORK_END_HOUR) {
-        const int distinct = static_cast<int>(std::count_if(SLACK_ACTIONS.begin(), SLACK_ACTIONS.end(),
-                                                            [this](std::string_view a) { return _today(a) > 0; }));
-        const bool worked = _today("work_hard") > 0;
+        const int distinct = static_cast<int>(
+            std::count_if(SLACK_ROWS.begin(), SLACK_ROWS.end(), [&today](std::size_t r) { return today[r] > 0; }));
+        const bool worked = today[row_of("work_hard")] > 0;
         bool holds = false;
         if (easy) {
             holds = distinct >= 5 && !worked;
-        } else if (same_text(mode, "normal_15d")) {
+        } else if (mode == ModeColumn::normal) {
             holds = distinct >= 4 && !worked;
         } else {
             holds = distinct >= 5;
@@ -214,30 +333,41 @@ void AchievementResolver::_collect_special_candidates(Candidates& out) {
 
     const int swing_work = by_mode(mode, 8, 14, 32, -1);
     const int swing_slack = by_mode(mode, 16, 32, 72, -1);
-    add_if(swing_work >= 0 && _total("work_hard") >= swing_work && _slack_total() >= swing_slack, "epic_swing_route");
+    add_if(swing_work >= 0 && total[row_of("work_hard")] >= swing_work && slack_total(total) >= swing_slack,
+           "epic_swing_route");
 
-    add_if(static_cast<long long>(_total("browse_phone")) + _total("watch_video") >= by_mode(mode, 10, 16, 32, 10) &&
-               s.flag_bool("has_content_slack_streak_4"),
+    add_if(static_cast<long long>(total[row_of("browse_phone")]) + total[row_of("watch_video")] >=
+                   by_mode(mode, 10, 16, 32, 10) &&
+               flags.is_set(flag_of("has_content_slack_streak_4")),
            "epic_overheated_trigger");
-    add_if(s.flag_int("overheated_content_slack_count") >= 3 && s.flag_bool("overheated_qte_triggered"),
+    add_if(flags.number(flag_of("overheated_content_slack_count")) >= 3 && flags.is_set(flag_of("overheated_qte_triggered")),
            "legend_overheated_content");
-    add_if(s.flag_int("hemorrhoids_toilet_count") >= (same_text(mode, "hard_30d") ? 5 : 2), "legend_hemorrhoids_toilet");
-    add_if(s.flag_bool("breakdown_sick_leave_used"), "legend_breakdown_sick_leave");
+    add_if(flags.number(flag_of("hemorrhoids_toilet_count")) >= (mode == ModeColumn::hard ? 5 : 2), "legend_hemorrhoids_toilet");
+    add_if(flags.is_set(flag_of("breakdown_sick_leave_used")), "legend_breakdown_sick_leave");
     add_if(easy && _is_reliable_plus_then_slack(), "legend_reliable_sneaky_slack");
-    add_if(s.flag_bool("overheated_qte_fail"), "legend_overheated_qte_fail");
-    add_if(easy && s.flag_int("high_suspicion_qte_successes") >= 2, "legend_high_sus_survivor");
+    add_if(flags.is_set(flag_of("overheated_qte_fail")), "legend_overheated_qte_fail");
+    add_if(easy && flags.number(flag_of("high_suspicion_qte_successes")) >= 2, "legend_high_sus_survivor");
 }
 
 std::vector<AchievementRecord> AchievementResolver::check() {
-    _collect_special_candidates(_found);
-    _available_candidates(_found, _open);
-    _enqueue_achievements(_open);
+    _update_combo_stats();  // first: it may add a flag the rules read
+    const Counts counts = _read_counts();
+    // Points into the flags, which nothing writes again until the enqueue below.
+    const TurnFlags flags = _read_turn_flags();
+    _collect_special_candidates(counts, flags, _found);
+    const Json* stored = flags.found[flag_of(PENDING_ACHIEVEMENTS_FLAG)];
+    const Json* pending = as_list(stored);
+    _available_candidates(_found, pending, _open);
     // A turn that finds a new special keeps the common tiers out of the queue.
+    const Candidates* queued = &_open;
     if (_open.empty()) {
-        _collect_common_candidates(_found);
-        _enqueue_achievements(_found);
+        _collect_common_candidates(counts, pending, _found);
+        queued = &_found;
     }
     std::vector<AchievementRecord> unlocked;
+    // Nearly every turn there is no queue and nothing to put in one.
+    if (stored == nullptr && queued->empty()) return unlocked;
+    _enqueue_achievements(*queued);
     _flush_pending_achievements(MAX_TURN_ACHIEVEMENTS, unlocked);
     return unlocked;
 }
@@ -268,7 +398,7 @@ void AchievementResolver::check_shop() {
                                      [&times](std::string_view item) { return times(item) >= 1; });
     add_if(kinds >= 7, "legend_shop_completionist");
 
-    _available_candidates(ids, _open);
+    _available_candidates(ids, as_list(_stored_queue()), _open);
     _enqueue_achievements(_open);
 }
 
@@ -282,8 +412,9 @@ std::vector<AchievementRecord> AchievementResolver::check_on_ending() {
     const std::string& mode = _state->mode;
     if (mode != "normal_15d" && mode != "hard_30d") return unlocked;
     const bool hard = mode == "hard_30d";
-    const int work = _total("work_hard");
-    const int slack = _slack_total();
+    const Counts counts = _read_counts();
+    const int work = counts.total[row_of("work_hard")];
+    const long long slack = slack_total(counts.total);
 
     if (work >= (hard ? 24 : 12) && slack >= (hard ? 45 : 20) && _state->suspicion <= 25) {
         _try_unlock("legend_reliable_sneaky_slack", unlocked);

@@ -37,7 +37,19 @@ public:
     static const std::array<AchievementDef, ACHIEVEMENT_COUNT> ACHIEVEMENTS;
     // common, rare, epic, legendary.
     static const std::array<AchievementRarity, 4> RARITIES;
-    static const std::array<ActionTiers, 8> ACTION_TIER_TABLE;
+    // In the header so the turn rules can name a row's counter at compile time.
+    static constexpr std::array<ActionTiers, 8> ACTION_TIER_TABLE = {{
+        {.action = "work_hard", .tiers = {"common_work_hard_t1", "common_work_hard_t2", "common_work_hard_t3"}},
+        {.action = "fake_work", .tiers = {"common_fake_work_t1", "common_fake_work_t2", "common_fake_work_t3"}},
+        {.action = "chat_coworker",
+         .tiers = {"common_chat_coworker_t1", "common_chat_coworker_t2", "common_chat_coworker_t3"}},
+        {.action = "chat_friend", .tiers = {"common_chat_friend_t1", "common_chat_friend_t2", "common_chat_friend_t3"}},
+        {.action = "browse_phone",
+         .tiers = {"common_browse_phone_t1", "common_browse_phone_t2", "common_browse_phone_t3"}},
+        {.action = "toilet", .tiers = {"common_toilet_t1", "common_toilet_t2", "common_toilet_t3"}},
+        {.action = "watch_video", .tiers = {"common_watch_video_t1", "common_watch_video_t2", "common_watch_video_t3"}},
+        {.action = "play_game", .tiers = {"common_play_game_t1", "common_play_game_t2", "common_play_game_t3"}},
+    }};
     // Rows for easy_7d, normal_15d, hard_30d; other modes use easy_7d.
     static const std::array<ModeTiers, 3> COMMON_TIERS_BY_MODE;
     static constexpr std::array<std::string_view, 7> SLACK_ACTIONS = {
@@ -78,23 +90,32 @@ private:
     // Candidates are catalogue ids, so they are carried as views until they are queued.
     using Candidates = std::vector<std::string_view>;
 
-    bool _is_reserved(std::string_view id) const;
-    // The same with the queue already looked up in the flags (`pending`, possibly nullptr).
+    // The action counters one check reads, indexed like ACTION_TIER_TABLE (every action a
+    // rule counts has a row there), taken in one walk over each counter map.
+    struct Counts {
+        std::array<int, ACTION_TIER_TABLE.size()> total{};
+        std::array<int, ACTION_TIER_TABLE.size()> today{};
+    };
+    // The flags the turn rules read, found in one walk over the flags document (defined
+    // with its list of keys beside the rules).
+    struct TurnFlags;
+
+    Counts _read_counts() const;
+    TurnFlags _read_turn_flags() const;
+    // The queue as stored in the flags, or nullptr.
+    const Json* _stored_queue() const;
+    // Unlocked in this run or waiting in `pending`, the stored queue when it is a list (else
+    // nullptr: a malformed queue is reported once, by the flush or enqueue that replaces it).
     bool _is_reserved(std::string_view id, const Json* pending) const;
-    void _available_candidates(const Candidates& ids, Candidates& out) const;
+    void _available_candidates(const Candidates& ids, const Json* pending, Candidates& out) const;
     void _enqueue_achievements(const Candidates& ids);
     void _write_pending(const std::vector<std::string>& ids);
     void _flush_pending_achievements(int limit, std::vector<AchievementRecord>& out);
     bool _try_unlock(const std::string& id, std::vector<AchievementRecord>& out);
-    void _collect_common_candidates(Candidates& out) const;
-    void _collect_special_candidates(Candidates& out);
+    void _collect_common_candidates(const Counts& counts, const Json* pending, Candidates& out) const;
+    void _collect_special_candidates(const Counts& counts, const TurnFlags& flags, Candidates& out) const;
     void _update_combo_stats();
-    // How many of the newest recent actions in a row are `action`.
-    int _streak_length(std::string_view action) const;
     bool _is_reliable_plus_then_slack() const;
-    int _total(std::string_view action) const;
-    int _today(std::string_view action) const;
-    long long _slack_total() const;
 
     GameState* _state;
     SaveManager* _saves;

@@ -540,11 +540,19 @@ TEST_F(AchievementResolverTest, UnknownQueuedIdsAreDroppedWithoutUsingTheTurn) {
 }
 
 TEST_F(AchievementResolverTest, ABrokenQueueFlagIsClearedNotTrusted) {
+    const std::string key(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG);
     start("easy_7d");
-    state.set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), "rare_hemorrhoids");
+    state.set_flag(key, "rare_hemorrhoids");
     EXPECT_TRUE(resolver.check().empty());
     EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
-    EXPECT_FALSE(log.lines(LogLevel::Warning).empty());
+    EXPECT_EQ(log.lines(LogLevel::Warning).size(), 1u) << "one warning per check, not one per tier looked at";
+
+    start("easy_7d");  // a new candidate's queue replaces the broken one
+    state.set_flag(key, Json::object({{"common_work_hard_t1", true}}));
+    state.action_total_counts["work_hard"] = 4;
+    EXPECT_EQ(ids_of(resolver.check()), Ids{"common_work_hard_t1"});
+    EXPECT_EQ(log.lines(LogLevel::Warning).size(), 1u);
+    EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
 }
 
 TEST_F(AchievementResolverTest, EachRunUnlocksAgainWhileTheMetaKeepsOneEntry) {
