@@ -174,7 +174,6 @@ void AchievementResolver::_enqueue_achievements(const Candidates& ids) {
 }
 
 void AchievementResolver::_flush_pending_achievements(int limit, std::vector<AchievementRecord>& out) {
-    // Nearly every turn there is no queue: one look through the flags says so.
     if (_stored_queue() == nullptr) return;
     std::vector<std::string> queue = pending_ids();
     std::size_t taken = 0;
@@ -246,10 +245,9 @@ void AchievementResolver::_collect_common_candidates(const Counts& counts, const
     if (!recent.empty()) {
         const std::string& newest = recent.back();
         streak_row = row_of_state_action(newest);
-        streak_length = static_cast<int>(std::find_if(recent.rbegin(), recent.rend(), [&newest](const std::string& a) {
-                                             return !same_text(a, newest);
-                                         }) -
-                                         recent.rbegin());
+        const auto older = std::find_if(recent.rbegin(), recent.rend(),
+                                        [&newest](const std::string& a) { return !same_text(a, newest); });
+        streak_length = static_cast<int>(older - recent.rbegin());
     }
     // The tiers whose first day has come, lowest first, and the least any of them asks for:
     // an action below both holds no tier, which is most actions on most turns.
@@ -340,9 +338,11 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, cons
                    by_mode(mode, 10, 16, 32, 10) &&
                flags.is_set(flag_of("has_content_slack_streak_4")),
            "epic_overheated_trigger");
-    add_if(flags.number(flag_of("overheated_content_slack_count")) >= 3 && flags.is_set(flag_of("overheated_qte_triggered")),
+    add_if(flags.number(flag_of("overheated_content_slack_count")) >= 3 &&
+               flags.is_set(flag_of("overheated_qte_triggered")),
            "legend_overheated_content");
-    add_if(flags.number(flag_of("hemorrhoids_toilet_count")) >= (mode == ModeColumn::hard ? 5 : 2), "legend_hemorrhoids_toilet");
+    add_if(flags.number(flag_of("hemorrhoids_toilet_count")) >= (mode == ModeColumn::hard ? 5 : 2),
+           "legend_hemorrhoids_toilet");
     add_if(flags.is_set(flag_of("breakdown_sick_leave_used")), "legend_breakdown_sick_leave");
     add_if(easy && _is_reliable_plus_then_slack(), "legend_reliable_sneaky_slack");
     add_if(flags.is_set(flag_of("overheated_qte_fail")), "legend_overheated_qte_fail");

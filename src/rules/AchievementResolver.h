@@ -104,8 +104,9 @@ private:
     TurnFlags _read_turn_flags() const;
     // The queue as stored in the flags, or nullptr.
     const Json* _stored_queue() const;
-    // Unlocked in this run or waiting in `pending`, the stored queue when it is a list (else
-    // nullptr: a malformed queue is reported once, by the flush or enqueue that replaces it).
+    // Unlocked in this run or waiting in `pending`: the stored queue when it is a list, else
+    // nullptr. A malformed queue reserves nothing; the flush or the enqueue that replaces it
+    // reports it, once a check.
     bool _is_reserved(std::string_view id, const Json* pending) const;
     void _available_candidates(const Candidates& ids, const Json* pending, Candidates& out) const;
     void _enqueue_achievements(const Candidates& ids);
