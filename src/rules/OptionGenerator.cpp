@@ -48,6 +48,11 @@ bool contains(const std::vector<std::string>& items, std::string_view id) {
     return std::any_of(items.begin(), items.end(), [id](const std::string& e) { return same_text(e, id); });
 }
 
+bool same_ids(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const std::string& x, const std::string& y) { return same_text(x, y); });
+}
+
 }  // namespace
 
 int OptionGenerator::slot_count(std::string_view mode) {
@@ -73,6 +78,27 @@ std::vector<std::string> OptionGenerator::generate_options() {
     return options;
 }
 
+void OptionGenerator::refresh_offerable(std::string_view short_mode) {
+    const GameState& s = *_state;
+    if (_offerable_kept && s.mode == _offerable_mode &&
+        same_ids(s.unlocked_actions, _offerable_unlocked))
+        return;
+    _offerable.clear();
+    bool all_known = true;
+    for (const std::string& id : s.unlocked_actions) {
+        if (same_text(id, "work_hard") || same_text(id, "sick_leave")) continue;
+        // A repeated unlock must not be offered twice.
+        if (contains(_offerable, id)) continue;
+        const ActionInfo* info = _data->get_action_info(id);
+        if (!info) all_known = false;
+        if (!info || !info->offered_in(short_mode)) continue;
+        _offerable.push_back(id);
+    }
+    _offerable_kept = all_known;
+    _offerable_unlocked = s.unlocked_actions;
+    _offerable_mode = s.mode;
+}
+
 void OptionGenerator::generate_options(std::vector<std::string>& options) {
     const GameState& s = *_state;
     const std::size_t target = static_cast<std::size_t>(slot_count(s.mode));
@@ -83,22 +109,8 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
     // As short_mode() gives it, without a string of its own.
     const std::string_view short_mode = std::string_view(s.mode).substr(0, s.mode.find('_'));
 
-    // Pointers into unlocked_actions: the pool is rebuilt every turn and only read.
-    std::vector<const std::string*>& pool = _pool;
-    pool.clear();
-    const auto in_pool = [&pool](std::string_view id) {
-        return std::any_of(pool.begin(), pool.end(),
-                           [id](const std::string* p) { return same_text(*p, id); });
-    };
-    for (const std::string& id : s.unlocked_actions) {
-        if (same_text(id, "work_hard") || same_text(id, "sick_leave")) continue;
-        // A repeated unlock must not be offered twice.
-        if (in_pool(id)) continue;
-        if (!offerable(id, short_mode)) continue;
-        pool.push_back(&id);
-    }
-
-    if (pool.empty()) {
+    refresh_offerable(short_mode);
+    if (_offerable.empty()) {
         options.resize(1);
         options[0].assign("work_hard");
         _log->warnf(
@@ -109,10 +121,10 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
     }
 
     // As Random::shuffle does it, but into a list kept between calls instead of a new one.
-    const std::vector<std::size_t> order = _random->permutation(pool.size());
-    _shuffled.clear();
-    for (std::size_t i : order) _shuffled.push_back(pool[i]);
-    pool.swap(_shuffled);
+    const std::vector<std::size_t> order = _random->permutation(_offerable.size());
+    std::vector<const std::string*>& pool = _pool;
+    pool.clear();
+    for (std::size_t i : order) pool.push_back(&_offerable[i]);
 
     if (!last.empty() && last != "work_hard") {
         auto it = std::find_if(pool.begin(), pool.end(),

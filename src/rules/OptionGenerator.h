@@ -11,8 +11,9 @@ class GameState;
 class Log;
 class Random;
 
-// Chooses the actions offered on the option slots each turn. Keeps no state of its own
-// (only a scratch buffer).
+// Chooses the actions offered on the option slots each turn. Keeps no state of the run: only
+// scratch buffers and the offerable part of the unlocked actions, kept until they or the mode
+// change (the action table is read once, when the data loads).
 class OptionGenerator {
 public:
     OptionGenerator(GameState& state, const DataLoader& data, Random& random, Log& log)
@@ -31,13 +32,22 @@ public:
 
 private:
     bool offerable(std::string_view action_id, std::string_view short_mode) const;
+    // `_offerable` for the state's unlocked actions and mode, worked out again only when they
+    // changed since the last call.
+    void refresh_offerable(std::string_view short_mode);
 
     GameState* _state;
     const DataLoader* _data;
     Random* _random;
     Log* _log;
-    std::vector<const std::string*> _pool;      // kept between calls for its buffer
-    std::vector<const std::string*> _shuffled;  // the shuffle's output, likewise
+    // The unlocked actions that can be offered, in unlock order, without repeats, and what
+    // they were worked out from. Left unkept (`_offerable_kept` false) when an unlocked id has
+    // no record, so its warning comes again on every call.
+    std::vector<std::string> _offerable;
+    std::vector<std::string> _offerable_unlocked;
+    std::string _offerable_mode;
+    bool _offerable_kept = false;
+    std::vector<const std::string*> _pool;  // the shuffled pool, into _offerable
 };
 
 }  // namespace deskfish

@@ -255,6 +255,72 @@ TEST(OptionGeneratorTest, UnlockedIdsWithoutRecordsAreSkipped) {
               std::vector<std::string>{"DataLoader: 找不到 action id='nap'"});
 }
 
+// The generator keeps the offerable actions between calls: each change of the unlocked list or
+// of the mode must show in the next call, and an id without a record must warn every time.
+TEST(OptionGeneratorTest, ThePoolFollowsUnlocksAndModeFromCallToCall) {
+    Fixture fx("normal_15d", R"([
+        {"id": "work_hard", "difficulty": ["easy", "normal", "hard"]},
+        {"id": "fake_work", "difficulty": ["easy", "normal", "hard"]},
+        {"id": "chat_coworker", "difficulty": ["easy", "normal", "hard"]},
+        {"id": "chat_friend", "difficulty": ["easy", "normal", "hard"]},
+        {"id": "browse_phone", "difficulty": ["easy", "normal"]},
+        {"id": "toilet", "difficulty": ["easy", "normal", "hard"]},
+        {"id": "watch_video", "difficulty": ["normal", "hard"]}
+    ])");
+    struct Step {
+        const char* name;
+        void (*change)(GameState&);
+        std::vector<std::size_t> order;
+        Ids expected;
+        std::size_t warnings;
+    };
+    const std::vector<Step> steps = {
+        {"start",
+         [](GameState&) {},
+         {},
+         {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"},
+         0},
+        {"unlock",
+         [](GameState& s) { s.unlocked_actions.push_back("watch_video"); },
+         {4, 0, 1, 2, 3},
+         {"work_hard", "watch_video", "fake_work", "chat_coworker", "browse_phone"},
+         0},
+        {"mode",
+         [](GameState& s) { s.mode = "hard_30d"; },
+         {},
+         {"work_hard", "fake_work", "chat_coworker", "toilet", "watch_video"},
+         0},
+        {"no record",
+         [](GameState& s) { s.unlocked_actions.push_back("nap"); },
+         {},
+         {"work_hard", "fake_work", "chat_coworker", "toilet", "watch_video"},
+         1},
+        {"no record again",
+         [](GameState&) {},
+         {},
+         {"work_hard", "fake_work", "chat_coworker", "toilet", "watch_video"},
+         2},
+        {"same length, other id",
+         [](GameState& s) {
+             s.unlocked_actions = {"work_hard",    "fake_work",   "chat_coworker",
+                                   "browse_phone", "chat_friend", "watch_video"};
+         },
+         {},
+         {"work_hard", "fake_work", "chat_coworker", "chat_friend", "watch_video"},
+         2},
+        {"unchanged",
+         [](GameState&) {},
+         {3, 2, 1, 0},
+         {"work_hard", "watch_video", "chat_friend", "chat_coworker", "fake_work"},
+         2},
+    };
+    for (const Step& step : steps) {
+        step.change(fx.state);
+        EXPECT_EQ(fx.generate(step.order), step.expected) << step.name;
+        EXPECT_EQ(fx.log.lines(LogLevel::Warning).size(), step.warnings) << step.name;
+    }
+}
+
 TEST(OptionGeneratorTest, ARepeatedUnlockIsOfferedOnce) {
     Fixture fx;
     fx.state.unlocked_actions = {"work_hard", "toilet", "toilet", "fake_work", "toilet"};
