@@ -74,11 +74,16 @@ void GameScreen::fill_option_slots() {
             continue;
         }
         const std::string& id = options[i];
+        // A card from the action table is the same as long as its action is: work_hard's
+        // card every turn, and now and then another that the shuffle left in its slot.
+        if (_card_from_table[i] && slot.visible && slot.action_id == id) continue;
         _slots[i] = id;
         slot.action_id = id;
         slot.visible = true;
         // Assigned, not built: the card keeps its buffers from the last turn.
-        if (const ActionInfo* info = _services.data->get_action_info(id)) {
+        const ActionInfo* info = _services.data->get_action_info(id);
+        _card_from_table[i] = info != nullptr;
+        if (info) {
             slot.title = info->name;
             slot.subtitle = info->description;
         } else {

@@ -108,6 +108,7 @@ private:
     // What the view is shown, kept from turn to turn and written over in place: a turn then
     // reuses the buffers of the last one instead of building every text and list afresh.
     std::array<OptionSlotView, OPTION_SLOT_COUNT> _option_views;
+    std::array<bool, OPTION_SLOT_COUNT> _card_from_table{};  // its texts from the action's record
     HudWriter _hud;
     std::string _states_label;  // the conditions' label list for `_label_ids`
     std::vector<std::string> _label_ids;

@@ -64,6 +64,40 @@ TEST_F(GameScreenTest, ActionWithoutRecordShowsItsHintAndItsTurnStillRuns) {
     EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
 }
 
+// The cards are written over the last turn's: wherever the shuffle moves an action, its card
+// shows its own record, and an action without one warns again each time it is offered.
+TEST_F(GameScreenTest, EveryCardShowsItsOwnActionTurnAfterTurn) {
+    new_run("normal_15d");
+    // The turns of the first day but its last (whose Continue closes the day).
+    const std::vector<std::vector<std::size_t>> orders = {{3, 2, 1, 0}, {3, 0, 1, 2}, {1, 0, 3, 2}};
+    for (const auto& order : orders) {
+        random.then_permutation(order);
+        work_turn();
+        ASSERT_FALSE(screen->day_end_shown());
+        for (std::size_t i = 0; i < view.slots.size(); ++i) {
+            const OptionSlotView& card = view.slots[i];
+            ASSERT_TRUE(card.visible) << i;
+            EXPECT_EQ(card.action_id, screen->slot_actions()[i]);
+            const ActionInfo* info = services().data->get_action_info(card.action_id);
+            ASSERT_NE(info, nullptr) << card.action_id;
+            EXPECT_EQ(card.title, info->name) << card.action_id;
+            EXPECT_EQ(card.subtitle, info->description) << card.action_id;
+        }
+        EXPECT_EQ(screen->slot_actions()[1], state().unlocked_actions[order[0] + 1]);
+    }
+
+    resources.files[DataLoader::ACTIONS_PATH] =
+        R"({"actions": [{"id": "fake_work", "name": "假装工作"}]})";
+    build_services();
+    new_run("easy_7d");
+    const std::string missing = "DataLoader: 找不到 action id='work_hard'";
+    screen->press_option(0);
+    const int before = count_log_lines(missing);
+    screen->continue_pressed();
+    EXPECT_EQ(count_log_lines(missing), before + 1);
+    EXPECT_EQ(view.slots[0].subtitle, "少点快乐，多点安全。");
+}
+
 TEST_F(GameScreenTest, OneTurnRunsToTheResultPanelAndWaitsForContinue) {
     new_run("easy_7d");
     screen->press_option(0);  // work_hard: stress +1, health -1
