@@ -10,10 +10,15 @@ namespace {
 // Assigned into the old texts, so they keep their buffers from the last refresh.
 void write_stat(HudStat& stat, std::string_view id, std::string_view label, int value, bool danger,
                 bool fresh) {
-    if (fresh) stat.id.assign(id);
-    if (fresh || stat.value != value) {
+    constexpr std::string_view colon = "：";
+    if (fresh) {
+        stat.id.assign(id);
         stat.text.assign(label);
-        stat.text += "：";
+        stat.text += colon;
+    }
+    if (fresh || stat.value != value) {
+        // The label before the number never changes: only the number is written again.
+        stat.text.resize(label.size() + colon.size());
         append_int(stat.text, value);
         stat.value = value;
     }

@@ -209,6 +209,7 @@ TEST_F(HudTest, TheWriterAlwaysShowsWhatAFreshHudShows) {
         {"start", [](GameState&) {}, ""},
         {"nothing", [](GameState&) {}, ""},
         {"money", [](GameState& s) { s.money = 12345; }, ""},
+        {"money, fewer digits", [](GameState& s) { s.money = -7; }, ""},
         {"happiness into danger", [](GameState& s) { s.happiness = 30; }, ""},
         {"health into danger", [](GameState& s) { s.health = 5; }, ""},
         {"health out of danger", [](GameState& s) { s.health = 31; }, ""},
