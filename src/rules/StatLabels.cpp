@@ -45,7 +45,11 @@ std::string stat_delta_text(std::string_view stat, int delta) {
 }
 
 void append_stat_delta_text(std::string& out, std::string_view stat, int delta) {
-    out += label_of(stat);
+    append_labelled_delta(out, label_of(stat), delta);
+}
+
+void append_labelled_delta(std::string& out, std::string_view label, int delta) {
+    out += label;
     out += ' ';
     if (delta > 0) out += '+';
     char digits[16];

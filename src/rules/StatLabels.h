@@ -44,5 +44,7 @@ std::string stat_label(std::string_view stat);
 std::string stat_delta_text(std::string_view stat, int delta);
 // The same piece appended to `out`, without a string of its own.
 void append_stat_delta_text(std::string& out, std::string_view stat, int delta);
+// The piece for a label already looked up ("快乐", 5 -> "快乐 +5").
+void append_labelled_delta(std::string& out, std::string_view label, int delta);
 
 }  // namespace deskfish

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "rules/Log.h"
+#include "rules/StatLabels.h"
 
 namespace deskfish {
 
@@ -108,7 +108,7 @@ std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& aft
 
 void write_delta_text(std::string& text, const StatSnapshot& before, const StatSnapshot& after) {
     struct Piece {
-        const char* label;
+        std::string_view label;
         int diff;
     };
     const Piece pieces[] = {
@@ -120,10 +120,7 @@ void write_delta_text(std::string& text, const StatSnapshot& before, const StatS
     for (const Piece& piece : pieces) {
         if (piece.diff == 0) continue;
         if (!text.empty()) text += DELTA_JOIN;
-        text += piece.label;
-        text += ' ';
-        if (piece.diff > 0) text += '+';
-        append_int(text, piece.diff);
+        append_labelled_delta(text, piece.label, piece.diff);
     }
 }
 
