@@ -9,6 +9,7 @@
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/OptionGenerator.h"
+#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -110,14 +111,18 @@ void GameScreen::refresh_hud() {
 void GameScreen::copy_state_ids(const GameState& state, std::vector<std::string>& ids) {
     ids.resize(state.states.size());
     std::size_t i = 0;
-    for (const auto& entry : state.states) ids[i++].assign(entry.first);
+    // Most turns the conditions are last turn's: an id already in place is left alone.
+    for (const auto& entry : state.states) {
+        std::string& id = ids[i++];
+        if (!same_text(id, entry.first)) id.assign(entry.first);
+    }
 }
 
 bool GameScreen::same_state_ids(const GameState& state, const std::vector<std::string>& ids) {
     if (ids.size() != state.states.size()) return false;
     std::size_t i = 0;
     for (const auto& entry : state.states) {
-        if (ids[i++] != entry.first) return false;
+        if (!same_text(ids[i++], entry.first)) return false;
     }
     return true;
 }
