@@ -13,12 +13,16 @@ namespace {
 constexpr std::string_view DELTA_JOIN = "   ";
 constexpr std::string_view DELTA_SEPARATOR = "    ·    ";
 
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// By hand rather than find_first_not_of: that looks each character up in the set of blanks
+// with a call of its own, and every line of every panel is trimmed.
 std::string_view trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 // Whether the line holds 新行动解锁 or 新内容解锁 anywhere. Both end in 解锁, so one search

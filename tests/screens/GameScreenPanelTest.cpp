@@ -45,6 +45,27 @@ TEST(TurnResultPanel, BodyIsTrimmedAndUnlockLinesGoToTheirBox) {
                                                            "前缀【新行动解锁：打游戏"}));
 }
 
+TEST(TurnResultPanel, EveryKindOfBlankIsTrimmedFromBothEndsOnly) {
+    struct Case {
+        const char* line;
+        const char* body;
+    };
+    const Case cases[] = {
+        {" \t\r\n\v\f老板 走过\f\v\n\r\t ", "老板 走过"},
+        {"\t老板\t走过", "老板\t走过"},
+        {"老板走过。\n", "老板走过。"},
+        {"\v", ""},
+        {"x", "x"},
+        {"\xA0老板\xA0", "\xA0老板\xA0"},  // a lone byte that is no blank stays
+    };
+    for (const Case& c : cases) {
+        TurnResult result;
+        result.lines = {c.line, c.line};
+        const std::string body = build_turn_result_panel(result).body_text;
+        EXPECT_EQ(body, *c.body ? std::string(c.body) + "\n\n" + c.body : "") << c.line;
+    }
+}
+
 TEST(TurnResultPanel, AnUnlockLineHoldsOneOfTheTwoMarkersAnywhere) {
     struct Case {
         const char* line;
