@@ -118,7 +118,6 @@ private:
     std::vector<std::string> _states_before;  // condition ids before the turn's check
     std::vector<std::string> _states_after;
     std::vector<std::string> _options;        // the option pool's ids for the cards
-    std::string _feedback;                    // the action's feedback line
     ActionResult _action;                     // the pressed action's result
     std::vector<EventRecord> _after_action;   // and the events it set off
 };

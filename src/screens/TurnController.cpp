@@ -21,6 +21,8 @@ public:
         if (_count == _rows.size()) _rows.emplace_back();
         return _rows[_count++];
     }
+    // Takes back the row `next` gave last, for a text that came out empty.
+    void take_back() { --_count; }
     std::size_t count() const { return _count; }
     void done() { _rows.resize(_count); }
 
@@ -90,8 +92,10 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
     EventResolver& events = *_services.events;
     RowWriter rows(lines);
     if (!action_ok) rows.next() = strfmt("操作失败：%s", action_desc.c_str());
-    events.write_feedback_text(_feedback, action_id);
-    if (!_feedback.empty()) rows.next().assign(_feedback);
+    // Written straight into its row rather than copied there.
+    std::string& feedback = rows.next();
+    events.write_feedback_text(feedback, action_id);
+    if (feedback.empty()) rows.take_back();
     for (const EventRecord& event : after_action) rows.next().assign(event.text);
     for (const RouteEventRecord& route : routes) {
         rows.next().assign(route.text);

@@ -364,6 +364,22 @@ TEST_F(GameScreenTest, BossCheckPointHoldsTheTurnUntilItsOutcome) {
     EXPECT_EQ(view.results.size(), 1u) << "a second report finishes nothing";
 }
 
+TEST_F(GameScreenTest, AnActionWithoutFeedbackLinesAddsNoEmptyLine) {
+    resources.files[DataLoader::ACTIONS_PATH] = R"({"actions": [
+        {"id": "work_hard", "name": "认真工作"},
+        {"id": "nap", "name": "打个盹", "effects": {"health": 1}}]})";
+    build_services();
+    HeldBossCheck boss;
+    random.default_uniform = 0.0;  // the boss checks, so the turn's lines can be read
+    state().reset_for_new_game("easy_7d");
+    state().unlocked_actions = {"work_hard", "nap"};
+    open_screen({.boss_check = &boss});
+    press("nap");
+
+    ASSERT_EQ(boss.calls, 1);
+    for (const std::string& line : boss.request->body_lines) EXPECT_FALSE(line.empty());
+}
+
 TEST_F(GameScreenTest, DeclinedBossCheckFinishesWithTheOriginalLines) {
     HeldBossCheck boss;
     random.default_uniform = 0.0;
