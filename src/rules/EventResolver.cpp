@@ -16,34 +16,77 @@ using namespace event_tables;
 
 namespace {
 
-template <std::size_t N>
-bool in_set(const std::array<std::string_view, N>& set, std::string_view id) {
-    return std::any_of(set.begin(), set.end(), [id](std::string_view e) { return same_text(e, id); });
-}
-
-bool is_work_hard(std::string_view id) { return id == "work_hard"; }
-
 void bump_flag(GameState& state, const std::string& key) { state.set_flag(key, state.flag_int(key, 0) + 1); }
+
+// The condition map through one check. What it holds is read once into bits, and a change is
+// written to the state only where it changes something: most turns set conditions already
+// held and clear ones already gone.
+class ConditionWriter {
+public:
+    explicit ConditionWriter(GameState& state) : _state(state) {
+        for (const auto& [id, on] : state.states) {
+            if (const std::optional<Condition> c = find_condition(id)) {
+                _held.add(*c);
+                if (on) _held_true.add(*c);
+            }
+        }
+    }
+
+    bool has(Condition c) const { return _held.has(c); }
+
+    void set(Condition c) {
+        // One stored as false (only a hand-made map has one) is held, but is still set to true.
+        if (_held_true.has(c)) return;
+        _state.set_state(condition_id(c));
+        _held.add(c);
+        _held_true.add(c);
+    }
+
+    void remove(Condition c) {
+        // remove_state also clears the active list of a loaded save, which may name it anyway.
+        if (!_held.has(c) && _state.active_states.empty()) return;
+        _state.remove_state(condition_id(c));
+        _held.remove(c);
+        _held_true.remove(c);
+    }
+
+    void set_to(Condition c, bool on) {
+        if (on) set(c);
+        else remove(c);
+    }
+
+private:
+    GameState& _state;
+    ConditionSet _held;       // has_state's answer
+    ConditionSet _held_true;  // held with the value true
+};
 
 }  // namespace
 
 EventResolver::EventResolver(GameState& state, Random& random, Log& log)
     : _state(state), _random(random), _log(log) {}
 
-bool EventResolver::is_fish_action(std::string_view action_id) { return in_set(FISH_ACTIONS, action_id); }
-bool EventResolver::is_content_action(std::string_view action_id) { return in_set(CONTENT_ACTIONS, action_id); }
-bool EventResolver::is_high_risk_action(std::string_view action_id) { return in_set(HIGH_RISK_ACTIONS, action_id); }
+bool EventResolver::is_fish_action(std::string_view action_id) { return action_kinds(action_id) & kind::FISH; }
+bool EventResolver::is_content_action(std::string_view action_id) { return action_kinds(action_id) & kind::CONTENT; }
+bool EventResolver::is_high_risk_action(std::string_view action_id) {
+    return action_kinds(action_id) & kind::HIGH_RISK;
+}
 
 std::string EventResolver::state_label(std::string_view state_id) {
     const StateDef* def = find_state(state_id);
     return std::string(def ? def->label : state_id);
 }
 
-bool EventResolver::newest_all(std::size_t n, bool (*pred)(std::string_view)) const {
+EventResolver::NewestKinds EventResolver::newest_kinds(unsigned wanted) const {
     const auto& recent = _state.recent_actions;
-    if (recent.size() < n) return false;
-    return std::all_of(recent.end() - static_cast<std::ptrdiff_t>(n), recent.end(),
-                       [pred](const std::string& id) { return pred(id); });
+    const std::size_t n = recent.size();
+    if (n < 2) return {};
+    // An older action is looked up only while some wanted kind is still shared.
+    unsigned shared = wanted & action_kinds(recent[n - 1]);
+    if (shared) shared &= action_kinds(recent[n - 2]);
+    const unsigned two = shared;
+    if (shared && n >= 3) shared &= action_kinds(recent[n - 3]);
+    return {.two = two, .three = n >= 3 ? shared : 0};
 }
 
 std::string EventResolver::pick_line(std::span<const std::string_view> pool) {
@@ -110,12 +153,14 @@ std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view ac
 void EventResolver::resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired) {
     std::size_t count = 0;
     const bool normal = same_text(_state.mode, "normal_15d");
+    const unsigned kinds = action_kinds(action_id);
+    const bool coworker_chat = kinds & kind::CHAT_COWORKER;
 
-    if (is_high_risk_action(action_id) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired, count);
+    if ((kinds & kind::HIGH_RISK) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired, count);
 
-    if (action_id == "chat_coworker" && _random.uniform() < 0.25) fire_event("coworker_snack", fired, count);
+    if (coworker_chat && _random.uniform() < 0.25) fire_event("coworker_snack", fired, count);
 
-    if (normal && action_id == "chat_coworker" && _random.uniform() < 0.2) {
+    if (normal && coworker_chat && _random.uniform() < 0.2) {
         apply_one("stress", COWORKER_PRESSURE_STRESS);
         EventRecord& record = next_record(fired, count);
         record.id.assign(COWORKER_PRESSURE_ID);
@@ -123,28 +168,30 @@ void EventResolver::resolve_after_action(std::string_view action_id, std::vector
         record.effects.reset();
     }
 
-    if (newest_all(2, &EventResolver::is_fish_action) && _random.uniform() < (normal ? 0.75 : 0.5))
+    if ((newest_kinds(kind::FISH).two & kind::FISH) && _random.uniform() < (normal ? 0.75 : 0.5))
         fire_event("fish_warning", fired, count);
 
     const auto pair = std::find_if(EVENT_PAIRS.begin(), EVENT_PAIRS.end(),
-                                   [action_id](const EventPair& p) { return p.action == action_id; });
+                                   [action_id](const EventPair& p) { return same_id(p.action, action_id); });
     if (pair != EVENT_PAIRS.end()) {
         if (_random.uniform() < pair->first_chance) fire_event(pair->first, fired, count);
         else if (_random.uniform() < pair->second_chance) fire_event(pair->second, fired, count);
     }
 
     fired.resize(count);
-    apply_condition_effects(action_id);
+    apply_condition_effects(kinds);
 }
 
 // Silent per-turn costs of the conditions left by the previous check; each change is applied
 // on its own so the day-modifier reductions act on every one of them.
-void EventResolver::apply_condition_effects(std::string_view action_id) {
-    const bool fish = is_fish_action(action_id);
-    const bool content = is_content_action(action_id);
-    const bool toilet = action_id == "toilet";
+void EventResolver::apply_condition_effects(unsigned kinds) {
+    const bool fish = kinds & kind::FISH;
+    const bool content = kinds & kind::CONTENT;
+    const bool toilet = kinds & kind::TOILET;
+    const bool work_hard = kinds & kind::WORK_HARD;
+    const ConditionSet held = held_conditions(_state.states);
 
-    if (_state.has_state("hemorrhoids")) {
+    if (held.has(Condition::hemorrhoids)) {
         apply_one("health", -1);
         if (toilet) {
             apply_one("happiness", -4);
@@ -152,43 +199,49 @@ void EventResolver::apply_condition_effects(std::string_view action_id) {
             bump_flag(_state, "hemorrhoids_toilet_count");
         }
     }
-    if (_state.has_state("overheated")) {
+    if (held.has(Condition::overheated)) {
         apply_one("suspicion", 3);
         if (content) {
             apply_one("happiness", 2);
             bump_flag(_state, "overheated_content_slack_count");
         }
     }
-    if (_state.has_state("reliable_plus")) {
+    if (held.has(Condition::reliable_plus)) {
         apply_one("happiness", -2);
         apply_one("stress", 2);
     }
-    if (_state.has_state("depressed")) apply_one("health", -2);
-    if (_state.has_state("burnout")) {
+    if (held.has(Condition::depressed)) apply_one("health", -2);
+    if (held.has(Condition::burnout)) {
         apply_one("health", -3);
         apply_one("happiness", -2);
     }
-    if (_state.has_state("tense") && !_state.has_state("anxious") && fish) apply_one("happiness", -1);
-    if (_state.has_state("anxious") && !_state.has_state("breakdown")) {
+    if (held.has(Condition::tense) && !held.has(Condition::anxious) && fish) apply_one("happiness", -1);
+    if (held.has(Condition::anxious) && !held.has(Condition::breakdown)) {
         if (fish) apply_one("happiness", -1);
         if (content) apply_one("suspicion", 1);
     }
-    if (_state.has_state("breakdown")) {
+    if (held.has(Condition::breakdown)) {
         if (fish) apply_one("happiness", -2);
-        if (!is_work_hard(action_id)) apply_one("suspicion", 1);
+        if (!work_hard) apply_one("suspicion", 1);
     }
-    if (_state.has_state("toilet_slack") && toilet) {
+    if (held.has(Condition::toilet_slack) && toilet) {
         apply_one("happiness", -2);
         apply_one("suspicion", 2);
     }
 }
 
 std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view /*action_id*/) {
+    // The totals of our actions, by ACTION_KINDS row, from one pass over the counters rather
+    // than a look-up per route (the last slot takes every other action).
+    std::array<int, NO_ACTION_ROW + 1> totals{};
+    for (const auto& [action, count] : _state.action_total_counts) totals[action_row(action)] = count;
+
     std::vector<RouteEventRecord> fired;
-    for (const RouteDef& route : ROUTE_EVENTS) {
+    for (std::size_t i = 0; i < ROUTE_EVENTS.size(); ++i) {
+        const RouteDef& route = ROUTE_EVENTS[i];
         // Checked every turn and nearly always already fired: no string until it fires. The
-        // count is the cheaper look-up (a dozen counters against every flag), so it goes first.
-        if (_state.action_total_counts.get(route.trigger_action, 0) < route.threshold) continue;
+        // count is the cheaper test (the flag is a look-up in the flags document), so it goes first.
+        if (totals[ROUTE_TRIGGER_ROWS[i]] < route.threshold) continue;
         if (_state.flag_bool(route.flag, false)) continue;
         const std::string flag(route.flag);
         _state.set_flag(flag, true);
@@ -207,41 +260,39 @@ std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view
 
 void EventResolver::check_states() {
     GameState& s = _state;
-    auto set_if = [&s](std::string_view id, bool on) {
-        if (on) s.set_state(id);
-        else s.remove_state(id);
-    };
+    ConditionWriter conditions(s);
+    const NewestKinds newest = newest_kinds(kind::FISH | kind::CONTENT | kind::WORK_HARD);
 
-    set_if("guilty", newest_all(2, &EventResolver::is_fish_action));
-    set_if("tired", s.happiness < 30);
-    set_if("reliable", newest_all(2, &is_work_hard));
+    conditions.set_to(Condition::guilty, newest.two & kind::FISH);
+    conditions.set_to(Condition::tired, s.happiness < 30);
+    conditions.set_to(Condition::reliable, newest.two & kind::WORK_HARD);
 
     if (s.action_total_counts.get("chat_coworker", 0) >= 4 && !s.flag_bool("protected_unlocked")) {
-        s.set_state("protected");
+        conditions.set(Condition::protected_);
         s.set_flag("protected_unlocked", true);
     }
 
     const int toilet_today = s.daily_action_counts.get("toilet", 0);
     if (toilet_today >= 3) {
-        if (!s.has_state("toilet_slack")) bump_flag(s, "toilet_slack_count");
-        s.set_state("toilet_slack");
+        if (!conditions.has(Condition::toilet_slack)) bump_flag(s, "toilet_slack_count");
+        conditions.set(Condition::toilet_slack);
     } else {
-        s.remove_state("toilet_slack");
+        conditions.remove(Condition::toilet_slack);
     }
 
     if ((toilet_today >= 4 || s.action_total_counts.get("toilet", 0) >= 10) && !s.flag_bool("hemorrhoids_unlocked")) {
-        s.set_state("hemorrhoids");
+        conditions.set(Condition::hemorrhoids);
         s.set_flag("hemorrhoids_unlocked", true);
     }
 
-    if (newest_all(3, &EventResolver::is_content_action)) {
-        if (!s.has_state("overheated")) bump_flag(s, "overheated_count");
-        s.set_state("overheated");
+    if (newest.three & kind::CONTENT) {
+        if (!conditions.has(Condition::overheated)) bump_flag(s, "overheated_count");
+        conditions.set(Condition::overheated);
     } else {
-        s.remove_state("overheated");
+        conditions.remove(Condition::overheated);
     }
 
-    set_if("reliable_plus", newest_all(3, &is_work_hard));
+    conditions.set_to(Condition::reliable_plus, newest.three & kind::WORK_HARD);
     s.refresh_stat_states();
 }
 
@@ -286,11 +337,10 @@ void EventResolver::write_feedback_text(std::string& line, std::string_view acti
     line.assign(pick_view(pool->lines));
     // Most turns have no condition: then no aside is looked for.
     if (_state.states.empty()) return;
-    for (std::string_view id : FLAVOR_PRIORITY) {
-        if (!_state.has_state(id)) continue;
-        const KeyedLines* flavor = find_lines(STATE_FLAVOR, id);
-        if (!flavor || flavor->lines.empty()) continue;
-        line += pick_view(flavor->lines);
+    const ConditionSet held = held_conditions(_state.states);
+    for (const ConditionFlavor& flavor : FLAVOR_BY_PRIORITY) {
+        if (!held.has(flavor.condition)) continue;
+        line += pick_view(flavor.lines);
         break;
     }
 }
@@ -298,14 +348,15 @@ void EventResolver::write_feedback_text(std::string& line, std::string_view acti
 // ---------------------------------------------------------------- boss check
 
 BossCheckResult EventResolver::resolve_boss_check(std::string_view action_id) {
-    if (is_work_hard(action_id)) return {};
+    if (action_kinds(action_id) & kind::WORK_HARD) return {};
 
     double p = BOSS_CHECK_BASE;
     p += _state.suspicion * BOSS_CHECK_SUSP_SCALE;
     for (const ActionChance& mod : BOSS_CHECK_ACTION_MOD)
-        if (mod.action == action_id) p += mod.value;
-    if (newest_all(3, &EventResolver::is_fish_action)) p += BOSS_CHECK_FISH3_MOD;
-    else if (newest_all(2, &EventResolver::is_fish_action)) p += BOSS_CHECK_FISH2_MOD;
+        if (same_id(mod.action, action_id)) p += mod.value;
+    const NewestKinds newest = newest_kinds(kind::FISH);
+    if (newest.three & kind::FISH) p += BOSS_CHECK_FISH3_MOD;
+    else if (newest.two & kind::FISH) p += BOSS_CHECK_FISH2_MOD;
     if (_state.has_state("hemorrhoids")) p += BOSS_CHECK_HEMORRHOIDS_MOD;
     p += _state.get_day_mod("boss_check_mod", 0.0);
 

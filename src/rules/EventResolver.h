@@ -119,9 +119,15 @@ public:
 private:
     // Writes the record at out[count] (reused when there) and counts it.
     void fire_event(std::string_view event_id, std::vector<EventRecord>& out, std::size_t& count);
-    void apply_condition_effects(std::string_view action_id);
+    void apply_condition_effects(unsigned kinds);
     void apply_one(std::string_view stat, int delta);
-    bool newest_all(std::size_t n, bool (*pred)(std::string_view)) const;
+    // Of the kind bits in `wanted`, those shared by the newest two and by the newest three
+    // recent actions (none when there are fewer).
+    struct NewestKinds {
+        unsigned two = 0;
+        unsigned three = 0;
+    };
+    NewestKinds newest_kinds(unsigned wanted) const;
     std::string pick_line(std::span<const std::string_view> pool);
     std::string_view pick_view(std::span<const std::string_view> pool);
 

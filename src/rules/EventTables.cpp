@@ -4,6 +4,49 @@
 
 namespace deskfish::event_tables {
 
+namespace {
+
+// Finds the row of an id in a constant table. The ids are sorted by length when the index is
+// built, at compile time, so a look-up compares the id only with the few of its length (one to
+// three in our tables) instead of walking every row; the hot look-ups run several times a turn.
+template <std::size_t N>
+class IdIndex {
+public:
+    static constexpr std::size_t NOT_FOUND = N;
+    static constexpr std::size_t MAX_LENGTH = 31;
+
+    template <typename Row, typename KeyOf>
+    constexpr IdIndex(const std::array<Row, N>& rows, KeyOf key) {
+        // Counting sort: _first[n] is where the ids of length n start in _sorted. A longer id
+        // than MAX_LENGTH indexes past _first and stops the build.
+        for (const Row& row : rows) ++_first[key(row).size() + 1];
+        for (std::size_t n = 1; n < _first.size(); ++n) _first[n] += _first[n - 1];
+        std::array<std::size_t, MAX_LENGTH + 2> next = _first;
+        for (std::size_t row = 0; row < N; ++row) {
+            const std::string_view id = key(rows[row]);
+            _sorted[next[id.size()]++] = {id, row};
+        }
+    }
+
+    // The row of `id`, or NOT_FOUND.
+    std::size_t find(std::string_view id) const {
+        if (id.size() > MAX_LENGTH) return NOT_FOUND;
+        for (std::size_t k = _first[id.size()]; k < _first[id.size() + 1]; ++k)
+            if (same_text(_sorted[k].id, id)) return _sorted[k].row;
+        return NOT_FOUND;
+    }
+
+private:
+    struct Entry {
+        std::string_view id;
+        std::size_t row = 0;
+    };
+    std::array<Entry, N> _sorted{};
+    std::array<std::size_t, MAX_LENGTH + 2> _first{};
+};
+
+}  // namespace
+
 Effects to_effects(const FixedEffects& fixed) {
     Effects out;
     write_effects(out, fixed);
@@ -62,6 +105,18 @@ constexpr std::array<RouteDef, 9> ROUTE_EVENTS{{
     {.flag = "route_work_hard_trusted",   .trigger_action = "work_hard",     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = ""},
 }};
 
+// Every action that belongs to a kind; any other action has none.
+constexpr std::array<ActionKinds, 8> ACTION_KINDS{{
+    {.action = "browse_phone",  .kinds = kind::FISH | kind::CONTENT | kind::HIGH_RISK},
+    {.action = "fake_work",     .kinds = kind::FISH},
+    {.action = "chat_friend",   .kinds = kind::FISH | kind::HIGH_RISK},
+    {.action = "watch_video",   .kinds = kind::FISH | kind::CONTENT | kind::HIGH_RISK},
+    {.action = "play_game",     .kinds = kind::FISH | kind::HIGH_RISK},
+    {.action = "toilet",        .kinds = kind::FISH | kind::TOILET},
+    {.action = "work_hard",     .kinds = kind::WORK_HARD},
+    {.action = "chat_coworker", .kinds = kind::CHAT_COWORKER},
+}};
+
 constexpr std::array<StateDef, 13> STATE_DEFS{{
     {.id = "guilty",        .label = "心虚",     .gained = "你开始有点心虚了……",                                   .lost = "心虚的感觉消退了。"},
     {.id = "tired",         .label = "精神涣散", .gained = "你感到一阵倦意袭来。",                                 .lost = "你的精神恢复了一些。"},
@@ -77,11 +132,6 @@ constexpr std::array<StateDef, 13> STATE_DEFS{{
     {.id = "depressed",     .label = "抑郁",     .gained = "你感觉快乐已经离你很远了……你陷入了【抑郁】。",         .lost = "你的心情稍微好了一点。"},
     {.id = "burnout",       .label = "崩溃",     .gained = "你的身体和精神同时发出了警报。你进入了【崩溃】状态。", .lost = "你感觉压力没那么大了。"},
 }};
-
-constexpr std::array<std::string_view, 12> FLAVOR_PRIORITY{
-    "burnout", "breakdown", "depressed", "anxious", "tense", "overheated",
-    "toilet_slack", "guilty", "hemorrhoids", "tired", "reliable", "reliable_plus",
-};
 
 constexpr std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD{{
     {"browse_phone", 0.1},
@@ -116,6 +166,22 @@ constexpr ExcuseOptions EXCUSE_DEFAULT_PAYLOAD{
 
 namespace {
 
+constexpr std::array<std::size_t, 9> route_trigger_rows() {
+    std::array<std::size_t, 9> rows{};
+    for (std::size_t i = 0; i < ROUTE_EVENTS.size(); ++i) {
+        rows[i] = NO_ACTION_ROW;
+        for (std::size_t a = 0; a < ACTION_KINDS.size(); ++a)
+            if (ACTION_KINDS[a].action == ROUTE_EVENTS[i].trigger_action) rows[i] = a;
+    }
+    return rows;
+}
+
+}  // namespace
+
+constexpr std::array<std::size_t, 9> ROUTE_TRIGGER_ROWS = route_trigger_rows();
+
+namespace {
+
 template <typename Row, std::size_t N, typename KeyOf>
 constexpr bool keys_distinct(const std::array<Row, N>& rows, KeyOf key) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -143,43 +209,71 @@ constexpr bool pairs_name_known_events() {
     return true;
 }
 
-constexpr bool flavor_ids_are_conditions() {
-    for (std::string_view id : FLAVOR_PRIORITY) {
-        bool found = false;
-        for (const StateDef& s : STATE_DEFS) found = found || s.id == id;
-        if (!found || id == "protected") return false;
-    }
-    return true;
-}
-
 constexpr bool excuses_filled() {
     for (const ExcuseOptions& e : EXCUSE_OPTIONS_BY_ACTION)
         if (!all_filled(e.options) || !all_distinct(e.options)) return false;
     return all_filled(EXCUSE_DEFAULT_PAYLOAD.options) && all_distinct(EXCUSE_DEFAULT_PAYLOAD.options);
 }
 
+constexpr bool conditions_in_enum_order() {
+    for (std::size_t i = 0; i < STATE_DEFS.size(); ++i)
+        if (STATE_DEFS[i].id != CONDITION_IDS[i]) return false;
+    return true;
+}
+
+static_assert(keys_distinct(ACTION_KINDS, [](const ActionKinds& a) { return a.action; }));
+static_assert(NO_ACTION_ROW == ACTION_KINDS.size());
+static_assert(std::find(ROUTE_TRIGGER_ROWS.begin(), ROUTE_TRIGGER_ROWS.end(), NO_ACTION_ROW) == ROUTE_TRIGGER_ROWS.end());
+static_assert(STATE_DEFS.size() == CONDITION_IDS.size() && conditions_in_enum_order());
+static_assert(static_cast<std::size_t>(Condition::burnout) + 1 == CONDITION_IDS.size());
 static_assert(keys_distinct(EVENT_DEFS, [](const EventDef& e) { return e.id; }));
 static_assert(events_have_text_and_effects());
 static_assert(pairs_name_known_events());
 static_assert(keys_distinct(ROUTE_EVENTS, [](const RouteDef& r) { return r.flag; }));
 static_assert(keys_distinct(STATE_DEFS, [](const StateDef& s) { return s.id; }));
-static_assert(all_distinct(FLAVOR_PRIORITY) && flavor_ids_are_conditions());
 static_assert(excuses_filled());
 
 }  // namespace
 
+namespace {
+
+constexpr IdIndex ACTION_INDEX{ACTION_KINDS, [](const ActionKinds& a) { return a.action; }};
+constexpr IdIndex CONDITION_INDEX{CONDITION_IDS, [](std::string_view id) { return id; }};
+
+}  // namespace
+
+std::size_t action_row(std::string_view action_id) { return ACTION_INDEX.find(action_id); }
+
+unsigned action_kinds(std::string_view action_id) {
+    const std::size_t row = ACTION_INDEX.find(action_id);
+    return row == NO_ACTION_ROW ? 0 : ACTION_KINDS[row].kinds;
+}
+
+std::optional<Condition> find_condition(std::string_view id) {
+    const std::size_t row = CONDITION_INDEX.find(id);
+    if (row == CONDITION_INDEX.NOT_FOUND) return std::nullopt;
+    return static_cast<Condition>(row);
+}
+
+ConditionSet held_conditions(const OrderedMap<bool>& states) {
+    ConditionSet held;
+    for (const auto& entry : states)
+        if (const std::optional<Condition> c = find_condition(entry.first)) held.add(*c);
+    return held;
+}
+
 const EventDef* find_event(std::string_view id) {
-    auto it = std::find_if(EVENT_DEFS.begin(), EVENT_DEFS.end(), [id](const EventDef& e) { return e.id == id; });
+    auto it = std::find_if(EVENT_DEFS.begin(), EVENT_DEFS.end(), [id](const EventDef& e) { return same_id(e.id, id); });
     return it == EVENT_DEFS.end() ? nullptr : &*it;
 }
 
 const StateDef* find_state(std::string_view id) {
-    auto it = std::find_if(STATE_DEFS.begin(), STATE_DEFS.end(), [id](const StateDef& s) { return s.id == id; });
+    auto it = std::find_if(STATE_DEFS.begin(), STATE_DEFS.end(), [id](const StateDef& s) { return same_id(s.id, id); });
     return it == STATE_DEFS.end() ? nullptr : &*it;
 }
 
 const KeyedLines* find_lines(std::span<const KeyedLines> table, std::string_view key) {
-    auto it = std::find_if(table.begin(), table.end(), [key](const KeyedLines& k) { return k.key == key; });
+    auto it = std::find_if(table.begin(), table.end(), [key](const KeyedLines& k) { return same_id(k.key, key); });
     return it == table.end() ? nullptr : &*it;
 }
 

@@ -2,14 +2,24 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "rules/Json.h"
+#include "rules/SameText.h"
 
 // The constant tables behind EventResolver: events, routes, conditions, feedback and
 // boss-check texts. Defined in EventTables.cpp, FeedbackPools.cpp and BossCheckTexts.cpp.
 namespace deskfish::event_tables {
+
+// Whether a table row's id is `id`. Length and first letter are tested here, in line: they
+// tell apart nearly every row of our tables from the id looked up, and then same_text is not
+// called at all.
+inline bool same_id(std::string_view row_id, std::string_view id) {
+    return row_id.size() == id.size() && (id.empty() || row_id.front() == id.front()) && same_text(row_id, id);
+}
 
 // One entry of a fixed effects map; an empty stat marks an unused slot.
 struct StatDelta {
@@ -82,11 +92,58 @@ struct ExcuseOptions {
     int correct = 0;
 };
 
-inline constexpr std::array<std::string_view, 4> HIGH_RISK_ACTIONS{"browse_phone", "chat_friend", "watch_video",
-                                                                   "play_game"};
-inline constexpr std::array<std::string_view, 6> FISH_ACTIONS{"browse_phone", "fake_work",   "chat_friend",
-                                                              "watch_video",  "play_game",  "toilet"};
-inline constexpr std::array<std::string_view, 2> CONTENT_ACTIONS{"browse_phone", "watch_video"};
+// What an action counts as for the events, conditions and the boss check, as bits, so that
+// one look-up of the id answers every such question of a turn.
+namespace kind {
+inline constexpr unsigned FISH = 1u << 0;       // slacking off
+inline constexpr unsigned CONTENT = 1u << 1;    // watching something (phone, video)
+inline constexpr unsigned HIGH_RISK = 1u << 2;  // may draw the boss's patrol
+inline constexpr unsigned WORK_HARD = 1u << 3;
+inline constexpr unsigned TOILET = 1u << 4;
+inline constexpr unsigned CHAT_COWORKER = 1u << 5;
+}  // namespace kind
+
+struct ActionKinds {
+    std::string_view action;
+    unsigned kinds = 0;
+};
+extern const std::array<ActionKinds, 8> ACTION_KINDS;
+
+// The conditions, in the order of STATE_DEFS.
+enum class Condition : std::uint8_t {
+    guilty,
+    tired,
+    reliable,
+    protected_,  // "protected" (a C++ keyword)
+    hemorrhoids,
+    overheated,
+    reliable_plus,
+    toilet_slack,
+    tense,
+    anxious,
+    breakdown,
+    depressed,
+    burnout,
+};
+
+inline constexpr std::array<std::string_view, 13> CONDITION_IDS{
+    "guilty",        "tired",        "reliable", "protected", "hemorrhoids", "overheated", "reliable_plus",
+    "toilet_slack",  "tense",        "anxious",  "breakdown", "depressed",   "burnout",
+};
+
+constexpr std::string_view condition_id(Condition c) { return CONDITION_IDS[static_cast<std::size_t>(c)]; }
+
+// Some conditions, as one bit each.
+class ConditionSet {
+public:
+    bool has(Condition c) const { return (_bits & bit(c)) != 0; }
+    void add(Condition c) { _bits |= bit(c); }
+    void remove(Condition c) { _bits &= ~bit(c); }
+
+private:
+    static constexpr std::uint32_t bit(Condition c) { return std::uint32_t{1} << static_cast<unsigned>(c); }
+    std::uint32_t _bits = 0;
+};
 
 // --- events and routes ---
 extern const std::array<EventDef, 17> EVENT_DEFS;
@@ -95,10 +152,18 @@ extern const std::string_view COWORKER_PRESSURE_ID;
 extern const std::string_view COWORKER_PRESSURE_TEXT;
 inline constexpr int COWORKER_PRESSURE_STRESS = 3;
 extern const std::array<RouteDef, 9> ROUTE_EVENTS;
+// The ACTION_KINDS row of each route's trigger action, in ROUTE_EVENTS order.
+extern const std::array<std::size_t, 9> ROUTE_TRIGGER_ROWS;
 
 // --- conditions ---
 extern const std::array<StateDef, 13> STATE_DEFS;
-extern const std::array<std::string_view, 12> FLAVOR_PRIORITY;
+// The asides of one condition.
+struct ConditionFlavor {
+    Condition condition = Condition::guilty;
+    Lines lines;
+};
+// The asides by priority: the first condition held gives the turn's aside.
+extern const std::array<ConditionFlavor, 12> FLAVOR_BY_PRIORITY;
 extern const std::array<KeyedLines, 12> STATE_FLAVOR;
 extern const std::array<KeyedLines, 8> FEEDBACK_POOL;
 
@@ -119,6 +184,16 @@ extern const std::array<std::string_view, 5> DRAG_HIDE_SUCCESS_TEXTS;
 extern const std::array<std::string_view, 5> DRAG_HIDE_FAIL_TEXTS;
 extern const std::array<std::string_view, 5> RHYTHM_SUCCESS_TEXTS;
 extern const std::array<std::string_view, 5> RHYTHM_FAIL_TEXTS;
+
+// The row of an action in ACTION_KINDS, or NO_ACTION_ROW for an action of no kind.
+inline constexpr std::size_t NO_ACTION_ROW = 8;
+std::size_t action_row(std::string_view action_id);
+// The kind bits of an action; 0 for an action of no kind.
+unsigned action_kinds(std::string_view action_id);
+// The condition an id names, if any.
+std::optional<Condition> find_condition(std::string_view id);
+// The conditions among the keys of a condition map; keys that name none are left out.
+ConditionSet held_conditions(const OrderedMap<bool>& states);
 
 // Lookups by key; nullptr when the key has no row.
 const EventDef* find_event(std::string_view id);

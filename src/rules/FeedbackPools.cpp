@@ -264,4 +264,38 @@ constexpr std::array<KeyedLines, 12> STATE_FLAVOR{{
     {"toilet_slack", FLAVOR_TOILET_SLACK},
 }};
 
+namespace {
+
+// Highest first. Being protected has no asides.
+constexpr std::array<Condition, 12> FLAVOR_PRIORITY{
+    Condition::burnout,      Condition::breakdown, Condition::depressed,   Condition::anxious,
+    Condition::tense,        Condition::overheated, Condition::toilet_slack, Condition::guilty,
+    Condition::hemorrhoids,  Condition::tired,     Condition::reliable,    Condition::reliable_plus,
+};
+
+constexpr std::array<ConditionFlavor, 12> flavor_by_priority() {
+    std::array<ConditionFlavor, 12> out{};
+    for (std::size_t i = 0; i < FLAVOR_PRIORITY.size(); ++i) {
+        out[i].condition = FLAVOR_PRIORITY[i];
+        for (const KeyedLines& pool : STATE_FLAVOR)
+            if (pool.key == condition_id(FLAVOR_PRIORITY[i])) out[i].lines = pool.lines;
+    }
+    return out;
+}
+
+// Each condition once, each with its pool: the first one held always has an aside to give.
+constexpr bool every_priority_has_asides(const std::array<ConditionFlavor, 12>& flavors) {
+    for (std::size_t i = 0; i < flavors.size(); ++i) {
+        if (flavors[i].lines.empty()) return false;
+        for (std::size_t j = i + 1; j < flavors.size(); ++j)
+            if (flavors[i].condition == flavors[j].condition) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+constexpr std::array<ConditionFlavor, 12> FLAVOR_BY_PRIORITY = flavor_by_priority();
+static_assert(every_priority_has_asides(FLAVOR_BY_PRIORITY));
+
 }  // namespace deskfish::event_tables
