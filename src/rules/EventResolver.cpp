@@ -101,9 +101,8 @@ std::string_view EventResolver::pick_view(std::span<const std::string_view> pool
 
 // ---------------------------------------------------------------- events
 
-void EventResolver::apply_one(std::string_view stat, int delta) {
+void EventResolver::apply_one(StatId id, std::string_view stat, int delta) {
     const int adjusted = _state.adjust_stat_delta(stat, delta);
-    const StatId id = stat_id(stat);
     if (id == StatId::money) {
         // No lower bound here: the finish step turns a negative balance into a firing.
         const long long sum = static_cast<long long>(_state.money) + adjusted;
@@ -123,15 +122,19 @@ void EventResolver::apply_effects(const Effects& effects) {
     for (const auto& [stat, delta] : effects) apply_one(stat, delta);
 }
 
-namespace {
-
-// The next record of a list written over in place: one already there keeps its buffers.
-EventRecord& next_record(std::vector<EventRecord>& out, std::size_t& count) {
-    if (count == out.size()) out.emplace_back();
+// A list written over in place: a record already there, or one a list dropped on an earlier
+// turn, keeps its buffers, so a turn's events need no new strings.
+EventRecord& EventResolver::next_record(std::vector<EventRecord>& out, std::size_t& count) {
+    if (count == out.size()) {
+        if (_spare_records.empty()) {
+            out.emplace_back();
+        } else {
+            out.push_back(std::move(_spare_records.back()));
+            _spare_records.pop_back();
+        }
+    }
     return out[count++];
 }
-
-}  // namespace
 
 void EventResolver::fire_event(std::string_view event_id, std::vector<EventRecord>& out, std::size_t& count) {
     const EventDef* def = find_event(event_id);
@@ -141,7 +144,9 @@ void EventResolver::fire_event(std::string_view event_id, std::vector<EventRecor
     record.text.assign(def->text);
     if (!record.effects) record.effects.emplace();
     write_effects(*record.effects, def->effects);
-    apply_effects(*record.effects);
+    // The slots in order are the map (the table checks it), and their stats come resolved.
+    for (const StatDelta& d : def->effects)
+        if (!d.stat.empty()) apply_one(d.id, d.stat, d.delta);
 }
 
 std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view action_id) {
@@ -178,7 +183,10 @@ void EventResolver::resolve_after_action(std::string_view action_id, std::vector
         else if (_random.uniform() < pair->second_chance) fire_event(pair->second, fired, count);
     }
 
-    fired.resize(count);
+    while (fired.size() > count) {
+        _spare_records.push_back(std::move(fired.back()));
+        fired.pop_back();
+    }
     apply_condition_effects(kinds);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/Json.h"
+#include "rules/StatLabels.h"
 
 namespace deskfish {
 
@@ -46,8 +47,8 @@ struct ExcusePayload {
 };
 
 // What follows an action: random and route events, conditions and their lines, the turn's
-// feedback text, and whether (and how) the boss checks. Keeps no state of its own: everything
-// it reads or changes lives in GameState.
+// feedback text, and whether (and how) the boss checks. Keeps no game state of its own:
+// everything it reads or changes lives in GameState (it only keeps spare event records).
 class EventResolver {
 public:
     static constexpr double BOSS_CHECK_BASE = 0.05;
@@ -119,8 +120,12 @@ public:
 private:
     // Writes the record at out[count] (reused when there) and counts it.
     void fire_event(std::string_view event_id, std::vector<EventRecord>& out, std::size_t& count);
+    // The record at out[count], added when the list is shorter, and counts it.
+    EventRecord& next_record(std::vector<EventRecord>& out, std::size_t& count);
     void apply_condition_effects(unsigned kinds);
-    void apply_one(std::string_view stat, int delta);
+    void apply_one(std::string_view stat, int delta) { apply_one(stat_id(stat), stat, delta); }
+    // The same with the stat's id already resolved.
+    void apply_one(StatId id, std::string_view stat, int delta);
     // Of the kind bits in `wanted`, those shared by the newest two and by the newest three
     // recent actions (none when there are fewer).
     struct NewestKinds {
@@ -134,6 +139,8 @@ private:
     GameState& _state;
     Random& _random;
     Log& _log;
+    // Records a kept list no longer needed, with their buffers, for a turn that fires more.
+    std::vector<EventRecord> _spare_records;
 };
 
 }  // namespace deskfish

@@ -54,6 +54,20 @@ Effects to_effects(const FixedEffects& fixed) {
 }
 
 void write_effects(Effects& out, const FixedEffects& fixed) {
+    std::size_t used = 0;
+    for (const StatDelta& d : fixed) used += d.stat.empty() ? 0 : 1;
+    // Written over in place only when no two slots share a stat, which the map would merge.
+    const bool distinct = used < 2 || fixed[0].stat != fixed[1].stat;
+    if (out.size() == used && distinct) {
+        auto entry = out.begin();
+        for (const StatDelta& d : fixed) {
+            if (d.stat.empty()) continue;
+            entry->first.assign(d.stat);
+            entry->second = d.delta;
+            ++entry;
+        }
+        return;
+    }
     out.clear();
     for (const StatDelta& d : fixed)
         if (!d.stat.empty()) out[d.stat] = d.delta;
@@ -192,6 +206,14 @@ constexpr bool keys_distinct(const std::array<Row, N>& rows, KeyOf key) {
     return true;
 }
 
+// Every stat of a fixed map is one the applier knows, and none comes twice, so applying the
+// slots in order is applying the map.
+constexpr bool stats_known(const FixedEffects& fixed) {
+    for (const StatDelta& d : fixed)
+        if (!d.stat.empty() && d.id == StatId::unknown) return false;
+    return fixed[0].stat.empty() || fixed[0].stat != fixed[1].stat;
+}
+
 constexpr bool events_have_text_and_effects() {
     for (const EventDef& e : EVENT_DEFS)
         if (e.text.empty() || e.effects[0].stat.empty()) return false;
@@ -227,6 +249,8 @@ static_assert(std::find(ROUTE_TRIGGER_ROWS.begin(), ROUTE_TRIGGER_ROWS.end(), NO
 static_assert(STATE_DEFS.size() == CONDITION_IDS.size() && conditions_in_enum_order());
 static_assert(static_cast<std::size_t>(Condition::burnout) + 1 == CONDITION_IDS.size());
 static_assert(keys_distinct(EVENT_DEFS, [](const EventDef& e) { return e.id; }));
+static_assert(std::all_of(EVENT_DEFS.begin(), EVENT_DEFS.end(), [](const EventDef& e) { return stats_known(e.effects); }));
+static_assert(std::all_of(ROUTE_EVENTS.begin(), ROUTE_EVENTS.end(), [](const RouteDef& r) { return stats_known(r.effects); }));
 static_assert(events_have_text_and_effects());
 static_assert(pairs_name_known_events());
 static_assert(keys_distinct(ROUTE_EVENTS, [](const RouteDef& r) { return r.flag; }));
@@ -239,6 +263,7 @@ namespace {
 
 constexpr IdIndex ACTION_INDEX{ACTION_KINDS, [](const ActionKinds& a) { return a.action; }};
 constexpr IdIndex CONDITION_INDEX{CONDITION_IDS, [](std::string_view id) { return id; }};
+constexpr IdIndex EVENT_INDEX{EVENT_DEFS, [](const EventDef& e) { return e.id; }};
 
 }  // namespace
 
@@ -263,13 +288,13 @@ ConditionSet held_conditions(const OrderedMap<bool>& states) {
 }
 
 const EventDef* find_event(std::string_view id) {
-    auto it = std::find_if(EVENT_DEFS.begin(), EVENT_DEFS.end(), [id](const EventDef& e) { return same_id(e.id, id); });
-    return it == EVENT_DEFS.end() ? nullptr : &*it;
+    const std::size_t row = EVENT_INDEX.find(id);
+    return row == EVENT_INDEX.NOT_FOUND ? nullptr : &EVENT_DEFS[row];
 }
 
 const StateDef* find_state(std::string_view id) {
-    auto it = std::find_if(STATE_DEFS.begin(), STATE_DEFS.end(), [id](const StateDef& s) { return same_id(s.id, id); });
-    return it == STATE_DEFS.end() ? nullptr : &*it;
+    const std::size_t row = CONDITION_INDEX.find(id);
+    return row == CONDITION_INDEX.NOT_FOUND ? nullptr : &STATE_DEFS[row];
 }
 
 const KeyedLines* find_lines(std::span<const KeyedLines> table, std::string_view key) {

@@ -9,6 +9,7 @@
 
 #include "rules/Json.h"
 #include "rules/SameText.h"
+#include "rules/StatLabels.h"
 
 // The constant tables behind EventResolver: events, routes, conditions, feedback and
 // boss-check texts. Defined in EventTables.cpp, FeedbackPools.cpp and BossCheckTexts.cpp.
@@ -23,14 +24,19 @@ inline bool same_id(std::string_view row_id, std::string_view id) {
 
 // One entry of a fixed effects map; an empty stat marks an unused slot.
 struct StatDelta {
+    constexpr StatDelta() = default;
+    constexpr StatDelta(std::string_view stat_key, int amount)
+        : stat(stat_key), delta(amount), id(stat_id(stat_key)) {}
+
     std::string_view stat;
     int delta = 0;
+    StatId id = StatId::unknown;  // of `stat`, resolved with the table
 };
 using FixedEffects = std::array<StatDelta, 2>;
 
 // The fixed map as the applier takes it, unused slots left out, order kept.
 Effects to_effects(const FixedEffects& fixed);
-// The same written over `out`, whose entries keep their buffers.
+// The same written over `out`; when it already has as many entries, they keep their buffers.
 void write_effects(Effects& out, const FixedEffects& fixed);
 
 struct EventDef {
