@@ -158,7 +158,8 @@ std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view ac
 void EventResolver::resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired) {
     std::size_t count = 0;
     const bool normal = same_text(_state.mode, "normal_15d");
-    const unsigned kinds = action_kinds(action_id);
+    const ActionRules& rules = action_rules(action_id);
+    const unsigned kinds = rules.kinds;
     const bool coworker_chat = kinds & kind::CHAT_COWORKER;
 
     if ((kinds & kind::HIGH_RISK) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired, count);
@@ -176,9 +177,7 @@ void EventResolver::resolve_after_action(std::string_view action_id, std::vector
     if ((newest_kinds(kind::FISH).two & kind::FISH) && _random.uniform() < (normal ? 0.75 : 0.5))
         fire_event("fish_warning", fired, count);
 
-    const auto pair = std::find_if(EVENT_PAIRS.begin(), EVENT_PAIRS.end(),
-                                   [action_id](const EventPair& p) { return same_id(p.action, action_id); });
-    if (pair != EVENT_PAIRS.end()) {
+    if (const EventPair* pair = rules.pair) {
         if (_random.uniform() < pair->first_chance) fire_event(pair->first, fired, count);
         else if (_random.uniform() < pair->second_chance) fire_event(pair->second, fired, count);
     }
@@ -307,9 +306,10 @@ void EventResolver::check_states() {
 std::vector<std::string> EventResolver::get_state_change_lines(const std::vector<std::string>& before,
                                                                const std::vector<std::string>& after) const {
     auto has = [](const std::vector<std::string>& list, const std::string& id) {
-        return std::find(list.begin(), list.end(), id) != list.end();
+        return std::any_of(list.begin(), list.end(), [&id](const std::string& e) { return same_text(e, id); });
     };
     std::vector<std::string> lines;
+    lines.reserve(after.size() + before.size());
     for (const std::string& id : after) {
         const StateDef* def = find_state(id);
         if (!has(before, id) && def && !def->gained.empty()) lines.emplace_back(def->gained);
@@ -356,12 +356,12 @@ void EventResolver::write_feedback_text(std::string& line, std::string_view acti
 // ---------------------------------------------------------------- boss check
 
 BossCheckResult EventResolver::resolve_boss_check(std::string_view action_id) {
-    if (action_kinds(action_id) & kind::WORK_HARD) return {};
+    const ActionRules& rules = action_rules(action_id);
+    if (rules.kinds & kind::WORK_HARD) return {};
 
     double p = BOSS_CHECK_BASE;
     p += _state.suspicion * BOSS_CHECK_SUSP_SCALE;
-    for (const ActionChance& mod : BOSS_CHECK_ACTION_MOD)
-        if (same_id(mod.action, action_id)) p += mod.value;
+    if (rules.boss_check_mod) p += rules.boss_check_mod->value;
     const NewestKinds newest = newest_kinds(kind::FISH);
     if (newest.three & kind::FISH) p += BOSS_CHECK_FISH3_MOD;
     else if (newest.two & kind::FISH) p += BOSS_CHECK_FISH2_MOD;

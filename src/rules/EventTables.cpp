@@ -9,11 +9,11 @@ namespace {
 // Finds the row of an id in a constant table. The ids are sorted by length when the index is
 // built, at compile time, so a look-up compares the id only with the few of its length (one to
 // three in our tables) instead of walking every row; the hot look-ups run several times a turn.
-template <std::size_t N>
+template <std::size_t N, std::size_t MaxLength = 16>
 class IdIndex {
 public:
     static constexpr std::size_t NOT_FOUND = N;
-    static constexpr std::size_t MAX_LENGTH = 31;
+    static constexpr std::size_t MAX_LENGTH = MaxLength;
 
     template <typename Row, typename KeyOf>
     constexpr IdIndex(const std::array<Row, N>& rows, KeyOf key) {
@@ -196,6 +196,36 @@ constexpr std::array<std::size_t, 9> ROUTE_TRIGGER_ROWS = route_trigger_rows();
 
 namespace {
 
+// By ACTION_KINDS row, and a last row of nothing for every other action.
+constexpr std::array<ActionRules, NO_ACTION_ROW + 1> rules_by_row() {
+    std::array<ActionRules, NO_ACTION_ROW + 1> rules{};
+    for (std::size_t row = 0; row < ACTION_KINDS.size(); ++row) {
+        const std::string_view action = ACTION_KINDS[row].action;
+        rules[row].kinds = ACTION_KINDS[row].kinds;
+        for (const EventPair& pair : EVENT_PAIRS)
+            if (pair.action == action) rules[row].pair = &pair;
+        for (const ActionChance& mod : BOSS_CHECK_ACTION_MOD)
+            if (mod.action == action) rules[row].boss_check_mod = &mod;
+    }
+    return rules;
+}
+
+constexpr std::array<ActionRules, NO_ACTION_ROW + 1> ACTION_RULES = rules_by_row();
+
+template <typename Row, std::size_t N, typename KeyOf>
+constexpr bool all_have_kinds(const std::array<Row, N>& rows, KeyOf key) {
+    for (const Row& row : rows) {
+        bool found = false;
+        for (const ActionKinds& a : ACTION_KINDS) found = found || a.action == key(row);
+        if (!found) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
 template <typename Row, std::size_t N, typename KeyOf>
 constexpr bool keys_distinct(const std::array<Row, N>& rows, KeyOf key) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -245,6 +275,11 @@ constexpr bool conditions_in_enum_order() {
 
 static_assert(keys_distinct(ACTION_KINDS, [](const ActionKinds& a) { return a.action; }));
 static_assert(NO_ACTION_ROW == ACTION_KINDS.size());
+// Each action has one pair and one boss-check change at most, and its rules row finds them.
+static_assert(keys_distinct(EVENT_PAIRS, [](const EventPair& p) { return p.action; }));
+static_assert(keys_distinct(BOSS_CHECK_ACTION_MOD, [](const ActionChance& m) { return m.action; }));
+static_assert(all_have_kinds(EVENT_PAIRS, [](const EventPair& p) { return p.action; }));
+static_assert(all_have_kinds(BOSS_CHECK_ACTION_MOD, [](const ActionChance& m) { return m.action; }));
 static_assert(std::find(ROUTE_TRIGGER_ROWS.begin(), ROUTE_TRIGGER_ROWS.end(), NO_ACTION_ROW) == ROUTE_TRIGGER_ROWS.end());
 static_assert(STATE_DEFS.size() == CONDITION_IDS.size() && conditions_in_enum_order());
 static_assert(static_cast<std::size_t>(Condition::burnout) + 1 == CONDITION_IDS.size());
@@ -263,16 +298,13 @@ namespace {
 
 constexpr IdIndex ACTION_INDEX{ACTION_KINDS, [](const ActionKinds& a) { return a.action; }};
 constexpr IdIndex CONDITION_INDEX{CONDITION_IDS, [](std::string_view id) { return id; }};
-constexpr IdIndex EVENT_INDEX{EVENT_DEFS, [](const EventDef& e) { return e.id; }};
+constexpr IdIndex<EVENT_DEFS.size(), 24> EVENT_INDEX{EVENT_DEFS, [](const EventDef& e) { return e.id; }};
 
 }  // namespace
 
 std::size_t action_row(std::string_view action_id) { return ACTION_INDEX.find(action_id); }
 
-unsigned action_kinds(std::string_view action_id) {
-    const std::size_t row = ACTION_INDEX.find(action_id);
-    return row == NO_ACTION_ROW ? 0 : ACTION_KINDS[row].kinds;
-}
+const ActionRules& action_rules(std::string_view action_id) { return ACTION_RULES[ACTION_INDEX.find(action_id)]; }
 
 std::optional<Condition> find_condition(std::string_view id) {
     const std::size_t row = CONDITION_INDEX.find(id);

@@ -194,8 +194,17 @@ extern const std::array<std::string_view, 5> RHYTHM_FAIL_TEXTS;
 // The row of an action in ACTION_KINDS, or NO_ACTION_ROW for an action of no kind.
 inline constexpr std::size_t NO_ACTION_ROW = 8;
 std::size_t action_row(std::string_view action_id);
+
+// What the events and the boss check ask of an action, all found with one look-up of its id.
+struct ActionRules {
+    unsigned kinds = 0;
+    const EventPair* pair = nullptr;                // its two events, if it has them
+    const ActionChance* boss_check_mod = nullptr;  // its change to the boss's chance, if any
+};
+// The rules of an action; none for an action of no kind.
+const ActionRules& action_rules(std::string_view action_id);
 // The kind bits of an action; 0 for an action of no kind.
-unsigned action_kinds(std::string_view action_id);
+inline unsigned action_kinds(std::string_view action_id) { return action_rules(action_id).kinds; }
 // The condition an id names, if any.
 std::optional<Condition> find_condition(std::string_view id);
 // The conditions among the keys of a condition map; keys that name none are left out.
