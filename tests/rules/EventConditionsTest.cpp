@@ -230,6 +230,63 @@ TEST_F(EventConditionsTest, TraitsLookAcrossTheNight) {
     EXPECT_EQ(turn("fake_work"), Strings{"你开始有点心虚了……"});
 }
 
+// Maps the normal game never makes but a hand-edited or old save can hold: a condition stored
+// as false is held (as has_state says) and is set back to true in its place, ids that name no
+// condition stay where they are, and the loaded active list loses whatever the check clears,
+// even a condition the map does not hold.
+TEST_F(EventConditionsTest, CheckKeepsTheMeaningOfUnusualMaps) {
+    using Entries = std::vector<std::pair<std::string, bool>>;
+    struct Case {
+        const char* name;
+        Entries states;
+        Strings active;
+        Strings actions;
+        int toilet_today;
+        Entries states_after;
+        Strings active_after;
+        int slack_count_after;
+    };
+    const Case cases[] = {
+        {"slack stored false", {{"toilet_slack", false}}, {}, {"work_hard"}, 3, {{"toilet_slack", true}}, {}, 0},
+        {"guilt stored false beside a stranger",
+         {{"guilty", false}, {"mystery", true}},
+         {},
+         {"fake_work", "toilet"},
+         1,
+         {{"guilty", true}, {"mystery", true}},
+         {},
+         0},
+        {"loaded list names what the map lacks",
+         {{"mystery", true}},
+         {"guilty", "overheated", "protected", "hemorrhoids_x"},
+         {"work_hard"},
+         0,
+         {{"mystery", true}},
+         {"protected", "hemorrhoids_x"},
+         0},
+        {"stacked reliability stored false",
+         {{"reliable_plus", false}, {"tense", true}},
+         {},
+         {"work_hard", "work_hard", "work_hard"},
+         0,
+         {{"reliable_plus", true}, {"reliable", true}},
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        state.reset_for_new_game("easy_7d");
+        for (const auto& [id, on] : c.states) state.states[id] = on;
+        state.active_states = c.active;
+        for (const auto& a : c.actions) state.push_recent_action(a);
+        state.daily_action_counts["toilet"] = c.toilet_today;
+        events.check_states();
+        const Entries after(state.states.begin(), state.states.end());
+        EXPECT_EQ(after, c.states_after) << c.name;
+        EXPECT_EQ(state.active_states, c.active_after) << c.name;
+        EXPECT_EQ(state.flag_int("toilet_slack_count"), c.slack_count_after) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------- feedback
 
 TEST_F(EventConditionsTest, FeedbackAsideComesFromTheHighestPriorityCondition) {

@@ -81,6 +81,61 @@ int sentence_ends(std::string_view s) {
     return n;
 }
 
+// Every row is found by its own id, and ids one letter off, cut short, run on or of another
+// case are found nowhere.
+TEST(EventContentTest, LookupsFindEveryRowAndNothingElse) {
+    auto near_misses = [](std::string_view id) {
+        std::vector<std::string> out;
+        std::string last_changed(id);
+        last_changed.back() = last_changed.back() == 'x' ? 'y' : 'x';
+        std::string first_changed(id);
+        first_changed.front() = first_changed.front() == 'x' ? 'y' : 'x';
+        out.push_back(last_changed);
+        out.push_back(first_changed);
+        out.emplace_back(id.substr(0, id.size() - 1));
+        out.push_back(std::string(id) + "_");
+        out.push_back(std::string(id) + std::string(id));  // past the longest id of any table
+        std::string upper(id);
+        upper.front() = static_cast<char>(upper.front() - 'a' + 'A');
+        out.push_back(upper);
+        return out;
+    };
+    for (const auto& def : tables::STATE_DEFS) {
+        EXPECT_EQ(tables::find_state(def.id), &def) << def.id;
+        for (const std::string& miss : near_misses(def.id)) EXPECT_EQ(tables::find_state(miss), nullptr) << miss;
+    }
+    for (const auto& def : tables::EVENT_DEFS) {
+        EXPECT_EQ(tables::find_event(def.id), &def) << def.id;
+        for (const std::string& miss : near_misses(def.id)) EXPECT_EQ(tables::find_event(miss), nullptr) << miss;
+    }
+    EXPECT_EQ(tables::find_state(""), nullptr);
+    EXPECT_EQ(tables::find_event(""), nullptr);
+}
+
+// A kept map is written over in place only when that gives the same map as a fresh one.
+TEST(EventContentTest, WrittenEffectsEqualFreshOnes) {
+    const std::vector<Effects> kept{
+        {}, {{"money", 9}}, {{"happiness", 1}, {"suspicion", 1}}, {{"a", 1}, {"b", 2}, {"c", 3}}};
+    struct Case {
+        tables::FixedEffects fixed;
+        Effects expected;
+    };
+    const Case cases[] = {
+        {{{{"suspicion", 10}, {"happiness", -2}}}, Effects{{"suspicion", 10}, {"happiness", -2}}},
+        {{{{"happiness", 3}}}, Effects{{"happiness", 3}}},
+        {{}, Effects{}},
+        {{{{"stress", 1}, {"stress", 4}}}, Effects{{"stress", 4}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tables::to_effects(c.fixed), c.expected);
+        for (const Effects& before : kept) {
+            Effects out = before;
+            tables::write_effects(out, c.fixed);
+            EXPECT_EQ(out, c.expected) << "over a map of " << before.size();
+        }
+    }
+}
+
 TEST(EventContentTest, NoTwoLinesAlike) {
     std::map<std::string_view, std::string> seen;
     for (const Line& l : all_lines()) {

@@ -35,6 +35,33 @@ protected:
     EventResolver events{state, rnd, log};
 };
 
+// ---------------------------------------------------------------- what an action counts as
+
+// Every action of the game, and ids that differ from one only slightly, so that a look-up that
+// tells ids apart by length or by a few letters would show here.
+TEST(EventResolverKindsTest, ActionsBelongToTheirLists) {
+    struct Row {
+        const char* action;
+        bool fish, content, high_risk;
+    };
+    const Row rows[] = {
+        {"work_hard", false, false, false},    {"fake_work", true, false, false},
+        {"chat_coworker", false, false, false}, {"chat_friend", true, false, true},
+        {"browse_phone", true, true, true},    {"toilet", true, false, false},
+        {"watch_video", true, true, true},     {"play_game", true, false, true},
+        {"sick_leave", false, false, false},   {"", false, false, false},
+        {"play_gamf", false, false, false},    {"fake_worh", false, false, false},
+        {"Toilet", false, false, false},       {"toilet ", false, false, false},
+        {"toile", false, false, false},        {"watch_videos", false, false, false},
+        {"browse_phone_and_then_some_more", false, false, false},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(EventResolver::is_fish_action(r.action), r.fish) << r.action;
+        EXPECT_EQ(EventResolver::is_content_action(r.action), r.content) << r.action;
+        EXPECT_EQ(EventResolver::is_high_risk_action(r.action), r.high_risk) << r.action;
+    }
+}
+
 // ---------------------------------------------------------------- the action pair
 
 struct PairRow {
