@@ -120,11 +120,11 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
         return;
     }
 
-    // As Random::shuffle does it, but into a list kept between calls instead of a new one.
-    const std::vector<std::size_t> order = _random->permutation(_offerable.size());
+    // As Random::shuffle does it, but into lists kept between calls instead of new ones.
+    _random->fill_permutation(_offerable.size(), _order);
     std::vector<const std::string*>& pool = _pool;
     pool.clear();
-    for (std::size_t i : order) pool.push_back(&_offerable[i]);
+    for (std::size_t i : _order) pool.push_back(&_offerable[i]);
 
     if (!last.empty() && last != "work_hard") {
         auto it = std::find_if(pool.begin(), pool.end(),

@@ -47,6 +47,7 @@ private:
     std::vector<std::string> _offerable_unlocked;
     std::string _offerable_mode;
     bool _offerable_kept = false;
+    std::vector<std::size_t> _order;        // the draw that shuffles the pool
     std::vector<const std::string*> _pool;  // the shuffled pool, into _offerable
 };
 

@@ -4,14 +4,13 @@
 
 namespace deskfish {
 
-std::vector<std::size_t> Random::permutation(std::size_t n) {
-    std::vector<std::size_t> order(n);
+void Random::fill_permutation(std::size_t n, std::vector<std::size_t>& order) {
+    order.resize(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
     for (std::size_t i = n; i > 1; --i) {
         const auto j = static_cast<std::size_t>(range(0, static_cast<int>(i - 1)));
         std::swap(order[i - 1], order[j]);
     }
-    return order;
 }
 
 StdRandom StdRandom::from_entropy() {

@@ -16,8 +16,15 @@ public:
     virtual double uniform() = 0;
     // Uniform whole number in [lo, hi], both ends included. lo > hi returns lo.
     virtual int range(int lo, int hi) = 0;
-    // A uniformly random permutation of 0..n-1 (Fisher-Yates over range() by default).
-    virtual std::vector<std::size_t> permutation(std::size_t n);
+    // A uniformly random permutation of 0..n-1 written over `order` (Fisher-Yates over range()
+    // by default). For callers that draw one every turn and keep the list between turns.
+    virtual void fill_permutation(std::size_t n, std::vector<std::size_t>& order);
+    // The same as a new list.
+    std::vector<std::size_t> permutation(std::size_t n) {
+        std::vector<std::size_t> order;
+        fill_permutation(n, order);
+        return order;
+    }
 
     template <typename T>
     void shuffle(std::vector<T>& items) {

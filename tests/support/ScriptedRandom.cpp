@@ -21,16 +21,15 @@ int ScriptedRandom::range(int lo, int hi) {
     return std::clamp(v, lo, std::max(lo, hi));
 }
 
-std::vector<std::size_t> ScriptedRandom::permutation(std::size_t n) {
+void ScriptedRandom::fill_permutation(std::size_t n, std::vector<std::size_t>& order) {
     ++permutation_calls;
     if (!permutations.empty() && permutations.front().size() == n) {
-        auto p = permutations.front();
+        order = permutations.front();
         permutations.pop_front();
-        return p;
+        return;
     }
-    std::vector<std::size_t> identity(n);
-    std::iota(identity.begin(), identity.end(), std::size_t{0});
-    return identity;
+    order.resize(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
 }
 
 }  // namespace deskfish::test

@@ -14,7 +14,7 @@ class ScriptedRandom final : public Random {
 public:
     double uniform() override;
     int range(int lo, int hi) override;
-    std::vector<std::size_t> permutation(std::size_t n) override;
+    void fill_permutation(std::size_t n, std::vector<std::size_t>& order) override;
 
     ScriptedRandom& then_uniform(double v) { uniforms.push_back(v); return *this; }
     ScriptedRandom& then_range(int v) { ranges.push_back(v); return *this; }
