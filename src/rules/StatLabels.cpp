@@ -49,12 +49,20 @@ void append_stat_delta_text(std::string& out, std::string_view stat, int delta) 
 }
 
 void append_labelled_delta(std::string& out, std::string_view label, int delta) {
-    out += label;
-    out += ' ';
-    if (delta > 0) out += '+';
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, delta).ptr;
-    out.append(digits, end);
+    // The piece is put together here and appended once: one capacity check and one copy
+    // instead of four appends, for pieces written several times a turn. A label too long
+    // for the buffer (a stat key from the data) goes in by itself first.
+    char piece[40];
+    constexpr std::size_t number_room = 13;  // " +" or " " and the digits of any int
+    if (label.size() > sizeof piece - number_room) {
+        out += label;
+        label = {};
+    }
+    char* end = std::copy(label.begin(), label.end(), piece);
+    *end++ = ' ';
+    if (delta > 0) *end++ = '+';
+    end = std::to_chars(end, piece + sizeof piece, delta).ptr;
+    out.append(piece, end);
 }
 
 }  // namespace deskfish
