@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace deskfish {
 
@@ -53,16 +52,12 @@ void append_labelled_delta(std::string& out, std::string_view label, int delta) 
     // instead of four appends, for pieces written several times a turn. A label too long
     // for the buffer (a stat key from the data) goes in by itself first.
     char piece[40];
-    constexpr std::size_t number_room = 13;  // " +" or " " and the digits of any int
-    if (label.size() > sizeof piece - number_room) {
+    if (label.size() > sizeof piece - DELTA_NUMBER_ROOM) {
         out += label;
         label = {};
     }
-    char* end = std::copy(label.begin(), label.end(), piece);
-    *end++ = ' ';
-    if (delta > 0) *end++ = '+';
-    end = std::to_chars(end, piece + sizeof piece, delta).ptr;
-    out.append(piece, end);
+    char* const number = std::copy(label.begin(), label.end(), piece);
+    out.append(piece, write_delta_number(number, delta));
 }
 
 }  // namespace deskfish

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,5 +48,16 @@ std::string stat_delta_text(std::string_view stat, int delta);
 void append_stat_delta_text(std::string& out, std::string_view stat, int delta);
 // The piece for a label already looked up ("快乐", 5 -> "快乐 +5").
 void append_labelled_delta(std::string& out, std::string_view label, int delta);
+
+// What a piece needs after its label: " +" or " " and the digits of any int.
+inline constexpr std::size_t DELTA_NUMBER_ROOM = 13;
+// The part of a piece after its label (" +5", " -3", " 0") written at `at`, which has
+// DELTA_NUMBER_ROOM bytes of room; returns its end. For texts put together in a buffer of
+// their own and stored once.
+inline char* write_delta_number(char* at, int delta) {
+    *at++ = ' ';
+    if (delta > 0) *at++ = '+';
+    return std::to_chars(at, at + (DELTA_NUMBER_ROOM - 2), delta).ptr;
+}
 
 }  // namespace deskfish

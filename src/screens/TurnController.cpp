@@ -126,7 +126,9 @@ void GameScreen::finish_step() {
     GameState& state = *_services.state;
     TurnResult& result = _result;
     std::vector<std::string>& lines = result.lines;
-    write_delta_text(result.delta_text, _snapshot, snapshot_stats(state));
+    const StatSnapshot now = snapshot_stats(state);
+    result.changes = stat_changes(_snapshot, now);
+    write_delta_text(result.delta_text, _snapshot, now);
 
     bool game_over = true;
     if (state.money < 0) {

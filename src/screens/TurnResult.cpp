@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "rules/StatLabels.h"
@@ -10,8 +12,9 @@ namespace deskfish {
 
 namespace {
 
-constexpr std::string_view DELTA_JOIN = "   ";
-constexpr std::string_view DELTA_SEPARATOR = "    ·    ";
+// Between two changes in the delta text, and in the panel's row.
+constexpr char DELTA_JOIN[] = "   ";
+constexpr char DELTA_SEPARATOR[] = "    ·    ";
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -50,18 +53,36 @@ std::string_view strip_brackets(std::string_view line) {
     return line;
 }
 
-void replace_all(std::string& out, std::string_view text, std::string_view from,
-                 std::string_view to) {
-    out.clear();
-    std::size_t pos = 0;
-    while (true) {
-        const auto hit = text.find(from, pos);
-        if (hit == std::string_view::npos) break;
-        out.append(text, pos, hit - pos);
-        out.append(to);
-        pos = hit + from.size();
+// The headline stats' labels in the order their changes are listed. Each has two
+// characters, six bytes, so the line below copies them with a size known when it compiles.
+constexpr std::size_t DELTA_LABEL_SIZE = 6;
+constexpr char DELTA_LABELS[5][DELTA_LABEL_SIZE + 1] = {"金钱", "快乐", "健康", "警觉", "压力"};
+static_assert(std::all_of(std::begin(DELTA_LABELS), std::end(DELTA_LABELS), [](const char* label) {
+    return std::string_view(label).size() == DELTA_LABEL_SIZE;
+}));
+
+// The non-zero changes as "金钱 +5" pieces in their fixed order, `join` between two. The
+// line's longest form has a known size, so it is put together here and stored with one
+// assignment instead of an append per piece.
+template <std::size_t JoinSize>
+void write_delta_line(std::string& out, const StatSnapshot& changes,
+                      const char (&join)[JoinSize]) {
+    constexpr std::size_t join_size = JoinSize - 1;  // without the closing zero
+    const int values[] = {changes.money, changes.happiness, changes.health, changes.suspicion,
+                          changes.stress};
+    static_assert(std::size(values) == std::size(DELTA_LABELS));
+    char line[std::size(values) * (DELTA_LABEL_SIZE + DELTA_NUMBER_ROOM + join_size)];
+    char* end = line;
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (values[i] == 0) continue;
+        if (end != line) {
+            std::memcpy(end, join, join_size);
+            end += join_size;
+        }
+        std::memcpy(end, DELTA_LABELS[i], DELTA_LABEL_SIZE);
+        end = write_delta_number(end + DELTA_LABEL_SIZE, values[i]);
     }
-    out.append(text, pos);
+    out.assign(line, end);
 }
 
 }  // namespace
@@ -81,11 +102,7 @@ void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& res
     panel.danger_rows.assign(result.danger_lines.begin(),
                              result.danger_lines.begin() + static_cast<std::ptrdiff_t>(dangers));
     panel.state_rows = result.state_lines;
-    if (result.delta_text.empty()) {
-        panel.delta_row.clear();
-    } else {
-        replace_all(panel.delta_row, result.delta_text, DELTA_JOIN, DELTA_SEPARATOR);
-    }
+    write_delta_line(panel.delta_row, result.changes, DELTA_SEPARATOR);
 
     panel.body_text.clear();
     std::size_t unlocks = 0;
@@ -110,22 +127,16 @@ std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& aft
     return text;
 }
 
+StatSnapshot stat_changes(const StatSnapshot& before, const StatSnapshot& after) {
+    return {.money = after.money - before.money,
+            .happiness = after.happiness - before.happiness,
+            .health = after.health - before.health,
+            .suspicion = after.suspicion - before.suspicion,
+            .stress = after.stress - before.stress};
+}
+
 void write_delta_text(std::string& text, const StatSnapshot& before, const StatSnapshot& after) {
-    struct Piece {
-        std::string_view label;
-        int diff;
-    };
-    const Piece pieces[] = {
-        {"金钱", after.money - before.money},   {"快乐", after.happiness - before.happiness},
-        {"健康", after.health - before.health}, {"警觉", after.suspicion - before.suspicion},
-        {"压力", after.stress - before.stress},
-    };
-    text.clear();
-    for (const Piece& piece : pieces) {
-        if (piece.diff == 0) continue;
-        if (!text.empty()) text += DELTA_JOIN;
-        append_labelled_delta(text, piece.label, piece.diff);
-    }
+    write_delta_line(text, stat_changes(before, after), DELTA_JOIN);
 }
 
 }  // namespace deskfish

@@ -5,9 +5,20 @@
 
 namespace deskfish {
 
+// The five headline stats, as the HUD and the turn's change line show them.
+struct StatSnapshot {
+    int money = 0;
+    int happiness = 0;
+    int health = 0;
+    int suspicion = 0;
+    int stress = 0;
+    bool operator==(const StatSnapshot&) const = default;
+};
+
 // The outcome of one turn, in the order the result panel shows it.
 struct TurnResult {
-    std::string delta_text;
+    StatSnapshot changes;    // of the headline stats over the turn; the panel's delta row
+    std::string delta_text;  // the same changes as one line (build_delta_text)
     std::vector<std::string> danger_lines;
     std::vector<std::string> state_lines;  // condition gained / lost
     std::vector<std::string> lines;        // the turn's narrative
@@ -27,17 +38,13 @@ struct TurnResultPanelModel {
     bool operator==(const TurnResultPanelModel&) const = default;
 };
 
-// Lays a turn result out for the panel: header by danger, delta separators, body / unlock split.
+// Lays a turn result out for the panel: header by danger, the changes with dot separators,
+// body / unlock split.
 TurnResultPanelModel build_turn_result_panel(const TurnResult& result);
 
+// Each stat's change from `before` to `after`.
+StatSnapshot stat_changes(const StatSnapshot& before, const StatSnapshot& after);
 // "金钱 +5   快乐 -2": the non-zero changes of the five headline stats, in their fixed order.
-struct StatSnapshot {
-    int money = 0;
-    int happiness = 0;
-    int health = 0;
-    int suspicion = 0;
-    int stress = 0;
-};
 std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after);
 
 // The two above written over an earlier result: every turn lays out a panel, and assigning

@@ -26,7 +26,8 @@ public:
 };
 
 TurnResult sample_result() {
-    return {.delta_text = "金钱 +5",
+    return {.changes = {.money = 5},
+            .delta_text = "金钱 +5",
             .danger_lines = {"⚠ 压力过高"},
             .state_lines = {"你变得疲惫了"},
             .lines = {"你认真干了一小时。", "同事给你递了杯咖啡。"},
@@ -34,7 +35,8 @@ TurnResult sample_result() {
 }
 
 bool same_result(const TurnResult& a, const TurnResult& b) {
-    return a.delta_text == b.delta_text && a.danger_lines == b.danger_lines &&
+    return a.changes == b.changes && a.delta_text == b.delta_text &&
+           a.danger_lines == b.danger_lines &&
            a.state_lines == b.state_lines && a.lines == b.lines && a.reward_lines == b.reward_lines;
 }
 

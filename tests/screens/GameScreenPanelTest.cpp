@@ -28,10 +28,30 @@ TEST(TurnResultPanel, DangerLinesSwitchTheHeaderAndOnlyTwoAreShown) {
     EXPECT_TRUE(calm.unlock_rows.empty());
 }
 
-TEST(TurnResultPanel, DeltaRowUsesTheDotSeparator) {
-    TurnResult result;
-    result.delta_text = "金钱 +5   快乐 -2   压力 +3";
-    EXPECT_EQ(build_turn_result_panel(result).delta_row, "金钱 +5    ·    快乐 -2    ·    压力 +3");
+// The row lists the same changes as the delta text, in the same order, with the dot between.
+TEST(TurnResultPanel, DeltaRowListsTheChangesWithTheDotSeparator) {
+    struct Case {
+        StatSnapshot changes;
+        const char* row;
+    };
+    const Case cases[] = {
+        {{5, -2, 0, 0, 3}, "金钱 +5    ·    快乐 -2    ·    压力 +3"},
+        {{0, 0, -10, 0, 0}, "健康 -10"},
+        {{0, 0, 0, 0, 0}, ""},
+        {{-2147483647 - 1, 2147483647, -1, 1, -100},
+         "金钱 -2147483648    ·    快乐 +2147483647    ·    健康 -1    ·    警觉 +1    ·    压力 -100"},
+    };
+    const StatSnapshot zero{};
+    for (const Case& c : cases) {
+        TurnResult result;
+        result.changes = c.changes;
+        EXPECT_EQ(build_turn_result_panel(result).delta_row, c.row);
+        // The delta text of the same changes is the row with the plain join.
+        std::string row = c.row;
+        for (auto at = row.find("    ·    "); at != std::string::npos; at = row.find("    ·    "))
+            row.replace(at, std::string_view("    ·    ").size(), "   ");
+        EXPECT_EQ(build_delta_text(zero, c.changes), row);
+    }
 }
 
 TEST(TurnResultPanel, BodyIsTrimmedAndUnlockLinesGoToTheirBox) {
@@ -107,12 +127,14 @@ TEST(TurnResultPanel, StateAndRewardLinesPassThroughInOrder) {
 // survive, whichever way round the two turns differ.
 TEST(TurnResultPanel, WrittenOverAnEarlierPanelItEqualsAFreshOne) {
     TurnResult full;
+    full.changes = {.money = 5, .happiness = -2};
     full.delta_text = "金钱 +5   快乐 -2";
     full.danger_lines = {"⚠ 健康状态危险", "⚠ 压力过高", "⚠ 快乐过低"};
     full.state_lines = {"gain", "lose"};
     full.lines = {" 第一段 ", "【新行动解锁：看视频】", "第二段", "【新内容解锁：周末】"};
     full.reward_lines = {"今日工资到账：+150  （余额：150）"};
     TurnResult other;
+    other.changes = {.stress = 3};
     other.delta_text = "压力 +3";
     other.danger_lines = {"⚠ 警觉度过高"};
     other.state_lines = {"only"};
