@@ -100,6 +100,7 @@ DataLoader::DataLoader(const Files& resources, Log& log) : _resources(&resources
 }
 
 void DataLoader::load_all_data() {
+    ++_load_count;
     _actions.clear();
     _action_infos.clear();
     _events.clear();
@@ -189,9 +190,14 @@ const Json* DataLoader::get_action_config(std::string_view id) const {
 }
 
 const ActionInfo* DataLoader::get_action_info(std::string_view id) const {
+    if (const ActionInfo* info = find_action_info(id)) return info;
+    lookup(_actions, id, "action");  // the not-found warning, as get_action_config gives it
+    return nullptr;
+}
+
+const ActionInfo* DataLoader::find_action_info(std::string_view id) const {
     for (const ActionInfo& info : _action_infos)
         if (same_text(info.id, id)) return &info;
-    lookup(_actions, id, "action");  // the not-found warning, as get_action_config gives it
     return nullptr;
 }
 

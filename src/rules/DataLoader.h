@@ -65,6 +65,10 @@ public:
     // The parsed action record, or nullptr with the same warning as get_action_config.
     // Pointers stay valid until a reload.
     const ActionInfo* get_action_info(std::string_view id) const;
+    // The same without the warning, for a caller that reports a missing record itself.
+    const ActionInfo* find_action_info(std::string_view id) const;
+    // Goes up with every load: a parsed record kept from an earlier count is gone.
+    int load_count() const { return _load_count; }
     // The whole option-generation object; an empty object when the file did not load.
     const Json& get_option_generation_rules() const { return _option_rules; }
     const RecordMap& get_all_actions() const { return _actions; }
@@ -80,6 +84,7 @@ private:
     Log* _log;
     RecordMap _actions;
     std::vector<ActionInfo> _action_infos;  // one per record of _actions, in its order
+    int _load_count = 0;
     RecordMap _events;
     RecordMap _states;
     RecordMap _endings;

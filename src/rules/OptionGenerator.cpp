@@ -24,6 +24,7 @@ constexpr std::array<ModeSlots, 3> MODE_SLOT_COUNT = {{
     {.mode = "hard_30d", .slots = 5},
 }};
 constexpr int DEFAULT_SLOT_COUNT = 5;
+constexpr std::string_view WORK_HARD = "work_hard";
 
 struct StreakChange {
     std::string_view last;
@@ -48,6 +49,11 @@ bool contains(const std::vector<std::string>& items, std::string_view id) {
     return std::any_of(items.begin(), items.end(), [id](const std::string& e) { return same_text(e, id); });
 }
 
+bool offered(const std::vector<OfferedAction>& offers, std::string_view id) {
+    return std::any_of(offers.begin(), offers.end(),
+                       [id](const OfferedAction& offer) { return same_text(offer.id, id); });
+}
+
 bool same_ids(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const std::string& x, const std::string& y) { return same_text(x, y); });
@@ -67,23 +73,26 @@ std::string_view OptionGenerator::streak_change(std::string_view last) {
     return {};
 }
 
-bool OptionGenerator::offerable(std::string_view action_id, std::string_view short_mode) const {
-    const ActionInfo* info = _data->get_action_info(action_id);
-    return info && info->offered_in(short_mode);
-}
-
 std::vector<std::string> OptionGenerator::generate_options() {
     std::vector<std::string> options;
     generate_options(options);
     return options;
 }
 
+void OptionGenerator::generate_options(std::vector<std::string>& options) {
+    generate_offers(_offers);
+    // resize and assign, not clear and push: the strings kept in place reuse their buffers.
+    options.resize(_offers.size());
+    for (std::size_t i = 0; i < _offers.size(); ++i) options[i].assign(_offers[i].id);
+}
+
 void OptionGenerator::refresh_offerable(std::string_view short_mode) {
     const GameState& s = *_state;
-    if (_offerable_kept && s.mode == _offerable_mode &&
+    if (_offerable_kept && _offerable_load == _data->load_count() && s.mode == _offerable_mode &&
         same_ids(s.unlocked_actions, _offerable_unlocked))
         return;
     _offerable.clear();
+    _offerable_infos.clear();
     bool all_known = true;
     for (const std::string& id : s.unlocked_actions) {
         if (same_text(id, "work_hard") || same_text(id, "sick_leave")) continue;
@@ -93,13 +102,17 @@ void OptionGenerator::refresh_offerable(std::string_view short_mode) {
         if (!info) all_known = false;
         if (!info || !info->offered_in(short_mode)) continue;
         _offerable.push_back(id);
+        _offerable_infos.push_back(info);
     }
+    // work_hard leads with or without a record, so a missing one is no warning here.
+    _work_hard_info = _data->find_action_info(WORK_HARD);
     _offerable_kept = all_known;
     _offerable_unlocked = s.unlocked_actions;
     _offerable_mode = s.mode;
+    _offerable_load = _data->load_count();
 }
 
-void OptionGenerator::generate_options(std::vector<std::string>& options) {
+void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
     const GameState& s = *_state;
     const std::size_t target = static_cast<std::size_t>(slot_count(s.mode));
     const std::size_t n = s.recent_actions.size();
@@ -110,9 +123,9 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
     const std::string_view short_mode = std::string_view(s.mode).substr(0, s.mode.find('_'));
 
     refresh_offerable(short_mode);
+    const OfferedAction work_hard{.id = WORK_HARD, .info = _work_hard_info};
     if (_offerable.empty()) {
-        options.resize(1);
-        options[0].assign("work_hard");
+        offers.assign(1, work_hard);
         _log->warnf(
             "OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty "
             "字段",
@@ -120,30 +133,27 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
         return;
     }
 
-    // As Random::shuffle does it, but into lists kept between calls instead of new ones.
-    _random->fill_permutation(_offerable.size(), _order);
-    std::vector<const std::string*>& pool = _pool;
-    pool.clear();
-    for (std::size_t i : _order) pool.push_back(&_offerable[i]);
+    // As Random::shuffle does it, but into a list kept between calls instead of a new one.
+    std::vector<std::size_t>& pool = _pool;
+    _random->fill_permutation(_offerable.size(), pool);
 
-    if (!last.empty() && last != "work_hard") {
+    if (!last.empty() && last != WORK_HARD) {
         auto it = std::find_if(pool.begin(), pool.end(),
-                               [&last](const std::string* p) { return *p == last; });
+                               [this, &last](std::size_t i) { return _offerable[i] == last; });
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }
 
-    // resize and assign, not clear and push: the strings kept in place reuse their buffers.
     const std::size_t count = std::max<std::size_t>(std::min(target, 1 + pool.size()), 1);
-    options.resize(count);
-    options[0].assign("work_hard");
-    for (std::size_t i = 1; i < count; ++i) options[i].assign(*pool[i - 1]);
+    offers.resize(count);
+    offers[0] = work_hard;
+    for (std::size_t i = 1; i < count; ++i)
+        offers[i] = {.id = _offerable[pool[i - 1]], .info = _offerable_infos[pool[i - 1]]};
 
     if (streak) {
         const std::string_view change = streak_change(last);
-        if (!change.empty()) {
-            if (contains(s.unlocked_actions, change) && !contains(options, change) &&
-                offerable(change, short_mode))
-                options.back() = change;
+        if (!change.empty() && contains(s.unlocked_actions, change) && !offered(offers, change)) {
+            const ActionInfo* info = _data->get_action_info(change);
+            if (info && info->offered_in(short_mode)) offers.back() = {.id = change, .info = info};
         }
     }
 }

@@ -62,11 +62,11 @@ void GameScreen::back_pressed() {
 }
 
 void GameScreen::fill_option_slots() {
-    std::vector<std::string>& options = _options;
-    _services.options->generate_options(options);
+    std::vector<OfferedAction>& offers = _offers;
+    _services.options->generate_offers(offers);
     for (std::size_t i = 0; i < _option_views.size(); ++i) {
         OptionSlotView& slot = _option_views[i];
-        if (i >= options.size()) {
+        if (i >= offers.size()) {
             _slots[i].clear();
             slot.action_id.clear();
             slot.title.clear();
@@ -74,21 +74,24 @@ void GameScreen::fill_option_slots() {
             slot.visible = false;
             continue;
         }
-        const std::string& id = options[i];
+        const std::string_view id = offers[i].id;
         // A card from the action table is the same as long as its action is: work_hard's
         // card every turn, and now and then another that the shuffle left in its slot.
         if (_card_from_table[i] && slot.visible && slot.action_id == id) continue;
-        _slots[i] = id;
-        slot.action_id = id;
+        _slots[i].assign(id);
+        slot.action_id.assign(id);
         slot.visible = true;
-        // Assigned, not built: the card keeps its buffers from the last turn.
-        const ActionInfo* info = _services.data->get_action_info(id);
+        // The offer brings the record along. Without one the table is asked all the same,
+        // for its not-found warning.
+        const ActionInfo* info = offers[i].info;
+        if (!info) info = _services.data->get_action_info(id);
         _card_from_table[i] = info != nullptr;
+        // Assigned, not built: the card keeps its buffers from the last turn.
         if (info) {
             slot.title = info->name;
             slot.subtitle = info->description;
         } else {
-            slot.title = id;
+            slot.title.assign(id);
             slot.subtitle.assign(action_hint(id));
         }
     }

@@ -6,6 +6,7 @@
 
 #include "rules/ActionResolver.h"
 #include "rules/EventResolver.h"
+#include "rules/OptionGenerator.h"
 #include "screens/GameScreenView.h"
 #include "screens/Hud.h"
 #include "screens/Services.h"
@@ -117,7 +118,7 @@ private:
     TurnResultPanelModel _panel;
     std::vector<std::string> _states_before;  // condition ids before the turn's check
     std::vector<std::string> _states_after;
-    std::vector<std::string> _options;        // the option pool's ids for the cards
+    std::vector<OfferedAction> _offers;       // the option pool's actions for the cards
     ActionResult _action;                     // the pressed action's result
     std::vector<EventRecord> _after_action;   // and the events it set off
 };

@@ -304,11 +304,17 @@ TEST(DataLoaderTest, ParsedActionRecordsAgreeWithTheReaders) {
     EXPECT_EQ(data.get_action_info("sleep"), nullptr);
     EXPECT_EQ(fx.log.lines(LogLevel::Warning),
               std::vector<std::string>{"DataLoader: 找不到 action id='sleep'"});
+    // The quiet lookup finds the same records and warns of none.
+    EXPECT_EQ(data.find_action_info("full"), data.get_action_info("full"));
+    EXPECT_EQ(data.find_action_info("sleep"), nullptr);
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning).size(), 1u);
 
-    // A reload that loses the table loses the parsed records with it.
+    // A reload that loses the table loses the parsed records with it, and says so in its count.
+    const int loads = data.load_count();
     fx.drop(DataLoader::ACTIONS_PATH);
     data.load_all_data();
     EXPECT_EQ(data.get_action_info("full"), nullptr);
+    EXPECT_EQ(data.load_count(), loads + 1);
 }
 
 TEST(DataLoaderTest, ShippedDataLoadsCleanlyWithAllNineActions) {

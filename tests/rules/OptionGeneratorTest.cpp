@@ -387,5 +387,73 @@ TEST(OptionGeneratorTest, WritingOverAKeptListGivesTheFreshList) {
     }
 }
 
+// The offers are the options, each with the record the action table holds for it; work_hard
+// comes without one, and without a warning, when the table lacks it.
+TEST(OptionGeneratorTest, OffersAreTheOptionsWithTheirRecords) {
+    struct Case {
+        const char* name;
+        std::string actions;
+        Ids recent;
+        std::vector<std::size_t> order;
+    };
+    const std::vector<Case> cases = {
+        {"shuffled", ALL_MODES, {}, {3, 1, 0, 2}},
+        {"last action pulled forward", ALL_MODES, {"browse_phone"}, {0, 1, 2, 3}},
+        {"streak change", ALL_MODES, {"toilet", "toilet"}, {1, 2, 3, 0}},
+        {"no work_hard record",
+         R"([{"id": "fake_work"}, {"id": "chat_coworker"}, {"id": "browse_phone"},
+             {"id": "toilet"}])",
+         {},
+         {2, 0, 3, 1}},
+        {"empty pool", "[]", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture options_fx("easy_7d", c.actions);
+        Fixture offers_fx("easy_7d", c.actions);
+        options_fx.state.recent_actions = offers_fx.state.recent_actions = c.recent;
+        const Ids expected = options_fx.generate(c.order);
+
+        if (!c.order.empty()) offers_fx.random.then_permutation(c.order);
+        std::vector<OfferedAction> offers(7, OfferedAction{.id = "stale"});
+        offers_fx.generator->generate_offers(offers);
+        ASSERT_EQ(offers.size(), expected.size());
+        for (std::size_t i = 0; i < offers.size(); ++i) {
+            EXPECT_EQ(offers[i].id, expected[i]) << i;
+            EXPECT_EQ(offers[i].info, offers_fx.data->find_action_info(expected[i])) << i;
+        }
+        EXPECT_EQ(offers_fx.log.lines(LogLevel::Warning), options_fx.log.lines(LogLevel::Warning));
+        EXPECT_EQ(offers_fx.random.permutation_calls, options_fx.random.permutation_calls);
+    }
+}
+
+// The pool is kept between calls with the records it was made from: a reload of the table
+// must replace them, so the next offers follow the new table.
+TEST(OptionGeneratorTest, ThePoolFollowsAReloadOfTheActionTable) {
+    Fixture fx("easy_7d");
+    std::vector<OfferedAction> offers;
+    fx.generator->generate_offers(offers);
+    ASSERT_EQ(offers.size(), 4u);
+    EXPECT_EQ(offers[1].id, "fake_work");
+
+    fx.files.files[DataLoader::ACTIONS_PATH] = R"({"actions": [
+        {"id": "work_hard", "name": "认真工作"},
+        {"id": "fake_work", "name": "假装很忙", "difficulty": ["normal"]},
+        {"id": "chat_coworker", "name": "找同事聊天"},
+        {"id": "browse_phone", "name": "刷手机"},
+        {"id": "toilet", "name": "带薪如厕"}
+    ]})";
+    fx.data->load_all_data();
+    fx.generator->generate_offers(offers);
+    Ids ids;
+    for (const OfferedAction& offer : offers) {
+        ids.emplace_back(offer.id);
+        ASSERT_NE(offer.info, nullptr) << offer.id;
+        EXPECT_EQ(offer.info, fx.data->find_action_info(offer.id)) << offer.id;
+    }
+    EXPECT_EQ(ids, (Ids{"work_hard", "chat_coworker", "browse_phone", "toilet"}));
+    EXPECT_EQ(offers[3].info->name, "带薪如厕");
+}
+
 }  // namespace
 }  // namespace deskfish
