@@ -56,7 +56,8 @@ public:
     bool options_enabled() const { return _options_enabled; }
     bool result_shown() const { return _result_shown; }
     bool day_end_shown() const { return _day_end_shown; }
-    const std::string& next_step() const { return _next_step; }
+    // NEXT_HOUR, END_DAY or GAME_OVER while a result panel waits for Continue; empty otherwise.
+    const std::string& next_step() const;
     int finished_day() const { return _finished_day; }
     // True while a hand-off point (boss check, popups, shop, weekend) holds the game.
     bool waiting() const { return _waiting; }
@@ -102,7 +103,9 @@ private:
     bool _turn_open = false;  // pressed, finish step not yet run
     bool _left = false;       // switched away; input is ignored from then on
     StatSnapshot _snapshot;
-    std::string _next_step;
+    // What Continue leads to, as next_step() names it.
+    enum class NextStep { none, next_hour, end_day, game_over };
+    NextStep _next_step = NextStep::none;
     int _finished_day = 0;
     HudPulseTracker _pulses;
 

@@ -185,12 +185,12 @@ void GameScreen::finish_step() {
 
     if (game_over) {
         play_sfx("game_over");
-        _next_step = GAME_OVER;
+        _next_step = NextStep::game_over;
     } else if (day_over) {
         play_sfx("day_end");
-        _next_step = END_DAY;
+        _next_step = NextStep::end_day;
     } else {
-        _next_step = NEXT_HOUR;
+        _next_step = NextStep::next_hour;
     }
 
     static const std::string no_action = "none";
@@ -225,6 +225,12 @@ void GameScreen::show_turn_result(const TurnResult& result) {
     _view.show_result(_panel);
 }
 
+const std::string& GameScreen::next_step() const {
+    // In NextStep's order. The step is kept as a number: it is set and tested every turn.
+    static const std::string names[] = {"", NEXT_HOUR, END_DAY, GAME_OVER};
+    return names[static_cast<std::size_t>(_next_step)];
+}
+
 void GameScreen::continue_pressed() {
     // A second Continue for the same panel (a double press) must not skip a step.
     if (_left || !_result_shown) return;
@@ -232,10 +238,10 @@ void GameScreen::continue_pressed() {
     _result_shown = false;
     _view.hide_result();
 
-    const std::string step = std::exchange(_next_step, std::string());
-    if (step == GAME_OVER) {
+    const NextStep step = std::exchange(_next_step, NextStep::none);
+    if (step == NextStep::game_over) {
         end_run();
-    } else if (step == END_DAY) {
+    } else if (step == NextStep::end_day) {
         end_day();
     } else {
         set_options_enabled(true);
