@@ -63,13 +63,13 @@ bool same_ids(const std::vector<std::string>& a, const std::vector<std::string>&
 
 int OptionGenerator::slot_count(std::string_view mode) {
     for (const ModeSlots& row : MODE_SLOT_COUNT)
-        if (row.mode == mode) return row.slots;
+        if (same_text(row.mode, mode)) return row.slots;
     return DEFAULT_SLOT_COUNT;
 }
 
 std::string_view OptionGenerator::streak_change(std::string_view last) {
     for (const StreakChange& row : STREAK_CHANGE)
-        if (row.last == last) return row.change;
+        if (same_text(row.last, last)) return row.change;
     return {};
 }
 
@@ -88,8 +88,8 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
 
 void OptionGenerator::refresh_offerable(std::string_view short_mode) {
     const GameState& s = *_state;
-    if (_offerable_kept && _offerable_load == _data->load_count() && s.mode == _offerable_mode &&
-        same_ids(s.unlocked_actions, _offerable_unlocked))
+    if (_offerable_kept && _offerable_load == _data->load_count() &&
+        same_text(s.mode, _offerable_mode) && same_ids(s.unlocked_actions, _offerable_unlocked))
         return;
     _offerable.clear();
     _offerable_infos.clear();
@@ -118,7 +118,7 @@ void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
     const std::size_t n = s.recent_actions.size();
     static const std::string none;
     const std::string& last = n > 0 ? s.recent_actions.back() : none;
-    const bool streak = n >= 2 && s.recent_actions[n - 1] == s.recent_actions[n - 2];
+    const bool streak = n >= 2 && same_text(s.recent_actions[n - 1], s.recent_actions[n - 2]);
     // As short_mode() gives it, without a string of its own.
     const std::string_view short_mode = std::string_view(s.mode).substr(0, s.mode.find('_'));
 
@@ -137,9 +137,10 @@ void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
     std::vector<std::size_t>& pool = _pool;
     _random->fill_permutation(_offerable.size(), pool);
 
-    if (!last.empty() && last != WORK_HARD) {
-        auto it = std::find_if(pool.begin(), pool.end(),
-                               [this, &last](std::size_t i) { return _offerable[i] == last; });
+    if (!last.empty() && !same_text(last, WORK_HARD)) {
+        auto it = std::find_if(pool.begin(), pool.end(), [this, &last](std::size_t i) {
+            return same_text(_offerable[i], last);
+        });
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }
 

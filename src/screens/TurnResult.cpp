@@ -65,8 +65,7 @@ static_assert(std::all_of(std::begin(DELTA_LABELS), std::end(DELTA_LABELS), [](c
 // line's longest form has a known size, so it is put together here and stored with one
 // assignment instead of an append per piece.
 template <std::size_t JoinSize>
-void write_delta_line(std::string& out, const StatSnapshot& changes,
-                      const char (&join)[JoinSize]) {
+void write_delta_line(std::string& out, const StatSnapshot& changes, const char (&join)[JoinSize]) {
     constexpr std::size_t join_size = JoinSize - 1;  // without the closing zero
     const int values[] = {changes.money, changes.happiness, changes.health, changes.suspicion,
                           changes.stress};

@@ -36,8 +36,8 @@ TurnResult sample_result() {
 
 bool same_result(const TurnResult& a, const TurnResult& b) {
     return a.changes == b.changes && a.delta_text == b.delta_text &&
-           a.danger_lines == b.danger_lines &&
-           a.state_lines == b.state_lines && a.lines == b.lines && a.reward_lines == b.reward_lines;
+           a.danger_lines == b.danger_lines && a.state_lines == b.state_lines &&
+           a.lines == b.lines && a.reward_lines == b.reward_lines;
 }
 
 class AchievementPopupQueueTest : public ::testing::Test {
