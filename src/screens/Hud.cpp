@@ -71,11 +71,17 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
         append_int(hud.clock_text, state.current_hour);
         hud.clock_text += ":00";
     }
-    write_stat(hud.money, "money", "金钱", state.money, false, fresh);
-    write_stat(hud.happiness, "happiness", "快乐", state.happiness, state.happiness <= 30, fresh);
-    write_stat(hud.health, "health", "健康", state.health, state.health <= 30, fresh);
-    write_stat(hud.suspicion, "suspicion", "警觉度", state.suspicion, state.suspicion >= 60, fresh);
-    write_stat(hud.stress, "stress", "压力", state.stress, state.stress >= 70, fresh);
+    // A stat's text and colour follow from its value alone: one whose value has not moved
+    // is left as it is, without the call (most turns move two or three of the five).
+    const auto stat = [fresh](HudStat& shown, std::string_view id, std::string_view label,
+                              int value, bool danger) {
+        if (fresh || shown.value != value) write_stat(shown, id, label, value, danger, fresh);
+    };
+    stat(hud.money, "money", "金钱", state.money, false);
+    stat(hud.happiness, "happiness", "快乐", state.happiness, state.happiness <= 30);
+    stat(hud.health, "health", "健康", state.health, state.health <= 30);
+    stat(hud.suspicion, "suspicion", "警觉度", state.suspicion, state.suspicion >= 60);
+    stat(hud.stress, "stress", "压力", state.stress, state.stress >= 70);
 
     constexpr std::string_view states_prefix = "当前状态：";
     const bool highlighted = !state.states.empty();
