@@ -33,7 +33,6 @@ constexpr StatId stat_id(std::string_view stat) {
     return StatId::unknown;
 }
 
-// Every stat but money and unknown keys.
 // The stats kept between 0 and 100 (money has no upper bound and is handled apart).
 constexpr bool is_clampable(StatId id) { return id != StatId::money && id != StatId::unknown; }
 
