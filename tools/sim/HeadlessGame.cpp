@@ -77,6 +77,12 @@ bool is_mode(std::string_view mode) {
 }
 
 void CountingLog::write(LogLevel level, std::string_view line) {
+    if (transcript) {
+        transcript->log(level == LogLevel::Info      ? "info"
+                        : level == LogLevel::Warning ? "warning"
+                                                     : "error",
+                        line);
+    }
     if (level != LogLevel::Info && problems) problems->emplace_back(line);
     if (level == LogLevel::Warning) ++warnings;
     if (level != LogLevel::Error) return;
@@ -134,6 +140,7 @@ public:
           _qte_win(qte_win),
           _player(seed ^ 0x9e3779b97f4a7c15ULL),
           _hook(hook),
+          _t(game._transcript),
           _qte(_s, *this),
           _flow(_s, _qte, *this),
           _shop(_s, *this),
@@ -148,41 +155,82 @@ public:
     RunResult run();
 
     // GameScreenView
-    void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>&) override {}
-    void set_options_enabled(bool) override {}
-    void show_hud(const HudModel&) override {}
-    void pulse_stats(const std::vector<StatPulse>&) override {}
-    void show_result(const TurnResultPanelModel&) override {
+    void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& cards) override {
+        if (_t) _t->options(cards);
+    }
+    void set_options_enabled(bool enabled) override {
+        if (_t) _t->options_enabled(enabled);
+    }
+    void show_hud(const HudModel& hud) override {
+        if (_t) _t->hud(hud);
+    }
+    void pulse_stats(const std::vector<StatPulse>& pulses) override {
+        if (_t) _t->pulses(pulses);
+    }
+    void show_result(const TurnResultPanelModel& panel) override {
+        if (_t) _t->result(panel);
         ++_result.turns;
         if (_hook) _hook(*_s.state);
     }
-    void hide_result() override {}
-    void show_day_end(const DayEndView&) override {}
-    void show_option_area() override {}
+    void hide_result() override {
+        if (_t) _t->call("hide_result");
+    }
+    void show_day_end(const DayEndView& panel) override {
+        if (_t) _t->day_end(panel);
+    }
+    void show_option_area() override {
+        if (_t) _t->call("show_option_area");
+    }
     void switch_screen(const std::string& name) override {
+        if (_t) _t->switch_screen("GameScreen", name);
         if (name == "EndingShareScreen")
             ++_result.end_screens;
         else
             _result.error = "game screen left for " + name;
     }
     // BossAlertView
-    void play_boss_alert() override { _alert_pending = true; }
+    void play_boss_alert() override {
+        if (_t) _t->call("play_boss_alert");
+        _alert_pending = true;
+    }
     // BossCheckQTEView
-    void render(const QteScreenView&) override {}
-    void flash_mash_button() override {}
-    void rhythm_hit_effect() override {}
+    void render(const QteScreenView& screen) override {
+        if (_t) _t->qte(screen);
+    }
+    void flash_mash_button() override {
+        if (_t) _t->call("flash_mash_button");
+    }
+    void rhythm_hit_effect() override {
+        if (_t) _t->call("rhythm_hit_effect");
+    }
     // NightShopView
-    void show_shop_page(const NightShopPage&) override {}
-    void show_result_modal(const ResultModalRecord&) override {}
-    void hide_result_modal() override {}
-    void hide_shop() override {}
+    void show_shop_page(const NightShopPage& page) override {
+        if (_t) _t->shop_page(page);
+    }
+    void show_result_modal(const ResultModalRecord& modal) override {
+        if (_t) _t->result_modal(modal);
+    }
+    void hide_result_modal() override {
+        if (_t) _t->call("hide_result_modal");
+    }
+    void hide_shop() override {
+        if (_t) _t->call("hide_shop");
+    }
     // WeekendView
-    void show_weekend_page(const WeekendPage&) override {}
-    void show_weekend_result(const WeekendResultPage&) override {}
-    void hide_weekend() override {}
+    void show_weekend_page(const WeekendPage& page) override {
+        if (_t) _t->weekend_page(page);
+    }
+    void show_weekend_result(const WeekendResultPage& result) override {
+        if (_t) _t->weekend_result(result);
+    }
+    void hide_weekend() override {
+        if (_t) _t->call("hide_weekend");
+    }
     // AchievementPopupView: the player dismisses each popup on the next step.
-    void show_achievement(const std::string&, const std::string&, const std::string&,
-                          const std::string&, const std::string&) override {
+    void show_achievement(const std::string& title, const std::string& desc,
+                          const std::string& rarity, const std::string& texture,
+                          const std::string& button_text) override {
+        if (_t) _t->achievement(title, desc, rarity, texture, button_text);
         _popup_shown = true;
         ++_result.popups_shown;
     }
@@ -206,6 +254,7 @@ private:
     double _qte_win;
     StdRandom _player;  // the player's own dice, apart from the game's
     const TurnHook& _hook;
+    Transcript* _t;  // null unless the game records its views
     BossCheckQTE _qte;
     BossCheckFlow _flow;
     NightShopScreen _shop;
@@ -496,23 +545,35 @@ void HeadlessGame::Session::finish() {
     record_new_achievements();
     _result.achievements_before_ending = static_cast<int>(_result.achievements.size());
     struct CardView final : EndingShareScreenView {
-        void show_card(const EndingShareCard& shown) override { card = shown; }
+        void show_card(const EndingShareCard& shown) override {
+            if (t) t->ending_card(shown);
+            card = shown;
+        }
         bool switch_screen(const std::string& name) override {
+            if (t) t->switch_screen("EndingShareScreen", name);
             next = name;
             return true;
         }
+        Transcript* t = nullptr;
         EndingShareCard card;
         std::string next;
     } card_view;
     struct SummaryView final : EndingScreenView {
-        void show_summary(const EndingSummary&) override { shown = true; }
+        void show_summary(const EndingSummary& summary) override {
+            if (t) t->ending_summary(summary);
+            shown = true;
+        }
         bool switch_screen(const std::string& name) override {
+            if (t) t->switch_screen("EndingScreen", name);
             next = name;
             return true;
         }
+        Transcript* t = nullptr;
         bool shown = false;
         std::string next;
     } summary_view;
+    card_view.t = _t;
+    summary_view.t = _t;
 
     EndingShareScreen card(_s, card_view);
     card.start();
@@ -549,6 +610,11 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& resource_root, Files* us
 }
 
 HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::set_transcript(Transcript* transcript) {
+    _transcript = transcript;
+    _log.transcript = transcript;
+}
 
 void HeadlessGame::fresh_profile() {
     if (_user_data->exists(SaveManager::RUN_FILE)) _user_data->remove(SaveManager::RUN_FILE);

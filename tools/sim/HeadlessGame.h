@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InMemoryFiles.h"
+#include "Transcript.h"
 #include "rules/AudioBackend.h"
 #include "rules/Clock.h"
 #include "rules/Files.h"
@@ -71,11 +72,14 @@ class CountingLog final : public Log {
 public:
     void write(LogLevel level, std::string_view line) override;
     // Information lines are only dropped, so they are not even formatted.
-    bool enabled(LogLevel level) const override { return level != LogLevel::Info; }
+    bool enabled(LogLevel level) const override {
+        return level != LogLevel::Info || transcript != nullptr;
+    }
     int errors = 0;
     int warnings = 0;
     std::string first_error;
     std::vector<std::string>* problems = nullptr;  // when set, warnings and errors land here
+    Transcript* transcript = nullptr;              // when set, every line lands here too
 };
 
 // A Random whose source is replaced for each run.
@@ -124,6 +128,10 @@ public:
 
     const Services& services() const { return _services; }
 
+    // When set (not owned), the runs write every call to their views, and every log line,
+    // into it; null stops that.
+    void set_transcript(Transcript* transcript);
+
 private:
     class Session;
     void fresh_profile();
@@ -139,6 +147,7 @@ private:
     Services _services;
     bool _ok = false;
     std::string _load_error;
+    Transcript* _transcript = nullptr;
 };
 
 // Scores a stat change the way `policy` would value it in `state`; used for options, shop
