@@ -10,6 +10,7 @@
 #include "rules/EndingResolver.h"
 #include "rules/Files.h"
 #include "rules/Log.h"
+#include "screens/ArtShapes.h"
 
 namespace deskfish {
 
@@ -213,7 +214,7 @@ void EndingScreen::_populate_highlights() {
         slot.color = highlight_color(e.rarity);
         if (_services.achievements != nullptr && _services.resources != nullptr) {
             if (auto art = _services.achievements->get_achievement_art(*_services.resources, e.id))
-                slot.image = *art;
+                slot.image = shaped_art(*_services.resources, *art, ArtShape::Tile);
         }
         _summary.highlights.push_back(std::move(slot));
     }

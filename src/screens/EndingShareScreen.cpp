@@ -7,6 +7,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/SaveManager.h"
+#include "screens/ArtShapes.h"
 
 namespace deskfish {
 
@@ -79,7 +80,7 @@ void EndingShareScreen::start() {
     if (art_key.empty()) art_key = DEFAULT_ART_KEY;
     if (_services.resources != nullptr) {
         if (auto art = _services.endings->get_ending_art(*_services.resources, art_key))
-            _card.art = *art;
+            _card.art = shaped_art(*_services.resources, *art, ArtShape::Card);
     }
     _view.show_card(_card);
 

@@ -1,5 +1,7 @@
 #include "screens/Gallery.h"
 
+#include "screens/ArtShapes.h"
+
 #include <algorithm>
 
 #include "rules/AchievementResolver.h"
@@ -63,8 +65,10 @@ GalleryCard Gallery::achievement_card(std::string_view id, std::string_view titl
     }
     if (_services.resources != nullptr) {
         if (_services.achievements != nullptr) {
-            if (auto art = _services.achievements->get_achievement_art(*_services.resources, id))
+            if (auto art = _services.achievements->get_achievement_art(*_services.resources, id)) {
                 card.art = *art;
+                card.tile_art = shaped_art(*_services.resources, card.art, ArtShape::Tile);
+            }
         }
         card.missing_art =
             !_services.resources->exists("assets/achievement_art/popup/" + card.id + ".webp");
@@ -90,8 +94,10 @@ GalleryCard Gallery::ending_card(std::string_view id, std::string_view title,
     if (_services.resources != nullptr) {
         // By the ending's own id, also where the ending card uses another art key.
         if (_services.endings != nullptr) {
-            if (auto art = _services.endings->get_ending_art(*_services.resources, id))
+            if (auto art = _services.endings->get_ending_art(*_services.resources, id)) {
                 card.art = *art;
+                card.tile_art = shaped_art(*_services.resources, card.art, ArtShape::Tile);
+            }
         }
         card.missing_art = !_services.resources->exists("assets/ending_art/" + card.id + ".webp");
     }

@@ -15,6 +15,7 @@ struct GalleryCard {
     Rgb tint;  // the rarity or category colour (the border and title when unlocked)
     bool unlocked = false;
     std::string art;           // resource path; empty when locked or when no picture exists
+    std::string tile_art;      // the same picture drawn for the grid's card (see ArtShapes.h)
     bool missing_art = false;  // the entry has no picture of its own ("缺图")
     std::string badge;         // mode tags of an ending, "初·中·王"; empty for none
     std::string description;   // what the detail view shows

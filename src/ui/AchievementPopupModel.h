@@ -3,6 +3,7 @@
 #include "ScreenModel.h"
 
 #include "screens/AchievementPopupQueue.h"
+#include "screens/ArtShapes.h"
 #include "screens/AchievementPopupView.h"
 #include "screens/TurnSeams.h"
 
@@ -34,6 +35,7 @@ class AchievementPopupModel : public ScreenModel,
     Q_PROPERTY(QString description READ description NOTIFY popupChanged)
     Q_PROPERTY(QString buttonText READ button_text NOTIFY popupChanged)
     Q_PROPERTY(QUrl texture READ texture NOTIFY popupChanged)
+    Q_PROPERTY(QUrl cardTexture READ card_texture NOTIFY popupChanged)
 
 public:
     explicit AchievementPopupModel(QObject* parent = nullptr);
@@ -50,6 +52,7 @@ public:
     QString description() const { return _description; }
     QString button_text() const { return _button_text; }
     QUrl texture() const { return _texture; }
+    QUrl card_texture() const { return _card_texture; }
 
     // The dismiss button; for the showcase also Enter and Escape. Ignored while hidden.
     Q_INVOKABLE void dismiss();
@@ -87,6 +90,7 @@ private:
     QString _rarity, _title, _rarity_line, _description, _button_text;
     QColor _title_color, _rarity_color;
     QUrl _texture;
+    QUrl _card_texture;
 };
 
 }  // namespace deskfish

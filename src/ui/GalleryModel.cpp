@@ -67,6 +67,7 @@ void GalleryModel::add_group(const GalleryGroup& group) {
                                  {QStringLiteral("tint"), colour(card.tint)},
                                  {QStringLiteral("unlocked"), card.unlocked},
                                  {QStringLiteral("art"), art_url(card.art)},
+                                 {QStringLiteral("tileArt"), art_url(card.tile_art)},
                                  {QStringLiteral("missingArt"), card.missing_art},
                                  {QStringLiteral("badge"), qs(card.badge)}});
     }

@@ -15,7 +15,8 @@ namespace assetgen {
 bool contact_sheet(const QString& resources, const QString& folder, int tile_width, const QString& out) {
     const QDir root(resources);
     QStringList files;
-    QDirIterator it(root.filePath(folder), {"*.png", "*.webp"}, QDir::Files, QDirIterator::Subdirectories);
+    // One folder, not its subfolders: a picture drawn at several shapes gets a sheet per shape.
+    QDirIterator it(root.filePath(folder), {"*.png", "*.webp"}, QDir::Files);
     while (it.hasNext()) files << it.next();
     files.sort();
     if (files.isEmpty()) return false;

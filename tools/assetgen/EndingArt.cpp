@@ -1,11 +1,13 @@
 // Ending scenes: one portrait picture per ending that tells it without words.
 
+#include "ArtShapes.h"
 #include "Job.h"
 #include "Palette.h"
 #include "Scenes.h"
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -20,8 +22,30 @@ struct Scene {
     std::string_view id;
     std::string_view rarity;  // game_over, legendary or normal: picks the border tint
     Draw draw;
-    double lift = 0;  // moves the scene up, so figures standing low stay inside a card's crop
+    double lift = 0;  // moves the scene up, so figures standing low stay inside the portrait
 };
+
+// The height of each scene's subject: a gallery tile shows a band of the scene around it.
+struct TileFocus {
+    std::string_view id;
+    double y;
+};
+constexpr TileFocus TILE_FOCUS[] = {
+    {"adrenaline_runner", 660},   {"balanced_drone", 820},     {"collapsed", 880},
+    {"crisis_finisher", 720},     {"default", 830},            {"empty_battery", 700},
+    {"fake_busy_master", 850},    {"fired", 820},              {"fish_master_silent", 720},
+    {"flawless_record", 620},     {"fragile_survivor", 760},   {"happy_clockout", 700},
+    {"office_missing", 760},      {"overworked_survivor", 700}, {"paid_artist", 760},
+    {"paying_to_work", 850},      {"perfect_condition", 700},  {"pressure_cooker", 680},
+    {"rare_4", 700},              {"speedrun_fired", 880},     {"steady_trusted", 850},
+    {"stealth_master", 860},      {"watched_employee", 800},
+};
+
+double tile_focus(const Scene& scene) {
+    for (const TileFocus& f : TILE_FOCUS)
+        if (f.id == scene.id) return f.y;
+    return scene.lift + STAGE_H / 2.0;
+}
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -89,6 +113,32 @@ void picture_frame(QPainter& p, const QRectF& r, QColor mat, const QString& moti
     panel(p, r, 6, QColor("#b8862e"));
     panel(p, r.adjusted(14, 14, -14, -14), 2, mat);
     emoji(p, r.center(), std::min(r.width(), r.height()) * 0.55, motif);
+}
+
+// A busy-looking sheet of figures, green header and all.
+void spreadsheet(QPainter& p, const QRectF& r) {
+    panel(p, r, 6, QColor("#f7fbf8"));
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.16), QColor("#1f7a4a"));
+    p.save();
+    p.setPen(QPen(QColor("#b9d3c2"), 2));
+    const int cols = 5, rows = 6;
+    const QRectF grid = r.adjusted(0, r.height() * 0.16, 0, 0);
+    for (int c = 1; c < cols; ++c) {
+        const double x = grid.left() + grid.width() * c / cols;
+        p.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
+    }
+    for (int row = 1; row < rows; ++row) {
+        const double y = grid.top() + grid.height() * row / rows;
+        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+    }
+    p.restore();
+    for (int row = 0; row < rows; ++row)
+        for (int c = 0; c < cols; ++c) {
+            const double cw = grid.width() / cols, ch = grid.height() / rows;
+            const double fill = 0.3 + 0.5 * (((row * 7 + c * 3) % 5) / 4.0);
+            p.fillRect(QRectF(grid.left() + c * cw + 6, grid.top() + row * ch + ch * 0.35, (cw - 12) * fill, ch * 0.3),
+                       c == 0 ? QColor("#6f8f7c") : QColor("#9fbfae"));
+        }
 }
 
 void check_list(QPainter& p, const QRectF& r, int rows) {
@@ -178,7 +228,7 @@ const std::vector<Scene>& scenes() {
              look.wall_top = QColor("#c9d6ea");
              look.wall_bottom = QColor("#9fb0cc");
              const QRectF screen = office(p, rng, look);
-             text(p, screen, QStringLiteral("Excel"), 60, QColor("#1f6e43"));
+             spreadsheet(p, screen);
              // The boss stares at an empty, busy-looking desk; the player is elsewhere.
              emoji(p, QPointF(390, DESK_Y - 30), 150, u("🫥"), 0, 0.6);
              emoji(p, QPointF(150, 1030), 290, u("🧐"));
@@ -255,8 +305,10 @@ const std::vector<Scene>& scenes() {
              p.drawLine(QPointF(0, 820), QPointF(720, 780));
              p.restore();
              emoji(p, QPointF(600, 720), 160, u("🏁"));
-             emoji(p, QPointF(300, 840), 250, u("🤕"));
-             emoji(p, QPointF(470, 900), 110, u("🩹"), 20);
+             // Dragged over the line on the last drop of health, one stiff step at a time.
+             emoji(p, QPointF(320, 860), 280, u("🧟"));
+             emoji(p, QPointF(480, 930), 100, u("🩹"), 20);
+             emoji(p, QPointF(200, 700), 90, u("🩹"), -30);
              emoji(p, QPointF(160, 980), 110, u("💦"));
          }},
         {"fragile_survivor", "normal",
@@ -440,7 +492,7 @@ const std::vector<Scene>& scenes() {
              speed_lines(p, rng, QPointF(360, 560), 40, QColor(255, 255, 255, 120));
              glow(p, QPointF(360, 560), 300, QColor(255, 240, 220, 200));
              emoji(p, QPointF(360, 540), 330, u("⏱️"));
-             text(p, QRectF(0, 110, STAGE_W, 150), QStringLiteral("DAY 1"), 120, QColor("#fff3e6"),
+             text(p, QRectF(0, 110, STAGE_W, 150), QStringLiteral("第1天"), 120, QColor("#fff3e6"),
                   Qt::AlignCenter, true, "Smiley Sans");
              emoji(p, QPointF(250, 980), 220, u("🏃"));
              emoji(p, QPointF(470, 960), 170, u("📦"), 12);
@@ -457,15 +509,31 @@ const std::vector<Scene>& scenes() {
     return table;
 }
 
-QImage render(const Scene& scene) {
-    QImage img = new_canvas(STAGE_W, STAGE_H, Qt::black);
+// The share card and the gallery tile see a window of the scene chosen for their shape; they
+// have no painted border, since the card around them draws one in the ending's colour.
+QImage render(const Scene& scene, const ArtShape& shape) {
+    QImage img = new_canvas(shape.width, shape.height, Qt::black);
     QPainter p(&img);
     set_quality(p);
     Rng rng(QString::fromLatin1(scene.id.data(), qsizetype(scene.id.size())));
+    const double scale = shape.width / double(STAGE_W);
+    const double seen = shape.height / scale;  // scene height inside the picture
+    double top = scene.lift;
+    if (!shape.framed) {
+        const double focus = tile_focus(scene);
+        // A tall card keeps most of the scene; a tile is centred on the ending's subject.
+        top = shape.height > shape.width ? scene.lift * 0.6 + (STAGE_H - seen) / 2 : focus - seen / 2;
+        top = std::clamp(top, 0.0, STAGE_H + scene.lift - seen);  // only what the scene paints
+    }
     p.save();
-    p.translate(0, -scene.lift);
+    p.scale(scale, scale);
+    p.translate(0, -top);
     scene.draw(p, rng);
     p.restore();
+    if (!shape.framed) {
+        p.end();
+        return img;
+    }
     // A thin inner border in the ending's tint ties the set together.
     QColor tint = ending_colour(scene.rarity);
     tint.setAlpha(200);
@@ -481,10 +549,14 @@ QImage render(const Scene& scene) {
 Jobs ending_jobs() {
     Jobs jobs;
     for (const Scene& s : scenes()) {
-        jobs.push_back({.path = QStringLiteral("assets/ending_art/%1.webp")
-                                    .arg(QString::fromLatin1(s.id.data(), qsizetype(s.id.size()))),
-                        .image = [&s] { return render(s); },
-                        .bytes = {}});
+        const QString id = QString::fromLatin1(s.id.data(), qsizetype(s.id.size()));
+        for (const ArtShape& shape : ENDING_SHAPES) {
+            const QString folder = *shape.folder ? QStringLiteral("assets/ending_art/%1/").arg(QLatin1String(shape.folder))
+                                                 : QStringLiteral("assets/ending_art/");
+            jobs.push_back({.path = folder + id + QStringLiteral(".webp"),
+                            .image = [&s, &shape] { return render(s, shape); },
+                            .bytes = {}});
+        }
     }
     return jobs;
 }

@@ -51,6 +51,45 @@ QImage background(bool dark) {
     return img;
 }
 
+// The city after hours behind the ending screens and the gallery: two layers of towers along
+// the bottom, drawn on nothing so the screen's own colour shows through. Lit windows come in
+// whole floors of a few towers (people working late), not one speckle per cell, so the band
+// stays quiet under the text.
+QImage ending_skyline() {
+    constexpr int W = STAGE_W;
+    constexpr int H = 520;
+    QImage img = new_canvas(W, H);
+    QPainter p(&img);
+    set_quality(p);
+    Rng rng(QStringLiteral("ending_skyline"));
+    struct Layer {
+        QColor body;
+        double low, high;  // tower heights, as a share of the picture
+        double lit_share;
+    };
+    for (const Layer& layer : {Layer{QColor(58, 56, 88, 150), 0.45, 0.9, 0.0}, Layer{QColor(30, 29, 48, 235), 0.25, 0.62, 0.5}}) {
+        double x = -20;
+        while (x < W) {
+            const double w = rng.range(70, 130);
+            const double h = H * rng.range(layer.low, layer.high);
+            const QRectF tower(x, H - h, w, h);
+            p.fillRect(tower, layer.body);
+            if (rng.uniform() < layer.lit_share) {
+                // A floor or three burning the midnight oil.
+                const int floors = int(h / 34);
+                const int first = int(rng.range(1, std::max(2, floors - 2)));
+                const int count = 1 + int(rng.uniform() * 3);
+                for (int f = first; f < std::min(floors, first + count); ++f)
+                    for (double wx = tower.left() + 12; wx + 14 < tower.right() - 8; wx += 24)
+                        p.fillRect(QRectF(wx, tower.top() + 14 + f * 34, 14, 16), QColor(255, 206, 120, 150));
+            }
+            x += w + rng.range(4, 18);
+        }
+    }
+    p.end();
+    return img;
+}
+
 // ---- choice mini-game: four little screens ----
 
 constexpr int CHOICE_W = 320;
@@ -75,7 +114,7 @@ QImage choice_excel() {
     QPainter p(&img);
     set_quality(p);
     app_window(p, QColor("#1f7a4a"), QColor("#ffffff"));
-    text(p, QRectF(90, 0, 220, 44), QStringLiteral("Q3_report.xlsx"), 17, Qt::white, Qt::AlignVCenter | Qt::AlignLeft);
+    text(p, QRectF(90, 0, 220, 44), QStringLiteral("三季度报表"), 18, Qt::white, Qt::AlignVCenter | Qt::AlignLeft);
     const QRectF grid(14, 58, CHOICE_W - 28, CHOICE_H - 72);
     const int cols = 5, rows = 6;
     const double cw = grid.width() / cols, rh = grid.height() / rows;
@@ -321,6 +360,7 @@ Jobs ui_jobs() {
     Jobs jobs{
         {.path = "assets/ui/background/main.png", .image = [] { return background(false); }, .bytes = {}},
         {.path = "assets/ui/background/darkmain.png", .image = [] { return background(true); }, .bytes = {}},
+        {.path = "assets/ui/background/ending_skyline.png", .image = ending_skyline, .bytes = {}},
         {.path = "assets/ui/qte/choice_excel.png", .image = choice_excel, .bytes = {}},
         {.path = "assets/ui/qte/choice_delivery.png", .image = choice_delivery, .bytes = {}},
         {.path = "assets/ui/qte/choice_video.png", .image = choice_video, .bytes = {}},

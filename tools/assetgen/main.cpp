@@ -81,11 +81,15 @@ int main(int argc, char** argv) {
             const char* name;
         };
         bool ok = true;
-        for (const Sheet& s : {Sheet{"assets/achievement_art", 160, "achievements.png"},
+        for (const Sheet& s : {Sheet{"assets/achievement_art/popup", 160, "achievements.png"},
+                               Sheet{"assets/achievement_art/card", 248, "achievements_card.png"},
+                               Sheet{"assets/achievement_art/tile", 143, "achievements_tile.png"},
                                Sheet{"assets/ending_art", 200, "endings.png"},
+                               Sheet{"assets/ending_art/card", 200, "endings_card.png"},
+                               Sheet{"assets/ending_art/tile", 143, "endings_tile.png"},
                                Sheet{"assets/ui/background", 300, "backgrounds.png"},
                                Sheet{"assets/ui/qte", 200, "minigames.png"},
-                               Sheet{"assets/ui/cards", 420, "weekend.png"},
+                               Sheet{"assets/ui/cards/weekend", 420, "weekend.png"},
                                Sheet{"assets/icons", 128, "icons.png"}}) {
             const QString out = QDir(cli.value("sheets")).filePath(QString::fromLatin1(s.name));
             const bool made = assetgen::contact_sheet(cli.value("out"), QString::fromLatin1(s.folder), s.width, out);

@@ -109,8 +109,9 @@ Item {
                             id: picture
                             objectName: "popupPicture"
                             anchors.fill: parent
-                            source: popupModel.texture
-                            sourceSize.width: 960
+                            // Drawn for this box, so the crop only trims its edges.
+                            source: popupModel.cardTexture
+                            sourceSize.width: 744
                             fillMode: Image.PreserveAspectCrop
                             smooth: true
                             mipmap: true

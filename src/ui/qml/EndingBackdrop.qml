@@ -1,11 +1,12 @@
 import QtQuick
 import Deskfish
 
-// The after-hours office behind the ending screens and the gallery: a dark, slightly warm
-// night with a faint grid of lit windows. The texts of those screens are light on it.
+// The after-hours city behind the ending screens and the gallery: a dark, slightly warm night
+// over a skyline where a few floors still work late. The texts of those screens are light on it.
 Item {
     id: backdrop
 
+    property ScreenRouter router
     // A hint of the ending's own colour at the top.
     property color tint: "#5A6FA0"
 
@@ -21,23 +22,16 @@ Item {
         }
     }
 
-    Grid {
-        anchors.horizontalCenter: parent.horizontalCenter
+    Image {
+        objectName: "endingSkyline"
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40
-        columns: 12
-        spacing: 22
-        opacity: 0.22
-        Repeater {
-            model: 12 * 6
-            delegate: Rectangle {
-                required property int index
-                width: 30
-                height: 20
-                radius: 3
-                // A fixed scatter of lit and dark windows.
-                color: (index * 7 + (index >> 2)) % 5 === 0 ? "#3B3A55" : "#201F31"
-            }
-        }
+        height: width * 520 / 720
+        source: backdrop.router ? backdrop.router.resource_url("assets/ui/background/ending_skyline.png") : ""
+        sourceSize.width: 720
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        opacity: 0.55
     }
 }

@@ -26,6 +26,7 @@ Item {
 
     EndingBackdrop {
         anchors.fill: parent
+        router: root.router
         tint: Theme.rarityColor(root.s.rarity || "normal")
     }
 

@@ -20,6 +20,7 @@ Item {
 
     EndingBackdrop {
         anchors.fill: parent
+        router: root.router
         tint: ending.borderColor
     }
 
@@ -44,11 +45,14 @@ Item {
         Item {
             id: artFrame
             objectName: "endingArtFrame"
+            visible: ending.art.toString().length > 0
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 500
+            // The picture is drawn at this box's shape; a short screen shrinks the box whole
+            // instead of cropping it.
             Layout.preferredHeight: 760
             Layout.fillHeight: true
             Layout.maximumHeight: 760
+            Layout.preferredWidth: Math.round(height * 500 / 760)
 
             Rectangle {
                 // Soft drop shadow.
@@ -73,88 +77,29 @@ Item {
                     objectName: "endingArt"
                     anchors.fill: parent
                     anchors.margins: ending.artBorder
-                    visible: ending.art.toString().length > 0
                     source: ending.art
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     smooth: true
                     mipmap: true
                 }
-                Text {
-                    anchors.centerIn: parent
-                    visible: !art.visible
-                    text: "🎬"
-                    font.family: Theme.emojiFamily
-                    font.pixelSize: 120
-                    opacity: 0.4
-                }
             }
 
-            Rectangle {
-                id: stamp
+            Stamp {
                 objectName: "endingStamp"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.rightMargin: 26
                 anchors.bottomMargin: 34
-                width: stampText.implicitWidth + 2 * ending.stampMarginX
-                height: stampText.implicitHeight + 2 * ending.stampMarginY
-                rotation: -14
-                color: "transparent"
-                radius: ending.stampRadius
-                border.width: ending.stampBorder
-                border.color: ending.stampColor
-                antialiasing: true
-                scale: 1.0
-
-                // A pale rim so the ink reads on art of its own colour; the frame itself
-                // stays unfilled.
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -3
-                    radius: parent.radius + 3
-                    color: "transparent"
-                    border.width: 2
-                    border.color: "#B3FFFFFF"
-                    antialiasing: true
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: parent.border.width
-                    radius: Math.max(0, parent.radius - parent.border.width)
-                    color: "transparent"
-                    border.width: 2
-                    border.color: "#99FFFFFF"
-                    antialiasing: true
-                }
-                Text {
-                    id: stampText
-                    objectName: "endingStampText"
-                    anchors.centerIn: parent
-                    text: ending.stampText
-                    color: ending.stampColor
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 64
-                    font.weight: Font.Black
-                    font.letterSpacing: 6
-                    style: Text.Outline
-                    styleColor: "#B3FFFFFF"
-                }
-
-                // Pressed down once, like a real stamp.
-                SequentialAnimation on scale {
-                    running: true
-                    PauseAnimation { duration: Theme.durationSlow }
-                    NumberAnimation { from: 1.6; to: 0.94; duration: Theme.durationNormal; easing.type: Easing.InCubic }
-                    NumberAnimation { to: 1.0; duration: Theme.durationFast; easing.type: Easing.OutBack }
-                }
-                SequentialAnimation on opacity {
-                    running: true
-                    NumberAnimation { to: 0; duration: 0 }
-                    PauseAnimation { duration: Theme.durationSlow }
-                    NumberAnimation { to: 1; duration: Theme.durationFast }
-                }
             }
+        }
+
+        // Without art the picture box goes, and the stamp is pressed beside the title instead.
+        Stamp {
+            objectName: "endingStampNoArt"
+            visible: !artFrame.visible
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceXl
         }
 
         Text {
@@ -204,6 +149,68 @@ Item {
                 emoji: "📊"
                 onClicked: ending.details()
             }
+        }
+    }
+
+    // The rubber stamp: ink-coloured frame and text, unfilled, pressed down once.
+    component Stamp: Rectangle {
+        id: stamp
+        width: stampText.implicitWidth + 2 * ending.stampMarginX
+        height: stampText.implicitHeight + 2 * ending.stampMarginY
+        rotation: -14
+        color: "transparent"
+        radius: ending.stampRadius
+        border.width: ending.stampBorder
+        border.color: ending.stampColor
+        antialiasing: true
+        scale: 1.0
+
+        // A pale rim so the ink reads on art of its own colour; the frame itself
+        // stays unfilled.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: parent.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: "#B3FFFFFF"
+            antialiasing: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            radius: Math.max(0, parent.radius - parent.border.width)
+            color: "transparent"
+            border.width: 2
+            border.color: "#99FFFFFF"
+            antialiasing: true
+        }
+        Text {
+            id: stampText
+            objectName: "endingStampText"
+            anchors.centerIn: parent
+            text: ending.stampText
+            color: ending.stampColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 64
+            font.weight: Font.Black
+            font.letterSpacing: 6
+            style: Text.Outline
+            styleColor: "#B3FFFFFF"
+        }
+
+        // Pressed down once, like a real stamp.
+        SequentialAnimation on scale {
+            running: true
+            PauseAnimation { duration: Theme.durationSlow }
+            NumberAnimation { from: 1.6; to: 0.94; duration: Theme.durationNormal; easing.type: Easing.InCubic }
+            NumberAnimation { to: 1.0; duration: Theme.durationFast; easing.type: Easing.OutBack }
+        }
+        SequentialAnimation on opacity {
+            running: true
+            NumberAnimation { to: 0; duration: 0 }
+            PauseAnimation { duration: Theme.durationSlow }
+            NumberAnimation { to: 1; duration: Theme.durationFast }
         }
     }
 }

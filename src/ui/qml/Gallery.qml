@@ -33,6 +33,7 @@ Item {
 
     EndingBackdrop {
         anchors.fill: parent
+        router: root.router
         tint: "#6A5AA8"
     }
 
@@ -215,7 +216,7 @@ Item {
                                 title: modelData.title
                                 tint: modelData.tint
                                 unlocked: modelData.unlocked
-                                art: modelData.art
+                                art: modelData.tileArt
                                 missingArt: modelData.missingArt
                                 badge: modelData.badge
                                 onPressed: gallery.pressCard(block.groupIndex, block.part.first + index)

@@ -59,12 +59,22 @@ struct Picture {
 
 std::vector<Picture> all_pictures() {
     std::vector<Picture> out;
-    for (const char* id : ACHIEVEMENT_IDS)
+    // Each picture at every shape it is shown in: the full portrait, the card, the grid's tile.
+    QStringList achievements, endings;
+    for (const char* id : ACHIEVEMENT_IDS) achievements << QString::fromLatin1(id);
+    achievements << "default";
+    for (const char* id : ENDING_ART_KEYS) endings << QString::fromLatin1(id);
+    endings << "default";
+    for (const QString& id : achievements) {
         out.push_back({QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id), 720, 1280, false});
-    out.push_back({"assets/achievement_art/popup/default.webp", 720, 1280, false});
-    for (const char* id : ENDING_ART_KEYS)
+        out.push_back({QStringLiteral("assets/achievement_art/card/%1.webp").arg(id), 744, 570, false});
+        out.push_back({QStringLiteral("assets/achievement_art/tile/%1.webp").arg(id), 429, 400, false});
+    }
+    for (const QString& id : endings) {
         out.push_back({QStringLiteral("assets/ending_art/%1.webp").arg(id), 720, 1280, false});
-    out.push_back({"assets/ending_art/default.webp", 720, 1280, false});
+        out.push_back({QStringLiteral("assets/ending_art/card/%1.webp").arg(id), 741, 1131, false});
+        out.push_back({QStringLiteral("assets/ending_art/tile/%1.webp").arg(id), 429, 400, false});
+    }
     for (const char* bg : {"main", "darkmain"})
         out.push_back({QStringLiteral("assets/ui/background/%1.png").arg(bg), 720, 1280, false});
     for (const char* c : {"excel", "delivery", "video", "game"})
@@ -138,6 +148,16 @@ TEST(ResourceDir, AchievementArtIsDistinctFromEachOther) {
     for (const char* id : ACHIEVEMENT_IDS) paths << QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id);
     paths << "assets/achievement_art/popup/default.webp";
     expect_all_distinct(paths, 4.0);
+}
+
+// The skyline behind the ending screens is drawn on nothing: sky shows through, towers do not.
+TEST(ResourceDir, EndingSkylineIsTransparentAboveTheTowers) {
+    const QImage img = QImage(res_path("assets/ui/background/ending_skyline.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(720, 520));
+    EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(img.width() / 2, 0)), 0);
+    EXPECT_GT(qAlpha(img.pixel(img.width() / 2, img.height() - 1)), 200);
 }
 
 TEST(ResourceDir, EndingArtIsDistinctFromEachOther) {
