@@ -62,9 +62,10 @@ TEST(Golden, ScreenTranscript) {
     game.set_transcript(&transcript);
     const sim::Policy policies[] = {sim::Policy::random, sim::Policy::cautious,
                                     sim::Policy::slacker, sim::Policy::faker};
-    std::string text;
+    // One file per mode and policy keeps each under a size git and a reviewer handle well.
     for (const std::string_view mode : sim::MODES) {
         for (const sim::Policy policy : policies) {
+            std::string text;
             for (const std::uint64_t seed : {11u, 12u, 13u}) {
                 transcript.clear();
                 const sim::RunResult run =
@@ -74,10 +75,12 @@ TEST(Golden, ScreenTranscript) {
                         std::to_string(seed) + " ending " + run.ending_id + "\n";
                 text += transcript.text();
             }
+            EXPECT_TRUE(golden::matches_golden("transcript/" + std::string(mode) + "_" +
+                                                   sim::policy_name(policy) + ".txt",
+                                               text));
         }
     }
     game.set_transcript(nullptr);
-    EXPECT_TRUE(golden::matches_golden("transcript.txt", text));
 }
 
 // The run-save text as SaveManager writes it: for `state`, under a fixed clock.
