@@ -56,6 +56,8 @@ void BossCheckQTE::begin(const char* mode, double time_limit, const std::string&
         time_limit = 0.5;
     }
     _screen = QteScreenView{};
+    _key_dx = 0;
+    _key_dy = 0;
     _screen.mode = mode;
     _screen.time_limit = time_limit;
     _screen.time_left = time_limit;
@@ -232,6 +234,31 @@ void BossCheckQTE::drag_release() {
     render();
 }
 
+void BossCheckQTE::drag_key_toggle() {
+    if (!_active || _screen.mode != "drag_hide") return;
+    if (_drag.dragging()) {
+        drag_release();
+        return;
+    }
+    _drag.key_grab();
+    _screen.desk = _drag.view();
+    render();
+}
+
+void BossCheckQTE::drag_keys(int dx, int dy) {
+    dx = std::clamp(dx, -1, 1);
+    dy = std::clamp(dy, -1, 1);
+    const int step_x = dx != _key_dx ? dx : 0;
+    const int step_y = dy != _key_dy ? dy : 0;
+    _key_dx = dx;
+    _key_dy = dy;
+    if (!_active || _screen.mode != "drag_hide" || (step_x == 0 && step_y == 0)) return;
+    _drag.key_grab();
+    _drag.key_move(step_x * QteDragHide::KEY_STEP, step_y * QteDragHide::KEY_STEP);
+    _screen.desk = _drag.view();
+    render();
+}
+
 void BossCheckQTE::rhythm_press() {
     if (!_active || _screen.mode != "rhythm" || !_rhythm.running()) return;
     const QteRhythm::Verdict verdict = _rhythm.press(_services.clock ? _services.clock->monotonic_ms() : 0);
@@ -274,6 +301,11 @@ void BossCheckQTE::update(double dt) {
         }
         _screen.rhythm = _rhythm.view();
     } else if (_screen.mode == "drag_hide") {
+        if (_drag.dragging() && (_key_dx != 0 || _key_dy != 0) && dt > 0 && std::isfinite(dt)) {
+            // A stalled frame must not throw the item across the desk in one jump.
+            const double step = QteDragHide::KEY_SPEED * std::min(dt, 0.1);
+            _drag.key_move(_key_dx * step, _key_dy * step);
+        }
         _drag.frame(now);
         _screen.desk = _drag.view();
     }

@@ -84,6 +84,12 @@ public:
     void drag_press(double x, double y);
     void drag_move(double x, double y);
     void drag_release();
+    // The keyboard on the desk: Space / Enter picks the item up or drops it (judged as a
+    // pointer drop); the held arrow keys as a direction, each component -1, 0 or 1. A newly
+    // pressed direction picks the item up if it is not held and moves it a step at once; while
+    // held, update() keeps it moving.
+    void drag_key_toggle();
+    void drag_keys(int dx, int dy);
     // A tap anywhere while the rhythm game runs.
     void rhythm_press();
 
@@ -121,6 +127,7 @@ private:
     int _end_index = -1;
     int _correct = -1;
     QteDragHide _drag;
+    int _key_dx = 0, _key_dy = 0;
     QteRhythm _rhythm;
 };
 

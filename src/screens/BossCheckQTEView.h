@@ -58,6 +58,7 @@ struct QteDeskView {
     double target_glow_opacity = 0;
     bool target_glow_solid = false;  // solid bright green while the item is over the target
     double item_glow_opacity = 0;    // 0 while dragging
+    std::string hint;                // the desk's hint line: how to play it by keyboard
 };
 
 enum class QteJudge { idle, active, hit, miss };

@@ -37,6 +37,7 @@ void QteDragHide::start(std::size_t index, const Files* resources) {
     _view.target_image = image_if_present(_layout->target_image, resources);
     _view.item_label_visible = _view.item_image.empty();
     _view.target_label_visible = _view.target_image.empty();
+    _view.hint = std::string(KEYBOARD_HINT);
     set_over(false);
 }
 
@@ -56,6 +57,16 @@ void QteDragHide::move(double x, double y) {
     _view.item_x = std::clamp(x - _offset_x, 0.0, _view.width - _view.item_w);
     _view.item_y = std::clamp(y - _offset_y, 0.0, _view.height - _view.item_h);
     set_over(centre_in_target());
+}
+
+void QteDragHide::key_grab() {
+    if (_dragging) return;
+    press(_view.item_x + _view.item_w / 2, _view.item_y + _view.item_h / 2);
+}
+
+void QteDragHide::key_move(double dx, double dy) {
+    if (!_dragging) return;
+    move(_view.item_x + _offset_x + dx, _view.item_y + _offset_y + dy);
 }
 
 bool QteDragHide::release() {

@@ -50,6 +50,11 @@ public:
     static constexpr double ITEM_SIZE = 88;
     static constexpr double TARGET_WIDTH = 130;
     static constexpr double TARGET_HEIGHT = 110;
+    // A held arrow key carries the item across the desk in about a second; a tap moves it a
+    // short step, so a few taps still get it there.
+    static constexpr double KEY_SPEED = DESK_WIDTH;
+    static constexpr double KEY_STEP = 16;
+    static constexpr std::string_view KEYBOARD_HINT = "⌨ 方向键移动，空格 / 回车 拿起或放下";
 
     // Places layout `index` on the desk; images are looked up in `resources` (may be null).
     void start(std::size_t index, const Files* resources);
@@ -60,6 +65,11 @@ public:
     void press(double x, double y);
     void move(double x, double y);
     bool release();
+
+    // The keyboard's hand: it holds the item by its centre and moves it by a distance, under
+    // the same clamping and target rules as the pointer; release() drops it.
+    void key_grab();
+    void key_move(double dx, double dy);
 
     // The glow pulses, from the monotonic clock.
     void frame(std::int64_t now_ms);

@@ -82,6 +82,12 @@ void BossCheckQTEModel::dragMove(double x, double y) {
 void BossCheckQTEModel::dragRelease() {
     if (_qte) _qte->drag_release();
 }
+void BossCheckQTEModel::dragKeyToggle() {
+    if (_qte) _qte->drag_key_toggle();
+}
+void BossCheckQTEModel::dragKeys(int dx, int dy) {
+    if (_qte) _qte->drag_keys(dx, dy);
+}
 void BossCheckQTEModel::rhythmPress() {
     if (_qte) _qte->rhythm_press();
 }
@@ -167,7 +173,8 @@ void BossCheckQTEModel::render(const QteScreenView& s) {
                             {"overTarget", d.over_target},
                             {"targetGlowOpacity", d.target_glow_opacity},
                             {"targetGlowSolid", d.target_glow_solid},
-                            {"itemGlowOpacity", d.item_glow_opacity}};
+                            {"itemGlowOpacity", d.item_glow_opacity},
+                            {"hint", qs(d.hint)}};
 
     const QteRhythmView& r = s.rhythm;
     m["rhythm"] = QVariantMap{{"visible", r.visible},

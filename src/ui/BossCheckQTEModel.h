@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void dragPress(double x, double y);
     Q_INVOKABLE void dragMove(double x, double y);
     Q_INVOKABLE void dragRelease();
+    // The keyboard on the desk: Space / Enter, and the held arrows as a direction.
+    Q_INVOKABLE void dragKeyToggle();
+    Q_INVOKABLE void dragKeys(int dx, int dy);
     Q_INVOKABLE void rhythmPress();
     // The alert's animation is over.
     Q_INVOKABLE void alertDone();

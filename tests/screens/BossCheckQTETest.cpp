@@ -413,6 +413,51 @@ TEST_F(BossCheckQTETest, DragHideHidesTheInteractionAreaAndWinsOnADropOnTheTarge
     EXPECT_EQ(reports[0].index, -1);
 }
 
+// By keyboard: a held arrow crosses the desk in about a second, Space drops, and a drop is
+// judged as a pointer's.
+TEST_F(BossCheckQTETest, DragHideIsWonByKeyboard) {
+    random.then_range(0);  // the phone at (20, 40) and the drawer at (210, 120)
+    qte.start_drag_hide(5.0, "");
+    const double far_right = QteDragHide::DESK_WIDTH - QteDragHide::ITEM_SIZE;
+
+    qte.drag_keys(1, 0);  // a newly held direction picks the item up and steps at once
+    EXPECT_TRUE(qte.drag_hide().dragging());
+    EXPECT_EQ(shown().desk.item_x, 20 + QteDragHide::KEY_STEP);
+    qte.drag_keys(1, 0);  // the key's auto-repeat: no second step
+    EXPECT_EQ(shown().desk.item_x, 20 + QteDragHide::KEY_STEP);
+    run(0.5);
+    EXPECT_LT(shown().desk.item_x, far_right) << "not across in half a second";
+    run(0.5);
+    EXPECT_EQ(shown().desk.item_x, far_right) << "across in a second, stopped at the edge";
+
+    // Down a little, off the keys, and drop beside the drawer: back to the start, still on.
+    qte.drag_keys(0, 1);
+    qte.drag_keys(0, 0);
+    EXPECT_FALSE(shown().desk.over_target);
+    qte.drag_key_toggle();
+    EXPECT_TRUE(qte.active());
+    EXPECT_FALSE(qte.drag_hide().dragging());
+    EXPECT_EQ(shown().desk.item_x, 20);
+
+    // Space picks it up again; right for 0.4 s, down for 0.1 s, and the centre is in.
+    qte.drag_key_toggle();
+    EXPECT_TRUE(qte.drag_hide().dragging());
+    qte.drag_keys(1, 0);
+    run(0.4);
+    qte.drag_keys(0, 1);
+    run(0.1);
+    qte.drag_keys(0, 0);
+    EXPECT_TRUE(shown().desk.over_target);
+    qte.drag_key_toggle();
+    EXPECT_FALSE(qte.active());
+    EXPECT_EQ(shown().feedback_title, "藏好了");
+    qte.drag_keys(-1, 0);  // the game is over: the keys move nothing
+    EXPECT_EQ(shown().desk.dragging, false);
+    run(1.2);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].success);
+}
+
 TEST_F(BossCheckQTETest, DragHideTimesOutInTheMiddleOfADrag) {
     random.then_range(2);
     qte.start_drag_hide(1.0, "");

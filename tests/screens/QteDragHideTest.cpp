@@ -127,6 +127,53 @@ TEST_F(QteDragHideTest, CentreOnTheLeftOrTopEdgeCountsButRightOrBottomDoesNot) {
     }
 }
 
+// The keyboard holds the item by its centre and moves it by distances; the pointer's edge
+// rules, clamp and drop judge it all the same.
+TEST_F(QteDragHideTest, TheKeyboardsHandIsJudgedLikeThePointer) {
+    const DragHideLayout& l = DRAG_HIDE_LAYOUTS[0];  // phone at (20, 40), drawer at (210, 120)
+    const double start_cx = l.item_x + HALF;
+    const double start_cy = l.item_y + HALF;
+    const double right = l.target_x + QteDragHide::TARGET_WIDTH;
+    const double bottom = l.target_y + QteDragHide::TARGET_HEIGHT;
+    struct Case {
+        double cx, cy;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {l.target_x, l.target_y + 20, true},    // left edge counts
+        {l.target_x + 20, l.target_y, true},    // top edge counts
+        {right, l.target_y + 20, false},        // right edge does not
+        {l.target_x + 20, bottom, false},       // bottom edge does not
+        {l.target_x - 0.5, l.target_y + 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cx) + "," + std::to_string(c.cy));
+        drag.start(0, &resources);
+        drag.key_move(50, 50);
+        EXPECT_EQ(drag.view().item_x, l.item_x) << "nothing moves before the grab";
+        drag.key_grab();
+        ASSERT_TRUE(drag.dragging());
+        drag.key_move(c.cx - start_cx, c.cy - start_cy);
+        EXPECT_DOUBLE_EQ(drag.view().item_x + HALF, c.cx);
+        EXPECT_DOUBLE_EQ(drag.view().item_y + HALF, c.cy);
+        EXPECT_EQ(drag.release(), c.hidden);
+        if (!c.hidden) {
+            EXPECT_EQ(drag.view().item_x, l.item_x) << "a miss goes back to the start";
+        }
+    }
+
+    // Far past the corner: the desk's edge stops it, as it stops a pointer.
+    drag.start(0, &resources);
+    drag.key_grab();
+    drag.key_move(1000, 1000);
+    EXPECT_EQ(drag.view().item_x, QteDragHide::DESK_WIDTH - QteDragHide::ITEM_SIZE);
+    EXPECT_EQ(drag.view().item_y, QteDragHide::DESK_HEIGHT - QteDragHide::ITEM_SIZE);
+    drag.key_move(-2000, -2000);
+    EXPECT_EQ(drag.view().item_x, 0);
+    EXPECT_EQ(drag.view().item_y, 0);
+    EXPECT_FALSE(drag.view().hint.empty()) << "the desk says how to play it by keyboard";
+}
+
 TEST_F(QteDragHideTest, DropJustOutsideSendsTheItemBackAndASecondDragCanHideIt) {
     drag.start(1, &resources);  // handheld at (20, 135), monitor at (210, 30)
     drag_centre_to(209.9, 60);

@@ -221,6 +221,30 @@ TEST_F(BossCheckUiTest, DragHideGamePlayedWithTheMouse) {
     EXPECT_EQ(state().qte_success_count, 1);
 }
 
+// The same desk by keyboard alone: Down taps a step, Right is held until the phone is over
+// the drawer, and Space drops it there.
+TEST_F(BossCheckUiTest, DragHideGameWonByKeyboard) {
+    begin(DRAG_HIDE, 0);
+    QWindow* window = shell->window();
+    EXPECT_EQ(item(QStringLiteral("qteDeskHint"))->property("text").toString(),
+              QString::fromUtf8(QteDragHide::KEYBOARD_HINT.data(), QteDragHide::KEYBOARD_HINT.size()));
+    for (int tap = 0; tap < 3; ++tap) QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_TRUE(shown().desk.dragging) << "an arrow picks the phone up";
+    // Three steps at least: a frame may land between a tap's press and release.
+    EXPECT_GE(shown().desk.item_y, 40 + 3 * QteDragHide::KEY_STEP);
+    QTest::keyPress(window, Qt::Key_Right);
+    ASSERT_TRUE(wait_until([&] { return shown().desk.over_target; }, std::chrono::seconds(2)));
+    QTest::keyRelease(window, Qt::Key_Right);
+    const double x = shown().desk.item_x;
+    settle(std::chrono::milliseconds(100));
+    EXPECT_EQ(shown().desk.item_x, x) << "it stops when the key is let go";
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(model->active());
+    EXPECT_EQ(shown().feedback_title, "藏好了");
+    ASSERT_TRUE(wait_report());
+    EXPECT_EQ(state().qte_success_count, 1);
+}
+
 TEST_F(BossCheckUiTest, RhythmGameTappedOnTheBeat) {
     begin(RHYTHM);
     EXPECT_EQ(shown().rhythm.progress, "稳住 0 / 3");

@@ -54,13 +54,34 @@ Item {
     }
     function cancel() { }
 
+    // The arrow keys held down on the drag-hide desk, as one direction for the logic.
+    property var heldArrows: ({})
+    function sendArrows() {
+        const held = root.heldArrows
+        const dx = (held[Qt.Key_Right] ? 1 : 0) - (held[Qt.Key_Left] ? 1 : 0)
+        const dy = (held[Qt.Key_Down] ? 1 : 0) - (held[Qt.Key_Up] ? 1 : 0)
+        model.dragKeys(dx, dy)
+    }
+    function isArrow(key: int): bool {
+        return key === Qt.Key_Left || key === Qt.Key_Right || key === Qt.Key_Up || key === Qt.Key_Down
+    }
+    onModeChanged: heldArrows = {}
+
     Keys.onPressed: (event) => {
         // Nothing gets past the boss: no back, no continue, no option keys.
         event.accepted = true
         if (event.isAutoRepeat || !model.active)
             return
         const n = event.key - Qt.Key_1
-        if (event.key === Qt.Key_Space) {
+        const accept = event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+        if (root.mode === "drag_hide") {
+            if (root.isArrow(event.key)) {
+                root.heldArrows[event.key] = true
+                root.sendArrows()
+            } else if (accept) {
+                model.dragKeyToggle()
+            }
+        } else if (event.key === Qt.Key_Space) {
             if (root.mode === "tap")
                 model.pressMash()
             else if (root.mode === "rhythm")
@@ -70,6 +91,13 @@ Item {
         } else if (root.mode === "excuse" && n >= 0 && n < 3) {
             model.pressAnswer(n)
         }
+    }
+    Keys.onReleased: (event) => {
+        event.accepted = true
+        if (event.isAutoRepeat || !root.isArrow(event.key) || !root.heldArrows[event.key])
+            return
+        delete root.heldArrows[event.key]
+        root.sendArrows()
     }
 
     // The scrim catches every press; in the rhythm game a press anywhere is a tap.

@@ -15,7 +15,8 @@ Item {
 
     readonly property real deskScale: desk.width > 0 ? width / desk.width : 1
 
-    implicitHeight: (desk.height || 280) * deskScale
+    readonly property real deskHeight: (desk.height || 280) * deskScale
+    implicitHeight: deskHeight + Theme.spaceS + hintLine.implicitHeight
 
     // A tint multiplies over the picture; without a multiply effect, lay a translucent wash
     // whose strength follows how far the tint is from white.
@@ -183,5 +184,18 @@ Item {
             onReleased: game.drop()
             onCanceled: game.drop()
         }
+    }
+
+    Text {
+        id: hintLine
+        objectName: "qteDeskHint"
+        y: game.deskHeight + Theme.spaceS
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: game.desk.hint || ""
+        color: "#E6E0EC"
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
 }
