@@ -5,7 +5,6 @@
 
 #include "rules/GameState.h"
 #include "rules/Log.h"
-#include "rules/SameText.h"
 #include "rules/SaveManager.h"
 
 namespace deskfish {
@@ -16,16 +15,16 @@ using R = AchievementResolver;
 constexpr std::size_t TIER_ROWS = R::ACTION_TIER_TABLE.size();
 
 bool contains(const std::vector<std::string>& list, std::string_view id) {
-    return std::any_of(list.begin(), list.end(), [id](const std::string& e) { return same_text(e, id); });
+    return std::any_of(list.begin(), list.end(), [id](const std::string& e) { return e == id; });
 }
 
 // The mode's column in the per-mode rule numbers.
 enum class ModeColumn { easy, normal, hard, other };
 
 ModeColumn mode_column(std::string_view mode) {
-    if (same_text(mode, "easy_7d")) return ModeColumn::easy;
-    if (same_text(mode, "normal_15d")) return ModeColumn::normal;
-    if (same_text(mode, "hard_30d")) return ModeColumn::hard;
+    if (mode == "easy_7d") return ModeColumn::easy;
+    if (mode == "normal_15d") return ModeColumn::normal;
+    if (mode == "hard_30d") return ModeColumn::hard;
     return ModeColumn::other;
 }
 
@@ -56,7 +55,7 @@ consteval std::size_t row_of(std::string_view action) {
 // The row of an action read from the state, or TIER_ROWS for an action without tiers.
 std::size_t row_of_state_action(std::string_view action) {
     for (std::size_t r = 0; r < TIER_ROWS; ++r)
-        if (same_text(R::ACTION_TIER_TABLE[r].action, action)) return r;
+        if (R::ACTION_TIER_TABLE[r].action == action) return r;
     return TIER_ROWS;
 }
 
@@ -83,14 +82,6 @@ constexpr std::array<std::string_view, 11> TURN_FLAG_KEYS = {
     "day1_fail_used",               "has_content_slack_streak_4", "overheated_content_slack_count",
     "overheated_qte_triggered",     "hemorrhoids_toilet_count",   "breakdown_sick_leave_used",
     "overheated_qte_fail",          "high_suspicion_qte_successes"};
-
-// The lengths of those keys: most flags in a run have another length, and one test passes
-// over them instead of a comparison with every key.
-constexpr std::array<bool, 64> IS_TURN_FLAG_LENGTH = [] {
-    std::array<bool, 64> lengths{};
-    for (std::string_view key : TURN_FLAG_KEYS) lengths[key.size()] = true;
-    return lengths;
-}();
 
 // The index of a flag the rules name; a key missing from the list does not compile.
 consteval std::size_t flag_of(std::string_view key) {
@@ -149,7 +140,7 @@ bool AchievementResolver::_is_reserved(std::string_view id, const Json* pending)
     if (contains(_state->achievements, id)) return true;
     if (pending == nullptr) return false;
     for (const Json& entry : *pending)
-        if (entry.is_string() && same_text(entry.get_ref<const std::string&>(), id)) return true;
+        if (entry.is_string() && entry.get_ref<const std::string&>() == id) return true;
     return false;
 }
 
@@ -207,9 +198,8 @@ AchievementResolver::TurnFlags AchievementResolver::_read_turn_flags() const {
     TurnFlags flags;
     if (!_state->flags.is_object()) return flags;
     for (const auto& [key, value] : *_state->flags.get_ptr<const Json::object_t*>()) {
-        if (key.size() >= IS_TURN_FLAG_LENGTH.size() || !IS_TURN_FLAG_LENGTH[key.size()]) continue;
         for (std::size_t i = 0; i < TURN_FLAG_KEYS.size(); ++i) {
-            if (same_text(key, TURN_FLAG_KEYS[i])) {
+            if (key == TURN_FLAG_KEYS[i]) {
                 flags.found[i] = &value;
                 break;
             }
@@ -246,7 +236,7 @@ void AchievementResolver::_collect_common_candidates(const Counts& counts, const
         const std::string& newest = recent.back();
         streak_row = row_of_state_action(newest);
         const auto older = std::find_if(recent.rbegin(), recent.rend(),
-                                        [&newest](const std::string& a) { return !same_text(a, newest); });
+                                        [&newest](const std::string& a) { return a != newest; });
         streak_length = static_cast<int>(older - recent.rbegin());
     }
     // The tiers whose first day has come, lowest first, and the least any of them asks for:

@@ -9,7 +9,6 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/StatLabels.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -49,9 +48,9 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
     }
 
     GameState& s = *_state;
-    const bool normal = same_text(s.mode, "normal_15d");
+    const bool normal = s.mode == "normal_15d";
     // The record's map, its values replaced in place by the deltas passed on.
-    result.effects.assign(info->effects);
+    result.effects = info->effects;
     std::size_t i = 0;
     for (auto& [key, value] : result.effects) {
         const StatId stat = info->effect_stats[i++];
@@ -68,7 +67,7 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
         }
     }
 
-    if (same_text(action_id, "sick_leave")) {
+    if (action_id == "sick_leave") {
         s.set_flag("sick_leave_used", true);
         if (s.stress >= SICK_LEAVE_BREAKDOWN_STRESS || s.has_state("breakdown"))
             s.set_flag("breakdown_sick_leave_used", true);
@@ -81,7 +80,7 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
     // The conditions here are last turn's: they are re-evaluated only after the action.
     const bool has_sick_leave =
         std::any_of(s.unlocked_actions.begin(), s.unlocked_actions.end(),
-                    [](const std::string& id) { return same_text(id, "sick_leave"); });
+                    [](const std::string& id) { return id == "sick_leave"; });
     if (!has_sick_leave && s.has_state("breakdown")) s.unlocked_actions.push_back("sick_leave");
 
     result.desc.clear();

@@ -4,7 +4,6 @@
 
 #include "rules/Files.h"
 #include "rules/Log.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -85,14 +84,14 @@ ActionInfo parse_action(const std::string& id, const Json& record) {
 
 bool ActionInfo::offered_in(std::string_view short_mode) const {
     for (std::size_t i = 0; i < KNOWN_SHORT_MODES.size(); ++i)
-        if (same_text(short_mode, KNOWN_SHORT_MODES[i])) return offered_in_known[i];
+        if (short_mode == KNOWN_SHORT_MODES[i]) return offered_in_known[i];
     return offered_in_list(short_mode);
 }
 
 bool ActionInfo::offered_in_list(std::string_view short_mode) const {
     if (!has_difficulty) return short_mode == "easy" || short_mode == "normal";
     return std::any_of(difficulty.begin(), difficulty.end(),
-                       [short_mode](const std::string& key) { return same_text(key, short_mode); });
+                       [short_mode](const std::string& key) { return key == short_mode; });
 }
 
 DataLoader::DataLoader(const Files& resources, Log& log) : _resources(&resources), _log(&log) {
@@ -197,7 +196,7 @@ const ActionInfo* DataLoader::get_action_info(std::string_view id) const {
 
 const ActionInfo* DataLoader::find_action_info(std::string_view id) const {
     for (const ActionInfo& info : _action_infos)
-        if (same_text(info.id, id)) return &info;
+        if (info.id == id) return &info;
     return nullptr;
 }
 

@@ -8,7 +8,6 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/Random.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -157,7 +156,7 @@ std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view ac
 
 void EventResolver::resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired) {
     std::size_t count = 0;
-    const bool normal = same_text(_state.mode, "normal_15d");
+    const bool normal = _state.mode == "normal_15d";
     const ActionRules& rules = action_rules(action_id);
     const unsigned kinds = rules.kinds;
     const bool coworker_chat = kinds & kind::CHAT_COWORKER;
@@ -306,7 +305,7 @@ void EventResolver::check_states() {
 std::vector<std::string> EventResolver::get_state_change_lines(const std::vector<std::string>& before,
                                                                const std::vector<std::string>& after) const {
     auto has = [](const std::vector<std::string>& list, const std::string& id) {
-        return std::any_of(list.begin(), list.end(), [&id](const std::string& e) { return same_text(e, id); });
+        return std::any_of(list.begin(), list.end(), [&id](const std::string& e) { return e == id; });
     };
     std::vector<std::string> lines;
     lines.reserve(after.size() + before.size());

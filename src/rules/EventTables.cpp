@@ -6,44 +6,13 @@ namespace deskfish::event_tables {
 
 namespace {
 
-// Finds the row of an id in a constant table. The ids are sorted by length when the index is
-// built, at compile time, so a look-up compares the id only with the few of its length (one to
-// three in our tables) instead of walking every row; the hot look-ups run several times a turn.
-template <std::size_t N, std::size_t MaxLength = 16>
-class IdIndex {
-public:
-    static constexpr std::size_t NOT_FOUND = N;
-    static constexpr std::size_t MAX_LENGTH = MaxLength;
-
-    template <typename Row, typename KeyOf>
-    constexpr IdIndex(const std::array<Row, N>& rows, KeyOf key) {
-        // Counting sort: _first[n] is where the ids of length n start in _sorted. A longer id
-        // than MAX_LENGTH indexes past _first and stops the build.
-        for (const Row& row : rows) ++_first[key(row).size() + 1];
-        for (std::size_t n = 1; n < _first.size(); ++n) _first[n] += _first[n - 1];
-        std::array<std::size_t, MAX_LENGTH + 2> next = _first;
-        for (std::size_t row = 0; row < N; ++row) {
-            const std::string_view id = key(rows[row]);
-            _sorted[next[id.size()]++] = {id, row};
-        }
-    }
-
-    // The row of `id`, or NOT_FOUND.
-    std::size_t find(std::string_view id) const {
-        if (id.size() > MAX_LENGTH) return NOT_FOUND;
-        for (std::size_t k = _first[id.size()]; k < _first[id.size() + 1]; ++k)
-            if (same_text(_sorted[k].id, id)) return _sorted[k].row;
-        return NOT_FOUND;
-    }
-
-private:
-    struct Entry {
-        std::string_view id;
-        std::size_t row = 0;
-    };
-    std::array<Entry, N> _sorted{};
-    std::array<std::size_t, MAX_LENGTH + 2> _first{};
-};
+// The row of `id` in a constant table, or the table's size.
+template <typename Row, std::size_t N, typename KeyOf>
+std::size_t row_of(const std::array<Row, N>& rows, std::string_view id, KeyOf key) {
+    for (std::size_t row = 0; row < N; ++row)
+        if (key(rows[row]) == id) return row;
+    return N;
+}
 
 }  // namespace
 
@@ -294,21 +263,15 @@ static_assert(excuses_filled());
 
 }  // namespace
 
-namespace {
+std::size_t action_row(std::string_view action_id) {
+    return row_of(ACTION_KINDS, action_id, [](const ActionKinds& a) { return a.action; });
+}
 
-constexpr IdIndex ACTION_INDEX{ACTION_KINDS, [](const ActionKinds& a) { return a.action; }};
-constexpr IdIndex CONDITION_INDEX{CONDITION_IDS, [](std::string_view id) { return id; }};
-constexpr IdIndex<EVENT_DEFS.size(), 24> EVENT_INDEX{EVENT_DEFS, [](const EventDef& e) { return e.id; }};
-
-}  // namespace
-
-std::size_t action_row(std::string_view action_id) { return ACTION_INDEX.find(action_id); }
-
-const ActionRules& action_rules(std::string_view action_id) { return ACTION_RULES[ACTION_INDEX.find(action_id)]; }
+const ActionRules& action_rules(std::string_view action_id) { return ACTION_RULES[action_row(action_id)]; }
 
 std::optional<Condition> find_condition(std::string_view id) {
-    const std::size_t row = CONDITION_INDEX.find(id);
-    if (row == CONDITION_INDEX.NOT_FOUND) return std::nullopt;
+    const std::size_t row = row_of(CONDITION_IDS, id, [](std::string_view c) { return c; });
+    if (row == CONDITION_IDS.size()) return std::nullopt;
     return static_cast<Condition>(row);
 }
 
@@ -320,17 +283,17 @@ ConditionSet held_conditions(const OrderedMap<bool>& states) {
 }
 
 const EventDef* find_event(std::string_view id) {
-    const std::size_t row = EVENT_INDEX.find(id);
-    return row == EVENT_INDEX.NOT_FOUND ? nullptr : &EVENT_DEFS[row];
+    const std::size_t row = row_of(EVENT_DEFS, id, [](const EventDef& e) { return e.id; });
+    return row == EVENT_DEFS.size() ? nullptr : &EVENT_DEFS[row];
 }
 
 const StateDef* find_state(std::string_view id) {
-    const std::size_t row = CONDITION_INDEX.find(id);
-    return row == CONDITION_INDEX.NOT_FOUND ? nullptr : &STATE_DEFS[row];
+    const std::optional<Condition> c = find_condition(id);
+    return c ? &STATE_DEFS[static_cast<std::size_t>(*c)] : nullptr;
 }
 
 const KeyedLines* find_lines(std::span<const KeyedLines> table, std::string_view key) {
-    auto it = std::find_if(table.begin(), table.end(), [key](const KeyedLines& k) { return same_id(k.key, key); });
+    auto it = std::find_if(table.begin(), table.end(), [key](const KeyedLines& k) { return k.key == key; });
     return it == table.end() ? nullptr : &*it;
 }
 

@@ -8,19 +8,11 @@
 #include <string_view>
 
 #include "rules/Json.h"
-#include "rules/SameText.h"
 #include "rules/StatLabels.h"
 
 // The constant tables behind EventResolver: events, routes, conditions, feedback and
 // boss-check texts. Defined in EventTables.cpp, FeedbackPools.cpp and BossCheckTexts.cpp.
 namespace deskfish::event_tables {
-
-// Whether a table row's id is `id`. Length and first letter are tested here, in line: they
-// tell apart nearly every row of our tables from the id looked up, and then same_text is not
-// called at all.
-inline bool same_id(std::string_view row_id, std::string_view id) {
-    return row_id.size() == id.size() && (id.empty() || row_id.front() == id.front()) && same_text(row_id, id);
-}
 
 // One entry of a fixed effects map; an empty stat marks an unused slot.
 struct StatDelta {

@@ -4,42 +4,181 @@
 #include <utility>
 
 #include "rules/Log.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
 namespace {
 
-Json strings_to_json(const std::vector<std::string>& items) {
-    Json out = Json::array();
-    for (const auto& s : items) out.push_back(s);
-    return out;
+// Restored numbers stay far beyond anything a run reaches, and far enough from the int limits
+// that the rules' sums and counters can never overflow.
+constexpr int MAX_RESTORED_MONEY = 1'000'000'000;
+constexpr int MAX_RESTORED_WHOLE = 1'000'000;
+
+using Bound = GameState::Bound;
+using Whole = GameState::Whole;
+using Shape = GameState::Shape;
+
+Json buff_to_json(const TimedBuff& buff) {
+    return Json{{"name", buff.name},
+                {"days", buff.days},
+                {"mods", numbers_to_json(buff.mods)},
+                {"start_effects", effects_to_json(buff.start_effects)}};
 }
 
-std::vector<std::string> strings_from_json(const Json* value) {
-    std::vector<std::string> out;
-    if (!value || !value->is_array()) return out;
-    for (const auto& item : *value)
-        if (item.is_string()) out.push_back(item.get<std::string>());
-    return out;
+Json point_to_json(const StatPoint& p) {
+    return Json{{"day", p.day},         {"hour", p.hour},
+                {"money", p.money},     {"happiness", p.happiness},
+                {"health", p.health},   {"suspicion", p.suspicion},
+                {"stress", p.stress}};
 }
 
-Json counts_to_json(const OrderedMap<int>& counts) {
-    Json out = Json::object();
-    for (const auto& [key, n] : counts) out[key] = n;
-    return out;
+// The map form of one field, by its type.
+struct ToJson {
+    Json operator()(const std::string& v) const { return v; }
+    Json operator()(int v) const { return v; }
+    Json operator()(bool v) const { return v; }
+    Json operator()(const Json& v) const { return v; }
+    Json operator()(const std::vector<std::string>& items) const {
+        Json out = Json::array();
+        for (const auto& id : items) out.push_back(id);
+        return out;
+    }
+    Json operator()(const OrderedMap<int>& counts) const { return effects_to_json(counts); }
+    Json operator()(const NumberMap& numbers) const { return numbers_to_json(numbers); }
+    Json operator()(const OrderedMap<TimedBuff>& buffs) const {
+        Json out = Json::object();
+        for (const auto& [id, buff] : buffs) out[id] = buff_to_json(buff);
+        return out;
+    }
+    Json operator()(const OrderedMap<bool>& states) const {
+        Json out = Json::object();
+        for (const auto& [id, on] : states) out[id] = on;
+        return out;
+    }
+    Json operator()(const std::vector<StatPoint>& points) const {
+        Json out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(points.size());
+        for (const StatPoint& p : points) out.push_back(point_to_json(p));
+        return out;
+    }
+};
+
+const Json& object_or_empty(const Json* value) {
+    static const Json empty = Json::object();
+    return value && value->is_object() ? *value : empty;
 }
 
-OrderedMap<int> counts_from_json(const Json* value) {
-    OrderedMap<int> out;
-    if (!value || !value->is_object()) return out;
-    for (const auto& [key, v] : value->items()) out[key] = json_to_int(v, 0);
-    return out;
+// One field read back from its map form; a missing or mistyped value gives the default.
+struct FromJson {
+    const Json& data;
+
+    void operator()(const char* key, std::string& out) const { out = json_string(data, key, ""); }
+    void operator()(const char* key, bool& out) const { out = json_bool(data, key, false); }
+    void operator()(const char* key, int& out, Whole rule) const {
+        out = json_int(data, key, rule.fallback);
+    }
+    void operator()(const char* key, Json& out, Shape shape) const {
+        const Json* v = json_member(data, key);
+        if (shape == Shape::object)
+            out = object_or_empty(v);
+        else
+            out = v && v->is_array() ? *v : Json::array();
+    }
+    // Entries that are not text can never match an id, so they are left out.
+    void operator()(const char* key, std::vector<std::string>& out) const {
+        out.clear();
+        const Json* v = json_member(data, key);
+        if (!v || !v->is_array()) return;
+        for (const auto& item : *v)
+            if (item.is_string()) out.push_back(item.get<std::string>());
+    }
+    void operator()(const char* key, OrderedMap<int>& out, Bound) const {
+        out = effects_from_json(object_or_empty(json_member(data, key)));
+    }
+    void operator()(const char* key, NumberMap& out, Bound) const {
+        out = numbers_from_json(object_or_empty(json_member(data, key)));
+    }
+    void operator()(const char* key, OrderedMap<TimedBuff>& out, Bound) const {
+        out.clear();
+        for (const auto& [id, b] : object_or_empty(json_member(data, key)).items()) {
+            if (!b.is_object()) continue;
+            TimedBuff buff;
+            buff.name = json_string(b, "name", id);
+            buff.days = json_int(b, "days", 0);
+            buff.mods = numbers_from_json(object_or_empty(json_member(b, "mods")));
+            buff.start_effects = effects_from_json(object_or_empty(json_member(b, "start_effects")));
+            out[id] = std::move(buff);
+        }
+    }
+    // Only the conditions that are on are kept.
+    void operator()(const char* key, OrderedMap<bool>& out) const {
+        out.clear();
+        for (const auto& [id, on] : object_or_empty(json_member(data, key)).items())
+            if (json_to_bool(on, true)) out[id] = true;
+    }
+    // Optional: older saves load with no points. Stats are clamped as the chart draws them.
+    void operator()(const char* key, std::vector<StatPoint>& out) const {
+        out.clear();
+        const Json* points = json_member(data, key);
+        if (!points || !points->is_array()) return;
+        for (const Json& p : *points) {
+            if (!p.is_object()) continue;
+            out.push_back({json_int(p, "day", 1), json_int(p, "hour", 9), json_int(p, "money", 0),
+                           GameState::clamp_stat(json_int(p, "happiness", 0)),
+                           GameState::clamp_stat(json_int(p, "health", 0)),
+                           GameState::clamp_stat(json_int(p, "suspicion", 0)),
+                           GameState::clamp_stat(json_int(p, "stress", 0))});
+        }
+        const auto excess = static_cast<long>(out.size()) - GameState::STAT_HISTORY_LIMIT;
+        if (excess > 0) out.erase(out.begin(), out.begin() + excess);
+    }
+};
+
+int bounded(int value, int limit) { return std::clamp(value, -limit, limit); }
+
+template <typename Map>
+void bound_values(Map& map, int limit) {
+    for (auto& entry : map)
+        entry.second = std::clamp<decltype(entry.second)>(entry.second, -limit, limit);
 }
 
-Json object_or_empty(const Json* value) {
-    return value && value->is_object() ? *value : Json::object();
+void bound_numbers(Json& value, int depth = 0) {
+    // SaveManager refuses files nested deeper than this, so only a state built in code gets here.
+    constexpr int MAX_DEPTH = 64;
+    if (value.is_number_integer()) {
+        value = bounded(json_to_int(value, 0), MAX_RESTORED_MONEY);
+    } else if (value.is_number_float()) {
+        value = std::clamp(value.get<double>(), -1e9, 1e9);
+    } else if ((value.is_object() || value.is_array()) && depth < MAX_DEPTH) {
+        for (Json& child : value) bound_numbers(child, depth + 1);
+    }
 }
+
+// The restore bounds of one field; fields without any are left alone.
+struct Bounder {
+    template <typename T>
+    void operator()(const char*, T&) const {}
+    void operator()(const char*, int& v, Whole rule) const {
+        switch (rule.bound) {
+            case Bound::stat: v = GameState::clamp_stat(v); break;
+            case Bound::whole: v = bounded(v, MAX_RESTORED_WHOLE); break;
+            case Bound::money: v = bounded(v, MAX_RESTORED_MONEY); break;
+            case Bound::none: break;
+        }
+    }
+    void operator()(const char*, Json& v, Shape) const { bound_numbers(v); }
+    template <typename Map>
+    void operator()(const char*, Map& map, Bound) const {
+        bound_values(map, MAX_RESTORED_WHOLE);
+    }
+    void operator()(const char*, OrderedMap<TimedBuff>& buffs, Bound) const {
+        for (auto& [id, buff] : buffs) {
+            buff.days = bounded(buff.days, MAX_RESTORED_WHOLE);
+            bound_values(buff.mods, MAX_RESTORED_WHOLE);
+            bound_values(buff.start_effects, MAX_RESTORED_WHOLE);
+        }
+    }
+};
 
 }  // namespace
 
@@ -57,59 +196,6 @@ void merge_number_dict(Effects& target, const Effects& source) {
         if (it == target.end()) target[key] = v;
         else it->second += v;
     }
-}
-
-namespace {
-
-// Copies a list of ids over another and leaves the entries that already agree alone.
-void assign_ids(std::vector<std::string>& to, const std::vector<std::string>& from) {
-    const std::size_t common = std::min(to.size(), from.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (!same_text(to[i], from[i])) to[i] = from[i];
-    to.resize(common);
-    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(common), from.end());
-}
-
-}  // namespace
-
-GameState& GameState::operator=(const GameState& other) {
-    if (this == &other) return *this;
-    mode = other.mode;
-    max_days = other.max_days;
-    current_day = other.current_day;
-    current_hour = other.current_hour;
-    is_weekend = other.is_weekend;
-    money = other.money;
-    happiness = other.happiness;
-    health = other.health;
-    suspicion = other.suspicion;
-    stress = other.stress;
-    coworker_affinity = other.coworker_affinity;
-    friend_affinity = other.friend_affinity;
-    fish_proficiency = other.fish_proficiency;
-    assign_ids(active_states, other.active_states);
-    assign_json(inventory, other.inventory);
-    assign_ids(achievements, other.achievements);
-    assign_ids(unlocked_actions, other.unlocked_actions);
-    action_total_counts.assign(other.action_total_counts);
-    action_streak_counts.assign(other.action_streak_counts);
-    assign_ids(recent_actions, other.recent_actions);
-    assign_json(recent_option_history, other.recent_option_history);
-    daily_action_counts.assign(other.daily_action_counts);
-    qte_success_count = other.qte_success_count;
-    qte_fail_count = other.qte_fail_count;
-    near_miss_count = other.near_miss_count;
-    assign_json(flags, other.flags);
-    night_shop_next_day_bonus.assign(other.night_shop_next_day_bonus);
-    night_shop_next_day_mods.assign(other.night_shop_next_day_mods);
-    active_day_mods.assign(other.active_day_mods);
-    timed_buffs = other.timed_buffs;
-    week_qte_fail_count = other.week_qte_fail_count;
-    shop_purchase_counts.assign(other.shop_purchase_counts);
-    states.assign(other.states);
-    stat_history = other.stat_history;
-    _log = other._log;
-    return *this;
 }
 
 void GameState::clear_for_new_run() {
@@ -157,7 +243,7 @@ void GameState::push_recent_action(const std::string& action_id) {
     action_total_counts[action_id] += 1;
     daily_action_counts[action_id] += 1;
     const std::size_t n = recent_actions.size();
-    if (n >= 2 && same_text(recent_actions[n - 2], action_id)) {
+    if (n >= 2 && recent_actions[n - 2] == action_id) {
         auto it = action_streak_counts.find(action_id);
         const int before = it == action_streak_counts.end() ? 1 : it->second;
         action_streak_counts[action_id] = before + 1;
@@ -192,7 +278,7 @@ void GameState::remove_states(const std::vector<std::string>& state_ids) {
 }
 
 void GameState::refresh_stat_states() {
-    const bool normal = same_text(mode, "normal_15d");
+    const bool normal = mode == "normal_15d";
     const int t1 = normal ? 50 : 60;
     const int t2 = normal ? 65 : 75;
     const int t3 = normal ? 80 : 90;
@@ -262,16 +348,16 @@ int GameState::adjust_stat_delta(std::string_view stat, int delta, std::string_v
     return delta;
 }
 
-int GameState::actions_per_day() const { return same_text(mode, "normal_15d") ? 4 : 8; }
+int GameState::actions_per_day() const { return mode == "normal_15d" ? 4 : 8; }
 
-int GameState::hour_step() const { return same_text(mode, "normal_15d") ? 2 : 1; }
+int GameState::hour_step() const { return mode == "normal_15d" ? 2 : 1; }
 
 bool GameState::is_15d_weekend_start(int day) const {
-    return same_text(mode, "normal_15d") && (day == 6 || day == 11);
+    return mode == "normal_15d" && (day == 6 || day == 11);
 }
 
 bool GameState::is_15d_work_day(int day) const {
-    return same_text(mode, "normal_15d") && day >= 1 && day <= 15 && day != 6 && day != 11;
+    return mode == "normal_15d" && day >= 1 && day <= 15 && day != 6 && day != 11;
 }
 
 void GameState::apply_qte_fail_stress() {
@@ -322,133 +408,19 @@ std::string GameState::short_mode() const { return mode.substr(0, mode.find('_')
 
 Json GameState::to_dict() const {
     Json d = Json::object();
-    // Every key below is distinct, so members are appended without the by-key search that
-    // operator[] does for each one.
+    // Every key is distinct, so members are appended without the by-key search of operator[].
     Json::object_t& members = d.get_ref<Json::object_t&>();
-    members.reserve(40);
-    const auto put = [&members](const char* key, auto&& value) {
-        members.emplace_back(key, std::forward<decltype(value)>(value));
-    };
-    put("mode", mode);
-    put("max_days", max_days);
-    put("current_day", current_day);
-    put("current_hour", current_hour);
-    put("is_weekend", is_weekend);
-    put("money", money);
-    put("happiness", happiness);
-    put("health", health);
-    put("suspicion", suspicion);
-    put("stress", stress);
-    put("coworker_affinity", coworker_affinity);
-    put("friend_affinity", friend_affinity);
-    put("fish_proficiency", fish_proficiency);
-    put("active_states", strings_to_json(active_states));
-    put("inventory", inventory);
-    put("achievements", strings_to_json(achievements));
-    put("unlocked_actions", strings_to_json(unlocked_actions));
-    put("action_total_counts", counts_to_json(action_total_counts));
-    put("action_streak_counts", counts_to_json(action_streak_counts));
-    put("recent_actions", strings_to_json(recent_actions));
-    put("recent_option_history", recent_option_history);
-    put("daily_action_counts", counts_to_json(daily_action_counts));
-    put("qte_success_count", qte_success_count);
-    put("qte_fail_count", qte_fail_count);
-    put("near_miss_count", near_miss_count);
-    put("flags", flags);
-    put("night_shop_next_day_bonus", effects_to_json(night_shop_next_day_bonus));
-    put("night_shop_next_day_mods", numbers_to_json(night_shop_next_day_mods));
-    put("active_day_mods", numbers_to_json(active_day_mods));
-    Json buffs = Json::object();
-    for (const auto& [id, buff] : timed_buffs) {
-        buffs[id] = Json{{"name", buff.name},
-                         {"days", buff.days},
-                         {"mods", numbers_to_json(buff.mods)},
-                         {"start_effects", effects_to_json(buff.start_effects)}};
-    }
-    put("timed_buffs", std::move(buffs));
-    put("week_qte_fail_count", week_qte_fail_count);
-    put("shop_purchase_counts", counts_to_json(shop_purchase_counts));
-    Json st = Json::object();
-    for (const auto& [id, on] : states) st[id] = on;
-    put("states", std::move(st));
-    Json points = Json::array();
-    points.get_ref<Json::array_t&>().reserve(stat_history.size());
-    for (const StatPoint& p : stat_history) {
-        points.push_back(Json{{"day", p.day},
-                              {"hour", p.hour},
-                              {"money", p.money},
-                              {"happiness", p.happiness},
-                              {"health", p.health},
-                              {"suspicion", p.suspicion},
-                              {"stress", p.stress}});
-    }
-    put("stat_history", std::move(points));
+    for_each_field(*this, [&members](const char* key, const auto& value, auto...) {
+        members.emplace_back(key, ToJson{}(value));
+    });
     return d;
 }
 
 void GameState::from_dict(const Json& data) {
-    const auto m = [&data](const char* key) { return json_member(data, key); };
-    mode = json_string(data, "mode", "");
-    max_days = json_int(data, "max_days", 7);
-    current_day = json_int(data, "current_day", 1);
-    current_hour = json_int(data, "current_hour", 9);
-    is_weekend = json_bool(data, "is_weekend", false);
-    money = json_int(data, "money", 0);
-    happiness = json_int(data, "happiness", 50);
-    health = json_int(data, "health", 80);
-    suspicion = json_int(data, "suspicion", 0);
-    stress = json_int(data, "stress", 20);
-    coworker_affinity = json_int(data, "coworker_affinity", 30);
-    friend_affinity = json_int(data, "friend_affinity", 50);
-    fish_proficiency = json_int(data, "fish_proficiency", 0);
-    active_states = strings_from_json(m("active_states"));
-    inventory = object_or_empty(m("inventory"));
-    achievements = strings_from_json(m("achievements"));
-    unlocked_actions = strings_from_json(m("unlocked_actions"));
-    action_total_counts = counts_from_json(m("action_total_counts"));
-    action_streak_counts = counts_from_json(m("action_streak_counts"));
-    recent_actions = strings_from_json(m("recent_actions"));
-    const Json* history = m("recent_option_history");
-    recent_option_history = history && history->is_array() ? *history : Json::array();
-    daily_action_counts = counts_from_json(m("daily_action_counts"));
-    qte_success_count = json_int(data, "qte_success_count", 0);
-    qte_fail_count = json_int(data, "qte_fail_count", 0);
-    near_miss_count = json_int(data, "near_miss_count", 0);
-    flags = object_or_empty(m("flags"));
-    night_shop_next_day_bonus = effects_from_json(object_or_empty(m("night_shop_next_day_bonus")));
-    night_shop_next_day_mods = numbers_from_json(object_or_empty(m("night_shop_next_day_mods")));
-    active_day_mods = numbers_from_json(object_or_empty(m("active_day_mods")));
-    timed_buffs.clear();
-    const Json buffs = object_or_empty(m("timed_buffs"));
-    for (const auto& [id, b] : buffs.items()) {
-        if (!b.is_object()) continue;
-        TimedBuff buff;
-        buff.name = json_string(b, "name", id);
-        buff.days = json_int(b, "days", 0);
-        buff.mods = numbers_from_json(object_or_empty(json_member(b, "mods")));
-        buff.start_effects = effects_from_json(object_or_empty(json_member(b, "start_effects")));
-        timed_buffs[id] = std::move(buff);
-    }
-    week_qte_fail_count = json_int(data, "week_qte_fail_count", 0);
-    shop_purchase_counts = counts_from_json(m("shop_purchase_counts"));
-    states.clear();
-    const Json st = object_or_empty(m("states"));
-    for (const auto& [id, on] : st.items())
-        if (json_to_bool(on, true)) states[id] = true;
-    stat_history.clear();
-    const Json* points = m("stat_history");
-    if (points && points->is_array()) {
-        for (const Json& p : *points) {
-            if (!p.is_object()) continue;
-            stat_history.push_back(
-                {json_int(p, "day", 1), json_int(p, "hour", 9), json_int(p, "money", 0),
-                 clamp_stat(json_int(p, "happiness", 0)), clamp_stat(json_int(p, "health", 0)),
-                 clamp_stat(json_int(p, "suspicion", 0)), clamp_stat(json_int(p, "stress", 0))});
-        }
-        const auto excess = static_cast<long>(stat_history.size()) - STAT_HISTORY_LIMIT;
-        if (excess > 0) stat_history.erase(stat_history.begin(), stat_history.begin() + excess);
-    }
+    for_each_field(*this, FromJson{data});
     _log->infof("GameState: 状态已从存档恢复，模式=%s，第%d天", mode.c_str(), current_day);
 }
+
+void GameState::bound_restored_fields() { for_each_field(*this, Bounder{}); }
 
 }  // namespace deskfish

@@ -42,12 +42,6 @@ public:
     static constexpr int STAT_HISTORY_LIMIT = 400;
 
     explicit GameState(Log& log) : _log(&log) {}
-    GameState(const GameState&) = default;
-    GameState(GameState&&) = default;
-    GameState& operator=(GameState&&) = default;
-    // Copies member by member, the JSON ones in place (assign_json), so restoring a similar
-    // state reuses its buffers. A new field must be added there too.
-    GameState& operator=(const GameState& other);
 
     // Fields, in the order of the map form.
     std::string mode;
@@ -112,6 +106,9 @@ public:
     void apply_qte_fail_stress();
     Json to_dict() const;
     void from_dict(const Json& data);
+    // Keeps every restored number within what the rules can do arithmetic on; a hand-edited
+    // or damaged save may hold anything. A state the game wrote itself is never changed.
+    void bound_restored_fields();
     static int clamp_stat(int value);
 
     // Conditions.
@@ -134,6 +131,56 @@ public:
 
     // The short mode key: the mode id up to its first '_' ("easy", "normal", "hard").
     std::string short_mode() const;
+
+    // How a field reads back from a save and what a restore keeps it within.
+    enum class Bound { none, stat, whole, money };
+    struct Whole {
+        int fallback;
+        Bound bound;
+    };
+    enum class Shape { object, array };
+
+    // Every saved field once, in the order of the map form. `visit` takes the key, the field
+    // and, for whole numbers, counters and free-form values, how it is read back and bounded.
+    // to_dict, from_dict and bound_restored_fields all walk this list; a field added here is
+    // saved, loaded and bounded.
+    template <typename Self, typename Visit>
+    static void for_each_field(Self& s, Visit&& visit) {
+        visit("mode", s.mode);
+        visit("max_days", s.max_days, Whole{7, Bound::whole});
+        visit("current_day", s.current_day, Whole{1, Bound::whole});
+        visit("current_hour", s.current_hour, Whole{9, Bound::whole});
+        visit("is_weekend", s.is_weekend);
+        visit("money", s.money, Whole{0, Bound::money});
+        visit("happiness", s.happiness, Whole{50, Bound::stat});
+        visit("health", s.health, Whole{80, Bound::stat});
+        visit("suspicion", s.suspicion, Whole{0, Bound::stat});
+        visit("stress", s.stress, Whole{20, Bound::stat});
+        visit("coworker_affinity", s.coworker_affinity, Whole{30, Bound::stat});
+        visit("friend_affinity", s.friend_affinity, Whole{50, Bound::stat});
+        visit("fish_proficiency", s.fish_proficiency, Whole{0, Bound::stat});
+        visit("active_states", s.active_states);
+        visit("inventory", s.inventory, Shape::object);
+        visit("achievements", s.achievements);
+        visit("unlocked_actions", s.unlocked_actions);
+        visit("action_total_counts", s.action_total_counts, Bound::whole);
+        visit("action_streak_counts", s.action_streak_counts, Bound::whole);
+        visit("recent_actions", s.recent_actions);
+        visit("recent_option_history", s.recent_option_history, Shape::array);
+        visit("daily_action_counts", s.daily_action_counts, Bound::whole);
+        visit("qte_success_count", s.qte_success_count, Whole{0, Bound::whole});
+        visit("qte_fail_count", s.qte_fail_count, Whole{0, Bound::whole});
+        visit("near_miss_count", s.near_miss_count, Whole{0, Bound::whole});
+        visit("flags", s.flags, Shape::object);
+        visit("night_shop_next_day_bonus", s.night_shop_next_day_bonus, Bound::whole);
+        visit("night_shop_next_day_mods", s.night_shop_next_day_mods, Bound::whole);
+        visit("active_day_mods", s.active_day_mods, Bound::whole);
+        visit("timed_buffs", s.timed_buffs, Bound::whole);
+        visit("week_qte_fail_count", s.week_qte_fail_count, Whole{0, Bound::whole});
+        visit("shop_purchase_counts", s.shop_purchase_counts, Bound::whole);
+        visit("states", s.states);
+        visit("stat_history", s.stat_history);
+    }
 
 private:
     Log* _log;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -56,7 +55,7 @@ const Json* json_member(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     // ordered_json's own find wants a std::string; walking the members saves building one.
     for (const auto& member : *object.get_ptr<const Json::object_t*>())
-        if (same_text(member.first, key)) return &member.second;
+        if (member.first == key) return &member.second;
     return nullptr;
 }
 
@@ -78,64 +77,6 @@ bool json_bool(const Json& object, std::string_view key, bool fallback) {
 std::string json_string(const Json& object, std::string_view key, const std::string& fallback) {
     const Json* v = json_member(object, key);
     return v ? json_to_string(*v, fallback) : fallback;
-}
-
-void assign_json(Json& target, const Json& source) {
-    if (&target == &source) return;
-    if (target.type() != source.type()) {
-        target = source;
-        return;
-    }
-    switch (source.type()) {
-        case nlohmann::detail::value_t::object: {
-            auto& to = *target.get_ptr<Json::object_t*>();
-            const auto& from = *source.get_ptr<const Json::object_t*>();
-            // Keys are const in place: members are reused while the keys agree in order,
-            // the rest is dropped and copied anew.
-            std::size_t same = 0;
-            while (same < to.size() && same < from.size() &&
-                   same_text(to.begin()[same].first, from.begin()[same].first)) {
-                assign_json(to.begin()[same].second, from.begin()[same].second);
-                ++same;
-            }
-            while (to.size() > same) to.pop_back();
-            for (auto it = from.begin() + static_cast<std::ptrdiff_t>(same); it != from.end(); ++it)
-                to.emplace_back(it->first, it->second);
-            return;
-        }
-        case nlohmann::detail::value_t::array: {
-            auto& to = *target.get_ptr<Json::array_t*>();
-            const auto& from = *source.get_ptr<const Json::array_t*>();
-            const std::size_t common = std::min(to.size(), from.size());
-            for (std::size_t i = 0; i < common; ++i) assign_json(to[i], from[i]);
-            to.erase(to.begin() + static_cast<std::ptrdiff_t>(common), to.end());
-            to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(common), from.end());
-            return;
-        }
-        case nlohmann::detail::value_t::string: {
-            std::string& to = *target.get_ptr<std::string*>();
-            const std::string& from = *source.get_ptr<const std::string*>();
-            if (!same_text(to, from)) to = from;
-            return;
-        }
-        // Same type on both sides: the value is copied in place (nlohmann's assignment goes
-        // through a temporary and a swap; a restore copies dozens of flags).
-        case nlohmann::detail::value_t::boolean:
-            *target.get_ptr<Json::boolean_t*>() = *source.get_ptr<const Json::boolean_t*>();
-            return;
-        case nlohmann::detail::value_t::number_integer:
-            *target.get_ptr<Json::number_integer_t*>() = *source.get_ptr<const Json::number_integer_t*>();
-            return;
-        case nlohmann::detail::value_t::number_unsigned:
-            *target.get_ptr<Json::number_unsigned_t*>() = *source.get_ptr<const Json::number_unsigned_t*>();
-            return;
-        case nlohmann::detail::value_t::number_float:
-            *target.get_ptr<Json::number_float_t*>() = *source.get_ptr<const Json::number_float_t*>();
-            return;
-        default:
-            target = source;  // null, binary, discarded
-            return;
-    }
 }
 
 namespace {

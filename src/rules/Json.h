@@ -31,11 +31,6 @@ std::string json_string(const Json& object, std::string_view key, const std::str
 // The member, or nullptr when `object` is no object or lacks it.
 const Json* json_member(const Json& object, std::string_view key);
 
-// Makes `target` equal to `source` (same members in the same order), reusing the strings,
-// arrays and members `target` already has where they match, so copying a document over a
-// similar one allocates little. nlohmann's own assignment rebuilds the whole tree.
-void assign_json(Json& target, const Json& source);
-
 // A double cut to a whole number (fraction dropped), clamped to the int range; NaN gives 0.
 int as_whole(double value);
 

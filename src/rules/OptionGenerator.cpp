@@ -7,7 +7,6 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/Random.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -46,30 +45,30 @@ static_assert(std::all_of(STREAK_CHANGE.begin(), STREAK_CHANGE.end(), [](const S
 }));
 
 bool contains(const std::vector<std::string>& items, std::string_view id) {
-    return std::any_of(items.begin(), items.end(), [id](const std::string& e) { return same_text(e, id); });
+    return std::any_of(items.begin(), items.end(), [id](const std::string& e) { return e == id; });
 }
 
 bool offered(const std::vector<OfferedAction>& offers, std::string_view id) {
     return std::any_of(offers.begin(), offers.end(),
-                       [id](const OfferedAction& offer) { return same_text(offer.id, id); });
+                       [id](const OfferedAction& offer) { return offer.id == id; });
 }
 
 bool same_ids(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const std::string& x, const std::string& y) { return same_text(x, y); });
+                      [](const std::string& x, const std::string& y) { return x == y; });
 }
 
 }  // namespace
 
 int OptionGenerator::slot_count(std::string_view mode) {
     for (const ModeSlots& row : MODE_SLOT_COUNT)
-        if (same_text(row.mode, mode)) return row.slots;
+        if (row.mode == mode) return row.slots;
     return DEFAULT_SLOT_COUNT;
 }
 
 std::string_view OptionGenerator::streak_change(std::string_view last) {
     for (const StreakChange& row : STREAK_CHANGE)
-        if (same_text(row.last, last)) return row.change;
+        if (row.last == last) return row.change;
     return {};
 }
 
@@ -89,13 +88,13 @@ void OptionGenerator::generate_options(std::vector<std::string>& options) {
 void OptionGenerator::refresh_offerable(std::string_view short_mode) {
     const GameState& s = *_state;
     if (_offerable_kept && _offerable_load == _data->load_count() &&
-        same_text(s.mode, _offerable_mode) && same_ids(s.unlocked_actions, _offerable_unlocked))
+        s.mode == _offerable_mode && same_ids(s.unlocked_actions, _offerable_unlocked))
         return;
     _offerable.clear();
     _offerable_infos.clear();
     bool all_known = true;
     for (const std::string& id : s.unlocked_actions) {
-        if (same_text(id, "work_hard") || same_text(id, "sick_leave")) continue;
+        if (id == "work_hard" || id == "sick_leave") continue;
         // A repeated unlock must not be offered twice.
         if (contains(_offerable, id)) continue;
         const ActionInfo* info = _data->get_action_info(id);
@@ -118,7 +117,7 @@ void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
     const std::size_t n = s.recent_actions.size();
     static const std::string none;
     const std::string& last = n > 0 ? s.recent_actions.back() : none;
-    const bool streak = n >= 2 && same_text(s.recent_actions[n - 1], s.recent_actions[n - 2]);
+    const bool streak = n >= 2 && s.recent_actions[n - 1] == s.recent_actions[n - 2];
     // As short_mode() gives it, without a string of its own.
     const std::string_view short_mode = std::string_view(s.mode).substr(0, s.mode.find('_'));
 
@@ -137,9 +136,9 @@ void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
     std::vector<std::size_t>& pool = _pool;
     _random->fill_permutation(_offerable.size(), pool);
 
-    if (!last.empty() && !same_text(last, WORK_HARD)) {
+    if (!last.empty() && last != WORK_HARD) {
         auto it = std::find_if(pool.begin(), pool.end(), [this, &last](std::size_t i) {
-            return same_text(_offerable[i], last);
+            return _offerable[i] == last;
         });
         if (it != pool.end()) std::rotate(pool.begin(), it, it + 1);
     }

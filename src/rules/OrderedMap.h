@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -35,10 +34,10 @@ public:
     void clear() { _items.clear(); }
 
     iterator find(std::string_view key) {
-        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return same_text(e.first, key); });
+        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return e.first == key; });
     }
     const_iterator find(std::string_view key) const {
-        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return same_text(e.first, key); });
+        return std::find_if(_items.begin(), _items.end(), [key](const value_type& e) { return e.first == key; });
     }
     bool contains(std::string_view key) const { return find(key) != end(); }
     std::size_t count(std::string_view key) const { return contains(key) ? 1 : 0; }
@@ -80,22 +79,6 @@ public:
     }
 
     bool operator==(const OrderedMap& other) const = default;
-
-    // Copies `other` over this map and leaves the entries that already agree alone: a state
-    // restored onto a similar one differs in a few counters, and a copy of each key costs
-    // more than the compare.
-    void assign(const OrderedMap& other) {
-        if (this == &other) return;
-        const std::size_t common = std::min(_items.size(), other._items.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            value_type& to = _items[i];
-            const value_type& from = other._items[i];
-            if (!same_text(to.first, from.first)) to.first = from.first;
-            if (!(to.second == from.second)) to.second = from.second;
-        }
-        _items.resize(common);
-        _items.insert(_items.end(), other._items.begin() + static_cast<std::ptrdiff_t>(common), other._items.end());
-    }
 
 private:
     std::vector<value_type> _items;

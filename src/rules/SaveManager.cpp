@@ -8,7 +8,6 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/ProgressCatalog.h"
-#include "rules/RunStateWriter.h"
 
 namespace deskfish {
 
@@ -48,66 +47,15 @@ bool to_file_text(const Json& value, std::string& out) {
     }
 }
 
-// The same text as to_file_text of {version, saved_at, mode, day, state: to_dict()}, written
-// from the state without building that document.
+// The run save: the state's map form with what the menu shows before loading it.
 bool run_file_text(const GameState& state, const std::string& saved_at, std::string& out) {
-    try {
-        out = RunStateWriter::save_text(state, saved_at, SaveManager::SAVE_VERSION);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// Bounds for numbers restored from a file. Far beyond anything a run reaches, and far enough
-// from the int limits that the rules' sums and counters can never overflow.
-constexpr int MAX_RESTORED_MONEY = 1'000'000'000;
-constexpr int MAX_RESTORED_WHOLE = 1'000'000;
-
-int bounded(int value, int limit) {
-    return std::clamp(value, -limit, limit);
-}
-
-void bound_numbers(Json& value, int depth = 0) {
-    if (value.is_number_integer()) {
-        value = bounded(json_to_int(value, 0), MAX_RESTORED_MONEY);
-    } else if (value.is_number_float()) {
-        value = std::clamp(value.get<double>(), -1e9, 1e9);
-    } else if ((value.is_object() || value.is_array()) && depth < SaveManager::MAX_JSON_DEPTH) {
-        for (Json& child : value) bound_numbers(child, depth + 1);
-    }
-}
-
-template <typename Map>
-void bound_values(Map& map, int limit) {
-    for (auto& entry : map)
-        entry.second = std::clamp<decltype(entry.second)>(entry.second, -limit, limit);
-}
-
-// A hand-edited or damaged save may hold any number; keep each field within what the rules
-// can do arithmetic on. A save the game wrote itself is never changed by this.
-void bound_restored_state(GameState& s) {
-    s.money = bounded(s.money, MAX_RESTORED_MONEY);
-    for (int* stat : {&s.happiness, &s.health, &s.suspicion, &s.stress, &s.coworker_affinity,
-                      &s.friend_affinity, &s.fish_proficiency})
-        *stat = GameState::clamp_stat(*stat);
-    for (int* whole : {&s.max_days, &s.current_day, &s.current_hour, &s.qte_success_count,
-                       &s.qte_fail_count, &s.near_miss_count, &s.week_qte_fail_count})
-        *whole = bounded(*whole, MAX_RESTORED_WHOLE);
-    bound_values(s.action_total_counts, MAX_RESTORED_WHOLE);
-    bound_values(s.action_streak_counts, MAX_RESTORED_WHOLE);
-    bound_values(s.daily_action_counts, MAX_RESTORED_WHOLE);
-    bound_values(s.shop_purchase_counts, MAX_RESTORED_WHOLE);
-    bound_values(s.night_shop_next_day_bonus, MAX_RESTORED_WHOLE);
-    bound_values(s.night_shop_next_day_mods, MAX_RESTORED_WHOLE);
-    bound_values(s.active_day_mods, MAX_RESTORED_WHOLE);
-    for (auto& [id, buff] : s.timed_buffs) {
-        buff.days = bounded(buff.days, MAX_RESTORED_WHOLE);
-        bound_values(buff.mods, MAX_RESTORED_WHOLE);
-        bound_values(buff.start_effects, MAX_RESTORED_WHOLE);
-    }
-    bound_numbers(s.flags);
-    bound_numbers(s.inventory);
+    Json doc = Json::object();
+    doc["version"] = SaveManager::SAVE_VERSION;
+    doc["saved_at"] = saved_at;
+    doc["mode"] = state.mode;
+    doc["day"] = state.current_day;
+    doc["state"] = state.to_dict();
+    return to_file_text(doc, out);
 }
 
 }  // namespace
@@ -210,7 +158,7 @@ bool SaveManager::load_run() {
         return false;
     }
     _state.from_dict(*state);
-    bound_restored_state(_state);
+    _state.bound_restored_fields();
     if (_state.mode.empty()) {
         back_up_broken(RUN_FILE, RUN_BACKUP_FILE, "运行存档 mode 字段异常");
         return false;

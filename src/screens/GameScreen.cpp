@@ -9,7 +9,6 @@
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/OptionGenerator.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -117,7 +116,7 @@ void GameScreen::copy_state_ids(const GameState& state, std::vector<std::string>
     // Most turns the conditions are last turn's: an id already in place is left alone.
     for (const auto& entry : state.states) {
         std::string& id = ids[i++];
-        if (!same_text(id, entry.first)) id.assign(entry.first);
+        if (id != entry.first) id.assign(entry.first);
     }
 }
 
@@ -125,7 +124,7 @@ bool GameScreen::same_state_ids(const GameState& state, const std::vector<std::s
     if (ids.size() != state.states.size()) return false;
     std::size_t i = 0;
     for (const auto& entry : state.states) {
-        if (!same_text(ids[i++], entry.first)) return false;
+        if (ids[i++] != entry.first) return false;
     }
     return true;
 }

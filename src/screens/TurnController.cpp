@@ -7,7 +7,6 @@
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
-#include "rules/SameText.h"
 
 namespace deskfish {
 
@@ -108,10 +107,9 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
 }
 
 int GameScreen::qte_fail_limit() const {
-    // Asked every turn: same_text compares the mode without a call.
     const std::string& mode = _services.state->mode;
-    if (same_text(mode, "normal_15d")) return 10;
-    if (same_text(mode, "hard_30d")) return 20;
+    if (mode == "normal_15d") return 10;
+    if (mode == "hard_30d") return 20;
     return 5;
 }
 

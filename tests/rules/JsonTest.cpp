@@ -95,43 +95,5 @@ TEST(DumpSorted, InvalidUtf8ThrowsUnlessReplaced) {
               std::string::npos);
 }
 
-TEST(AssignJson, GivesTheSourceExactlyOverAnyTarget) {
-    const char* documents[] = {
-        R"({})",
-        R"([])",
-        R"(null)",
-        R"("一段很长的文字，长到不能放进短字符串里")",
-        R"(7)",
-        R"({"a": 1, "b": {"c": [1, 2, 3], "d": "text long enough to live on the heap"}})",
-        R"({"a": 1, "b": {"c": [1, 2], "d": "short"}, "e": true})",
-        R"({"b": {"c": [1, 2, 3]}, "a": 1})",
-        R"({"a": "1", "b": [{"x": 1}, {"y": [null, 2.5]}, "z"]})",
-        R"([{"a": 1}, [1, [2, [3]]], "s", 4.5, false, null])",
-        R"([{"a": 2, "b": 3}, [1], "t"])",
-        // Scalars of one type with other values, on their own and as members in the same places.
-        R"(-3)",
-        R"(-9)",
-        R"(18446744073709551615)",
-        R"(2.25)",
-        R"(2.0)",
-        R"(true)",
-        R"(false)",
-        R"({"a": -2, "b": {"c": [1.5, 2], "d": "short"}, "e": false})",
-    };
-    for (const char* target_text : documents) {
-        for (const char* source_text : documents) {
-            SCOPED_TRACE(std::string(source_text) + " over " + target_text);
-            const Json source = ordered(source_text);
-            Json target = ordered(target_text);
-            assign_json(target, source);
-            EXPECT_EQ(target, source);
-            EXPECT_EQ(target.dump(), source.dump());  // member order too
-        }
-    }
-    Json self = ordered(documents[5]);
-    assign_json(self, self);
-    EXPECT_EQ(self, ordered(documents[5]));
-}
-
 }  // namespace
 }  // namespace deskfish
