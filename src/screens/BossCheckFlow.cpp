@@ -201,11 +201,10 @@ void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::strin
     }
 
     const bool normal = state.mode == "normal_15d";
+    const int money = next_money_penalty(state);
     const int n = state.flag_int("qte_money_penalty_count") + 1;
     state.set_flag("qte_money_penalty_count", n);
     const int escalation = (n - 1) * 20;
-    const int money = std::max(0, (normal ? 35 : 30) + escalation -
-                                      as_whole(state.get_day_mod("qte_fail_money_reduction")));
     const int suspicion =
         std::max(0, (normal ? 15 : 10) - as_whole(state.get_day_mod("qte_fail_suspicion_reduction")));
     _services.events->apply_effects(Effects{{"money", -money}, {"suspicion", suspicion}});
@@ -214,6 +213,13 @@ void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::strin
                                state.money));
     else
         lines.push_back(strfmt("你被扣了 %d 元工资。剩余：%d 元", money, state.money));
+}
+
+int BossCheckFlow::next_money_penalty(const GameState& state) {
+    if (state.current_day == 1 && !state.flag_bool("day1_fail_used")) return 0;
+    const int escalation = state.flag_int("qte_money_penalty_count") * 20;
+    const int base = state.mode == "normal_15d" ? 35 : 30;
+    return std::max(0, base + escalation - as_whole(state.get_day_mod("qte_fail_money_reduction")));
 }
 
 void BossCheckFlow::play_sfx(const char* key) {

@@ -57,6 +57,8 @@ public:
     static BossCheckDifficulty difficulty(const GameState& state);
     // Seconds added to the time when a game of `type` starts in `mode` (0 for tap and rhythm).
     static double extra_time(const std::string& type, const std::string& mode);
+    // The money a boss check lost now would take: 0 while the first-day grace is unused.
+    static int next_money_penalty(const GameState& state);
 
     // True from begin_boss_check until the outcome is handed back.
     bool pending() const { return static_cast<bool>(_done); }

@@ -21,17 +21,11 @@
 namespace deskfish {
 namespace {
 
-const sim::Policy ALL_POLICIES[] = {sim::Policy::random,   sim::Policy::cautious,
-                                    sim::Policy::slacker,  sim::Policy::greedy,
-                                    sim::Policy::faker,    sim::Policy::streamer,
-                                    sim::Policy::wellness, sim::Policy::diligent,
-                                    sim::Policy::loo};
-
 // Every mode and policy, with the run's time left out (it is the only thing that may move).
 TEST(Golden, SimulatorOutput) {
     std::string text;
     for (const std::string_view mode : sim::MODES) {
-        for (const sim::Policy policy : ALL_POLICIES) {
+        for (const sim::Policy policy : sim::POLICIES) {
             sim::SimulateOptions options;
             options.mode = std::string(mode);
             options.runs = 150;

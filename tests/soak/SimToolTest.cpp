@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"simulate --jobs x", "--jobs"}, BadCall{"dance", "unknown command 'dance'"},
         BadCall{"explain", "explain needs a save file"},
         BadCall{"explain /nonexistent/save_run.json", "cannot read /nonexistent/save_run.json"},
-        BadCall{"simulate --resources /nonexistent", "cannot load the game data"}));
+        BadCall{"simulate --resources /nonexistent", "cannot load the game data"},
+        BadCall{"balance --modes easy_7d,endless_99d", "unknown mode 'endless_99d'"},
+        BadCall{"balance --baseline /nonexistent --runs 1", "cannot"}));
 
 TEST(SimTool, ExplainRejectsADocumentThatIsNoRun) {
     test::TempDir dir;
@@ -104,8 +106,26 @@ TEST(SimTool, EndingsAccountForEveryRunAndThreadsChangeNothingButSpeed) {
     EXPECT_EQ(total, 60);
     EXPECT_EQ(one["failed_runs"], 0);
     // Every run draws from its own seed, whichever thread plays it.
-    for (const char* key : {"endings", "achievements", "days", "turns", "fired_rate"})
+    for (const char* key :
+         {"endings", "achievements", "days", "turns", "fired_rate", "tension", "money_per_run"})
         EXPECT_EQ(one[key], four[key]) << key;
+}
+
+TEST(SimTool, BalancePlaysEveryPlayerAndJudgesTheGoals) {
+    const Output o = run_sim("balance --json --modes easy_7d,normal_15d --runs 20 --work-only-runs 10");
+    ASSERT_EQ(o.code, 0) << o.out;
+    const Json j = Json::parse(o.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << o.out;
+    for (const char* mode : {"easy_7d", "normal_15d"}) {
+        for (const char* player : {"random", "cautious", "slacker", "greedy", "faker", "streamer",
+                                   "wellness", "diligent", "loo", "balancer"})
+            EXPECT_EQ(j["now"][mode][player]["runs"], 20) << mode << " " << player;
+        EXPECT_EQ(j["now"][mode]["work-only"]["runs"], 10) << mode;
+    }
+    EXPECT_FALSE(j["now"].contains("hard_30d"));
+    ASSERT_EQ(j["goals"].size(), 4u);
+    for (const Json& goal : j["goals"])
+        EXPECT_EQ(goal["met"].get<bool>(), goal["misses"].empty()) << goal["goal"];
 }
 
 TEST(SimTool, MiniGameLuckMovesTheFiringRate) {

@@ -45,6 +45,7 @@ std::optional<Policy> parse_policy(std::string_view name) {
     if (name == "wellness") return Policy::wellness;
     if (name == "diligent") return Policy::diligent;
     if (name == "loo") return Policy::loo;
+    if (name == "balancer") return Policy::balancer;
     return std::nullopt;
 }
 
@@ -68,6 +69,8 @@ const char* policy_name(Policy policy) {
             return "diligent";
         case Policy::loo:
             return "loo";
+        case Policy::balancer:
+            return "balancer";
     }
     return "random";
 }
@@ -118,6 +121,7 @@ double policy_score(Policy policy, const GameState& s, const Effects& e) {
         case Policy::wellness:
         case Policy::diligent:
         case Policy::loo:
+        case Policy::balancer:
             return style_score(policy, s, e);
     }
     return 0.0;
@@ -170,6 +174,8 @@ public:
     void show_result(const TurnResultPanelModel& panel) override {
         if (_t) _t->result(panel);
         ++_result.turns;
+        count_turn_money();
+        _result.tension.add_turn(*_s.state);
         if (_hook) _hook(*_s.state);
     }
     void hide_result() override {
@@ -243,6 +249,7 @@ private:
     void weekend_choice();
     void finish();
     void record_new_achievements();
+    void count_turn_money();
     template <typename Item>
     int best_of(const std::vector<const Item*>& items,
                 bool (*affordable)(const GameState&, const Item&),
@@ -264,6 +271,9 @@ private:
     bool _alert_pending = false;
     bool _popup_shown = false;
     std::size_t _achievements_seen = 0;
+    // Money at the press of this turn's card, and when its boss check began.
+    int _turn_money = 0;
+    std::optional<int> _check_money;
     RunResult _result;
 };
 
@@ -364,7 +374,22 @@ void HeadlessGame::Session::press_option() {
             }
         }
     }
+    _turn_money = _s.state->money;
+    _check_money.reset();
     _screen.press_option(pick);
+}
+
+// Splits the money a turn moved into salary, what its card paid or cost, and the boss's fine.
+void HeadlessGame::Session::count_turn_money() {
+    MoneyFlow& flow = _result.tension.money;
+    const int total = _s.state->money - _turn_money;
+    const int salary = _screen.next_step() == GameScreen::END_DAY ? GameScreen::DAILY_SALARY : 0;
+    const int card = _check_money ? *_check_money - _turn_money : total - salary;
+    const int fine = total - salary - card;
+    flow.salary += salary;
+    if (card > 0) flow.actions_earned += card;
+    if (card < 0) flow.actions_spent -= card;
+    if (fine < 0) flow.boss_fines -= fine;
 }
 
 // Plays the running mini-game through its own input: the winning moves with probability
@@ -374,6 +399,7 @@ void HeadlessGame::Session::play_qte() {
         _qte.update(PAUSE_STEP);
         return;
     }
+    if (!_check_money) _check_money = _s.state->money;
     const bool win = _player.uniform() < _qte_win;
     const QteScreenView& screen = _qte.screen();
     const std::string mode = screen.mode;
@@ -507,13 +533,16 @@ void HeadlessGame::Session::shop_choice() {
         case Policy::wellness:
         case Policy::diligent:
         case Policy::loo:
+        case Policy::balancer:
             buy = buy && score > 0 &&
                   state.money - _shop.offer()[static_cast<std::size_t>(pick)]->cost >= 60;
             break;
     }
-    if (buy)
+    if (buy) {
+        const int before = state.money;
         _shop.press_card(pick);
-    else
+        _result.tension.money.shop += before - state.money;
+    } else
         _shop.skip_pressed();
 }
 
@@ -528,7 +557,11 @@ void HeadlessGame::Session::weekend_choice() {
         _result.error = "no weekend plan the player can afford";
         return;
     }
+    const int before = _s.state->money;
     _weekend.press_card(pick);
+    const int paid = _s.state->money - before;
+    if (paid > 0) _result.tension.money.weekend_earned += paid;
+    if (paid < 0) _result.tension.money.weekend_spent -= paid;
     if (!_weekend.result_shown()) _result.error = "weekend plan was not taken";
 }
 

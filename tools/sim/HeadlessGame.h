@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InMemoryFiles.h"
+#include "Tension.h"
 #include "Transcript.h"
 #include "rules/AudioBackend.h"
 #include "rules/Clock.h"
@@ -32,8 +33,23 @@ namespace deskfish::sim {
 //  cautious - keeps suspicion and health safe, buys relief when it can spare the money
 //  slacker  - the most fun option each turn, spends on fun
 //  greedy   - works for the salary, never spends more than it must
-//  faker, streamer, wellness, diligent, loo - players with a plan (StylePolicies.h)
-enum class Policy { random, cautious, slacker, greedy, faker, streamer, wellness, diligent, loo };
+//  faker, streamer, wellness, diligent, loo, balancer - players with a plan (StylePolicies.h)
+enum class Policy {
+    random,
+    cautious,
+    slacker,
+    greedy,
+    faker,
+    streamer,
+    wellness,
+    diligent,
+    loo,
+    balancer
+};
+
+inline constexpr std::array<Policy, 10> POLICIES = {
+    Policy::random, Policy::cautious, Policy::slacker,  Policy::greedy, Policy::faker,
+    Policy::streamer, Policy::wellness, Policy::diligent, Policy::loo,  Policy::balancer};
 
 std::optional<Policy> parse_policy(std::string_view name);
 const char* policy_name(Policy policy);
@@ -59,6 +75,7 @@ struct RunResult {
     int achievements_before_ending = 0;     // unlocked during the turns, each with its popup
     int popups_shown = 0;
     std::vector<DayStats> days;
+    RunTension tension;
     std::string error;   // what went wrong when the run could not be played out
     int log_errors = 0;  // error lines the services logged during the run
     std::string first_log_error;

@@ -27,6 +27,40 @@ double mean(long long sum, long long n) {
 
 }  // namespace
 
+void TensionSums::add(const RunTension& r) {
+    turns_from_day_2 += r.turns_from_day_2;
+    happy += r.happy;
+    calm += r.calm;
+    at_ease += r.at_ease;
+    in_danger += r.in_danger;
+    danger_health += r.danger_health;
+    danger_stress += r.danger_stress;
+    danger_suspicion += r.danger_suspicion;
+    danger_money += r.danger_money;
+    if (r.first_danger_day > 0) {
+        ++runs_with_danger;
+        first_danger_day += r.first_danger_day;
+    }
+    money_at_end += r.money_at_end;
+    money.merge(r.money);
+}
+
+void TensionSums::merge(const TensionSums& o) {
+    turns_from_day_2 += o.turns_from_day_2;
+    happy += o.happy;
+    calm += o.calm;
+    at_ease += o.at_ease;
+    in_danger += o.in_danger;
+    danger_health += o.danger_health;
+    danger_stress += o.danger_stress;
+    danger_suspicion += o.danger_suspicion;
+    danger_money += o.danger_money;
+    runs_with_danger += o.runs_with_danger;
+    first_danger_day += o.first_danger_day;
+    money_at_end += o.money_at_end;
+    money.merge(o.money);
+}
+
 void SimulationReport::add(const RunResult& run) {
     const int unlocked = static_cast<int>(run.achievements.size());
     achievements_min = runs == 0 ? unlocked : std::min(achievements_min, unlocked);
@@ -47,6 +81,7 @@ void SimulationReport::add(const RunResult& run) {
     if (is_fired(run.ending_id)) ++fired;
     if (run.ending_id == "collapsed") ++collapsed;
     for (const std::string& id : run.achievements) ++achievement_counts[id];
+    tension.add(run.tension);
     for (const DayStats& d : run.days) {
         DaySums& sums = days[d.day];
         ++sums.runs;
@@ -76,6 +111,7 @@ void SimulationReport::merge(const SimulationReport& o) {
     if (first_failure.empty()) first_failure = o.first_failure;
     for (const auto& [id, n] : o.endings) endings[id] += n;
     for (const auto& [id, n] : o.achievement_counts) achievement_counts[id] += n;
+    tension.merge(o.tension);
     for (const auto& [day, s] : o.days) {
         DaySums& t = days[day];
         t.runs += s.runs;
@@ -138,6 +174,28 @@ std::string report_table(const SimulationReport& r) {
     if (r.failed_runs > 0 || r.log_errors > 0)
         out += strfmt("FAILED runs %lld (%s)  error log lines %lld\n", r.failed_runs,
                       r.first_failure.c_str(), r.log_errors);
+
+    const TensionSums& t = r.tension;
+    const long long played = r.runs - r.failed_runs;
+    out += strfmt("\ntension, turns from day 2 (%lld):  at ease %.1f%%  (happiness >= 90 %.1f%%,"
+                  " stress <= 10 %.1f%%)\n",
+                  t.turns_from_day_2, 100 * share(t.at_ease, t.turns_from_day_2),
+                  100 * share(t.happy, t.turns_from_day_2), 100 * share(t.calm, t.turns_from_day_2));
+    out += strfmt("  in danger %.1f%%  (health %.1f%%, stress %.1f%%, suspicion %.1f%%, money %.1f%%)\n",
+                  100 * share(t.in_danger, t.turns_from_day_2),
+                  100 * share(t.danger_health, t.turns_from_day_2),
+                  100 * share(t.danger_stress, t.turns_from_day_2),
+                  100 * share(t.danger_suspicion, t.turns_from_day_2),
+                  100 * share(t.danger_money, t.turns_from_day_2));
+    out += strfmt("  runs ever in danger %.1f%%, first on day %.2f on average\n",
+                  100 * share(t.runs_with_danger, played), mean(t.first_danger_day, t.runs_with_danger));
+    const MoneyFlow& m = t.money;
+    out += strfmt("money per run: earned %.1f (salary %.1f, weekend %.1f, cards %.1f)  spent %.1f"
+                  " (boss fines %.1f, shop %.1f, weekend %.1f, cards %.1f)  at the end %.1f\n",
+                  mean(m.earned(), played), mean(m.salary, played), mean(m.weekend_earned, played),
+                  mean(m.actions_earned, played), mean(m.spent(), played),
+                  mean(m.boss_fines, played), mean(m.shop, played), mean(m.weekend_spent, played),
+                  mean(m.actions_spent, played), mean(t.money_at_end, played));
 
     out += "\nending                      runs     share  rarity     title\n";
     for (const EndingDef& def : EndingResolver::ALL_ENDINGS) {
@@ -207,6 +265,35 @@ Json report_json(const SimulationReport& r) {
                         {"money", mean(s.money, s.runs)}});
     }
     j["days"] = std::move(days);
+
+    const TensionSums& t = r.tension;
+    const long long played = r.runs - r.failed_runs;
+    const long long n = t.turns_from_day_2;
+    j["tension"] = {{"turns_from_day_2", n},
+                    {"at_ease", share(t.at_ease, n)},
+                    {"happiness_90", share(t.happy, n)},
+                    {"stress_10", share(t.calm, n)},
+                    {"in_danger", share(t.in_danger, n)},
+                    {"danger_by_stat",
+                     {{"health", share(t.danger_health, n)},
+                      {"stress", share(t.danger_stress, n)},
+                      {"suspicion", share(t.danger_suspicion, n)},
+                      {"money", share(t.danger_money, n)}}},
+                    {"runs_with_danger", share(t.runs_with_danger, played)},
+                    {"first_danger_day", mean(t.first_danger_day, t.runs_with_danger)}};
+    const MoneyFlow& m = t.money;
+    j["money_per_run"] = {{"earned",
+                           {{"total", mean(m.earned(), played)},
+                            {"salary", mean(m.salary, played)},
+                            {"weekend", mean(m.weekend_earned, played)},
+                            {"cards", mean(m.actions_earned, played)}}},
+                          {"spent",
+                           {{"total", mean(m.spent(), played)},
+                            {"boss_fines", mean(m.boss_fines, played)},
+                            {"shop", mean(m.shop, played)},
+                            {"weekend", mean(m.weekend_spent, played)},
+                            {"cards", mean(m.actions_spent, played)}}},
+                          {"at_end", mean(t.money_at_end, played)}};
     return j;
 }
 

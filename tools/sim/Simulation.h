@@ -27,6 +27,20 @@ struct DaySums {
     long long happiness = 0, stress = 0, suspicion = 0, health = 0, money = 0;
 };
 
+// The tension figures of every run, added up.
+struct TensionSums {
+    long long turns_from_day_2 = 0;
+    long long happy = 0, calm = 0, at_ease = 0, in_danger = 0;
+    long long danger_health = 0, danger_stress = 0, danger_suspicion = 0, danger_money = 0;
+    long long runs_with_danger = 0;
+    long long first_danger_day = 0;  // summed over the runs with danger
+    long long money_at_end = 0;
+    MoneyFlow money;
+
+    void add(const RunTension& run);
+    void merge(const TensionSums& other);
+};
+
 struct SimulationReport {
     SimulateOptions options;
     long long runs = 0;
@@ -44,6 +58,7 @@ struct SimulationReport {
     std::map<std::string, long long> endings;
     std::map<std::string, long long> achievement_counts;
     std::map<int, DaySums> days;
+    TensionSums tension;
     double seconds = 0;
 
     void add(const RunResult& run);

@@ -119,6 +119,33 @@ std::string diligent(const GameState& s, const std::vector<std::string>& o) {
 
 int get(const Effects& e, const char* key) { return e.get(key, 0); }
 
+// How far each stat has gone toward the line where the HUD turns it red (suspicion 60, stress
+// 70, health and happiness 30), 1 at the line.
+struct Strain {
+    double suspicion, stress, health, happiness;
+};
+
+Strain strain(const GameState& s) {
+    return {s.suspicion / 60.0, s.stress / 70.0, (100 - s.health) / 70.0,
+            (100 - s.happiness) / 70.0};
+}
+
+double balancer_score(const GameState& s, const Effects& e) {
+    const Strain w = strain(s);
+    // Gains toward each stat's good side.
+    const double mend[] = {-1.0 * get(e, "suspicion"), -1.0 * get(e, "stress"),
+                           1.0 * get(e, "health"), 1.0 * get(e, "happiness")};
+    const double weight[] = {w.suspicion, w.stress, w.health, w.happiness};
+    int worst = 0;
+    for (int i = 1; i < 4; ++i)
+        if (weight[i] > weight[worst]) worst = i;
+    // The worst stat decides; the others only break ties between cards that mend it alike.
+    double score = 10.0 * mend[worst];
+    for (int i = 0; i < 4; ++i)
+        if (i != worst) score += mend[i] * weight[i];
+    return score + get(e, "money") * 0.01;
+}
+
 }  // namespace
 
 bool is_style_policy(Policy policy) {
@@ -145,6 +172,7 @@ std::string style_pick(Policy policy, const GameState& state,
 }
 
 double style_score(Policy policy, const GameState& s, const Effects& e) {
+    if (policy == Policy::balancer) return balancer_score(s, e);
     const double happiness = get(e, "happiness"), stress = get(e, "stress"),
                  suspicion = get(e, "suspicion"), health = get(e, "health"),
                  money = get(e, "money");

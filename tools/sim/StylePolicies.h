@@ -14,6 +14,8 @@ namespace deskfish::sim {
 //  wellness - slacks gently for health, mood and calm, never lets suspicion climb
 //  diligent - works most turns and slacks only to recover, buying comfort in the evening
 //  loo      - spends every other turn in the toilet, chatting in between
+//  balancer - takes the card that best mends whichever stat is nearest its danger line
+// True for the styles that pick by their own rules; the balancer picks by style_score.
 bool is_style_policy(Policy policy);
 
 // The offered action the style takes now; `offered` is never empty.
