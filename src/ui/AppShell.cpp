@@ -1,5 +1,7 @@
 #include "AppShell.h"
 
+#include "FrameProbe.h"
+
 #include "rules/Files.h"
 #include "rules/Log.h"
 
@@ -97,6 +99,8 @@ bool AppShell::load(const ShellOptions& options) {
     QQuickGraphicsConfiguration graphics = _window->graphicsConfiguration();
     graphics.setDepthBufferFor2D(false);
     _window->setGraphicsConfiguration(graphics);
+    // Off unless the start-up bench asks; the menu's intro fades in the item it watches.
+    FrameProbe::attach(_window, QStringLiteral("menuScene"));
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))
         _router.switch_to(QStringLiteral("MainMenu"));

@@ -1,12 +1,14 @@
-// deskfish app probe: time from process start to the first frame of the main menu, peak
-// memory, and frame times while the gallery builds and while each mini-game runs, next to a
-// minimal Qt Quick window for the toolkit's own floor. It measures; it never fails a build.
+// deskfish app probe: frame times while the gallery builds and while each mini-game runs, peak
+// memory, CPU at rest, and the phases of the menu's start inside the shell. It measures; it
+// never fails a build. The start-up figures against the toolkit's floor come from
+// bench_startup, which times the game binary itself next to the bare program bench_bare.
 //
 //   bench_app [--runs N] [--resources DIR] [scenario ...]
 //
-// Scenarios: minimal, menu, gallery, qte_tap, qte_choice, qte_excuse, qte_drag_hide,
-// qte_rhythm, and run (a whole normal_15d run played through the window, for peak memory;
-// not in the default list, it takes a minute or two). Each run is a fresh process (the probe starts
+// Scenarios: menu, gallery, qte_tap, qte_choice, qte_excuse, qte_drag_hide,
+// qte_rhythm, idle (CPU at rest on the menu, mode select, gallery and game screen), and run (a
+// whole normal_15d run played through the window, for peak memory, then CPU at rest on the
+// ending screens; not in the default list, it takes a minute or two). Each run is a fresh process (the probe starts
 // itself with --child), so the start time covers loading the binary, Qt and the QML. The platform
 // is whatever QT_QPA_PLATFORM says (offscreen, or xcb under xvfb-run). A child that fails is
 // reported on stderr with its exit code or signal and the end of its own stderr; one that hangs
@@ -159,32 +161,35 @@ void poll(QObject* owner, int ms, std::function<bool()> check, std::function<voi
     timer->start(1);
 }
 
-int child_minimal(std::int64_t t0) {
-    int argc = 1;
-    char name[] = "bench_app";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    // Declared before the engine so it outlives the window: see FrameRecorder.
-    std::unique_ptr<FrameRecorder> recorder;
-    QQmlApplicationEngine engine;
-    engine.loadData(
-        "import QtQuick\nWindow { width: 720; height: 1280; visible: true\n"
-        "  Rectangle { anchors.fill: parent; color: '#2d6a8f'\n"
-        "    Text { anchors.centerIn: parent; text: '工位摸鱼记'; font.pixelSize: 48 } } }");
-    auto* window = engine.rootObjects().isEmpty()
-                       ? nullptr
-                       : qobject_cast<QQuickWindow*>(engine.rootObjects()[0]);
-    if (!window) return 1;
-    recorder = std::make_unique<FrameRecorder>(window);
-    FrameRecorder& frames = *recorder;
-    poll(
-        &app, 10000, [&] { return !frames.frames().empty(); },
-        [&](bool ok) {
-            if (ok) std::printf("first_frame_ms=%.2f\n", (frames.frames().front() - t0) / 1e6);
-            std::printf("peak_rss_mb=%.1f\n", peak_rss_mb());
-            app.exit(ok ? 0 : 1);
+double cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Shows each screen in turn, lets its entrance and loading settle, then takes the process's CPU
+// time (every thread, the render thread too) over two idle seconds. A screen at rest must cost
+// nothing: anything above zero is an animation or a timer that never stops.
+void measure_idle(QObject* owner, AppShell& shell, std::vector<QString> screens, double worst,
+                  std::function<void(double)> then) {
+    if (screens.empty()) return then(worst);
+    const QString name = screens.front();
+    screens.erase(screens.begin());
+    if (shell.router().current() != name) shell.router().switch_to(name);
+    QTimer::singleShot(2500, owner, [=, &shell] {
+        if (shell.router().current() != name) {
+            std::printf("error=the idle check could not open %s\n", name.toUtf8().constData());
+            return measure_idle(owner, shell, screens, worst, then);
+        }
+        const double cpu = cpu_seconds();
+        const std::int64_t from = now_ns();
+        QTimer::singleShot(2000, owner, [=, &shell] {
+            const double percent = 100.0 * (cpu_seconds() - cpu) / ((now_ns() - from) / 1e9);
+            std::printf("idle_%s_percent=%.2f\n", name.toUtf8().constData(), percent);
+            measure_idle(owner, shell, screens, std::max(worst, percent), then);
         });
-    return app.exec();
+    });
 }
 
 class SilentBackend final : public AudioBackend {
@@ -324,8 +329,9 @@ int child_app(const std::string& scenario, std::int64_t t0,
     std::unique_ptr<ServiceSet> set;
     const bool qte = scenario.rfind("qte_", 0) == 0;
     const bool run = scenario == "run";
+    const bool idle = scenario == "idle";
     const Services* services = nullptr;
-    if (qte || run) {
+    if (qte || run || idle) {
         set = std::make_unique<ServiceSet>(log, random, clock, resource_files, user_files, audio);
         services = &set->services();
         services->state->reset_for_new_game(run ? "normal_15d" : "easy_7d");
@@ -426,11 +432,27 @@ int child_app(const std::string& scenario, std::int64_t t0,
                         }
                         delete player;
                         delete dice;
-                        // A moment on the ending screen, so its art is in the peak too.
-                        QTimer::singleShot(1500, &app, finish);
+                        // The ending screens at rest, which also puts their art in the peak.
+                        measure_idle(&app, shell,
+                                     {QStringLiteral("EndingShareScreen"),
+                                      QStringLiteral("EndingScreen")},
+                                     0, [&](double worst) {
+                                         std::printf("idle_cpu_max_percent=%.2f\n", worst);
+                                         finish();
+                                     });
                     });
                 ticker->start(5);
                 return;
+            }
+
+            if (scenario == "idle") {
+                return measure_idle(&app, shell,
+                                    {QStringLiteral("MainMenu"), QStringLiteral("ModeSelect"),
+                                     QStringLiteral("Gallery"), QStringLiteral("GameScreen")},
+                                    0, [&](double worst) {
+                                        std::printf("idle_cpu_max_percent=%.2f\n", worst);
+                                        finish();
+                                    });
             }
 
             if (scenario == "gallery") {
@@ -645,7 +667,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "--child") {
         const std::int64_t t0 = std::atoll(args[2].c_str());
-        if (args[1] == "minimal") return child_minimal(t0);
         return child_app(args[1], t0, args[3]);
     }
     int runs = 7;
@@ -660,8 +681,8 @@ int main(int argc, char** argv) {
             scenarios.push_back(args[i]);
     }
     if (scenarios.empty())
-        scenarios = {"minimal",    "menu",       "gallery",       "qte_tap",
-                     "qte_choice", "qte_excuse", "qte_drag_hide", "qte_rhythm"};
+        scenarios = {"menu",       "gallery",       "qte_tap",   "qte_choice",
+                     "qte_excuse", "qte_drag_hide", "qte_rhythm", "idle"};
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform %s  runs %d  resources %s\n", platform ? platform : "(default)", runs,
