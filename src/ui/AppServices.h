@@ -29,6 +29,8 @@ public:
 
     const Services& services() const { return _set.services(); }
     Log& log() { return _log; }
+    // Sound starts once the window has drawn (see QtAudioBackend).
+    void start_audio() { _audio.start(); }
 
 private:
     DiskFiles& ensure_data_dir();

@@ -1,6 +1,7 @@
 #include "AppShell.h"
 
 #include "FrameProbe.h"
+#include "PictureProvider.h"
 
 #include "rules/Files.h"
 #include "rules/Log.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QScreen>
 #include <QFileInfo>
 #include <QImage>
@@ -25,13 +25,16 @@ namespace deskfish {
 AppShell::AppShell(const Services& services, QUrl screen_base, QObject* parent)
     : QObject(parent), _services(services), _router(services, std::move(screen_base)) {
     prepare_engine(_engine);
+    _engine.addImageProvider(QStringLiteral("deskfish"), new PictureProvider(services));
 }
 
 // The screen goes first, with the engine and the router it binds to both still alive.
 AppShell::~AppShell() { _router.close(); }
 
 void AppShell::configure_application() {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // Named through the environment rather than QQuickStyle, so the game needs Quick Controls
+    // only once a screen that uses them loads, not at start. It is read when they first load.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")});
     QGuiApplication::setFont(font);
@@ -75,6 +78,7 @@ void AppShell::register_fonts() {
 
 bool AppShell::load(const ShellOptions& options) {
     register_fonts();
+    FrameProbe::mark("fonts");
     QSize size(options.window_width, options.window_height);
     if (size.width() <= 0 || size.height() <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -87,6 +91,7 @@ bool AppShell::load(const ShellOptions& options) {
         {QStringLiteral("startHeight"), size.height()},
     });
     _engine.load(QUrl(QStringLiteral("qrc:/Deskfish/Main.qml")));
+    FrameProbe::mark("stage");
     const QList<QObject*> roots = _engine.rootObjects();
     _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (!_window) {
@@ -104,6 +109,7 @@ bool AppShell::load(const ShellOptions& options) {
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))
         _router.switch_to(QStringLiteral("MainMenu"));
+    FrameProbe::mark("screen");
     return true;
 }
 

@@ -2,13 +2,14 @@
 
 #include "rules/Log.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "FrameProbe.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace deskfish {
 
@@ -19,112 +20,124 @@ bool readable_file(const std::string& path) {
     return info.isFile() && info.isReadable();
 }
 
-class SoundEffectPlayer final : public AudioPlayer {
-public:
-    explicit SoundEffectPlayer(Log& log) : _log(log) {
-        QObject::connect(&_effect, &QSoundEffect::statusChanged, [this] {
-            if (_effect.status() == QSoundEffect::Error && !_reported) {
-                _reported = true;
-                _log.warnf("QtAudioBackend: 无法播放音效 %s",
-                           _effect.source().toLocalFile().toUtf8().constData());
-            }
-        });
-    }
-
-    bool load(const std::string& path) override {
-        if (!readable_file(path)) return false;
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-        stop();
-        // Setting the same source again keeps the decoded sound, so repeated cues are cheap.
-        if (_effect.source() != url) {
-            _reported = false;
-            _effect.setSource(url);
-        }
-        return _effect.status() != QSoundEffect::Error;
-    }
-    void play() override {
-        _requested = true;
-        _effect.play();  // plays as soon as loading finishes when still loading
-    }
-    void stop() override {
-        _requested = false;
-        _effect.stop();
-    }
-    bool is_playing() const override {
-        return _effect.isPlaying() || (_requested && _effect.status() == QSoundEffect::Loading);
-    }
-    void set_volume(double linear) override { _effect.setVolume(static_cast<float>(linear)); }
-    void set_looping(bool looping) override {
-        _effect.setLoopCount(looping ? QSoundEffect::Infinite : 1);
-    }
-
-private:
-    Log& _log;
-    QSoundEffect _effect;
-    bool _requested = false;
-    bool _reported = false;
-};
-
-class MusicPlayer final : public AudioPlayer {
-public:
-    explicit MusicPlayer(Log& log) : _log(log) {
-        _player.setAudioOutput(&_output);
-        QObject::connect(&_player, &QMediaPlayer::errorOccurred,
-                         [this](QMediaPlayer::Error, const QString& message) {
-                             if (_reported) return;
-                             _reported = true;
-                             _log.warnf("QtAudioBackend: 无法播放音乐 %s：%s",
-                                        _player.source().toLocalFile().toUtf8().constData(),
-                                        message.toUtf8().constData());
-                         });
-    }
-
-    bool load(const std::string& path) override {
-        if (!readable_file(path)) return false;
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-        _player.stop();
-        if (_player.source() != url) {
-            _reported = false;
-            _player.setSource(url);
-        }
-        return _player.error() == QMediaPlayer::NoError;
-    }
-    void play() override {
-        _player.setPosition(0);
-        _player.play();
-    }
-    void stop() override { _player.stop(); }
-    bool is_playing() const override {
-        return _player.playbackState() == QMediaPlayer::PlayingState;
-    }
-    void set_volume(double linear) override { _output.setVolume(static_cast<float>(linear)); }
-    void set_looping(bool looping) override {
-        _player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-    }
-
-private:
-    Log& _log;
-    QAudioOutput _output;
-    QMediaPlayer _player;
-    bool _reported = false;
-};
+// Beside the game's binary (the build tree), where an install puts it, then where it was built.
+QStringList sound_module_candidates() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {dir + QStringLiteral("/libdeskfish_sound.so"),
+            dir + QStringLiteral("/" DESKFISH_SOUND_MODULE_INSTALLED),
+            QStringLiteral(DESKFISH_SOUND_MODULE_BUILT)};
+}
 
 }  // namespace
 
-QtAudioBackend::QtAudioBackend(Log& log, bool enabled) : _log(log) {
-    if (!enabled) return;
-    _has_device = !QMediaDevices::audioOutputs().isEmpty();
-    if (!_has_device) _log.warn("QtAudioBackend: 没有可用的音频输出设备，游戏将静音运行");
+// What the game asked of a player before the backend started, handed on to the real one then.
+class QtAudioBackend::Deferred final : public AudioPlayer {
+public:
+    Deferred(QtAudioBackend& backend, bool music) : _backend(backend), _music(music) {
+        _backend._players.push_back(this);
+    }
+    ~Deferred() override {
+        auto& players = _backend._players;
+        players.erase(std::remove(players.begin(), players.end(), this), players.end());
+    }
+
+    bool load(const std::string& path) override {
+        if (_real) return _real->load(path);
+        if (!readable_file(path)) return false;
+        _path = path;
+        _playing = false;
+        return true;
+    }
+    void play() override {
+        if (_real) return _real->play();
+        _playing = !_path.empty();
+    }
+    void stop() override {
+        if (_real) return _real->stop();
+        _playing = false;
+    }
+    // Until the backend starts, a sound asked for counts as playing: it will be.
+    bool is_playing() const override { return _real ? _real->is_playing() : _playing; }
+    void set_volume(double linear) override {
+        _volume = linear;
+        if (_real) _real->set_volume(linear);
+    }
+    void set_looping(bool looping) override {
+        _looping = looping;
+        if (_real) _real->set_looping(looping);
+    }
+
+    // On start; a null player (no device) leaves this one silent.
+    void take(std::unique_ptr<AudioPlayer> real) {
+        const bool was_playing = _playing;
+        _playing = false;
+        if (!real) {
+            _path.clear();
+            return;
+        }
+        _real = std::move(real);
+        _real->set_volume(_volume);
+        _real->set_looping(_looping);
+        if (!_path.empty() && _real->load(_path) && was_playing) _real->play();
+    }
+    bool music() const { return _music; }
+
+private:
+    QtAudioBackend& _backend;
+    bool _music;
+    std::unique_ptr<AudioPlayer> _real;
+    std::string _path;
+    double _volume = 1.0;
+    bool _looping = false;
+    bool _playing = false;
+};
+
+QtAudioBackend::QtAudioBackend(Log& log, bool enabled) : _log(log), _enabled(enabled) {}
+
+// The game's services, and with them every player, go before the backend.
+QtAudioBackend::~QtAudioBackend() = default;
+
+void QtAudioBackend::start() {
+    if (_started) return;
+    _started = true;
+    if (!_enabled) return;
+    using HasOutput = bool (*)();
+    using Open = AudioBackend* (*)(Log*);
+    HasOutput has_output = nullptr;
+    Open open = nullptr;
+    for (const QString& path : sound_module_candidates()) {
+        if (!QFileInfo::exists(path)) continue;
+        // Never unloaded: the players' code lives in it until the process ends.
+        QLibrary module(path);
+        has_output = reinterpret_cast<HasOutput>(module.resolve("deskfish_sound_has_output"));
+        open = reinterpret_cast<Open>(module.resolve("deskfish_sound_open"));
+        if (has_output && open) break;
+        _log.warn("QtAudioBackend: 声音模块无法加载 " + path.toStdString() + "：" +
+                  module.errorString().toStdString());
+    }
+    if (!has_output || !open) {
+        _log.warn("QtAudioBackend: 找不到声音模块，游戏将静音运行");
+    } else {
+        _has_device = has_output();
+        if (!_has_device) _log.warn("QtAudioBackend: 没有可用的音频输出设备，游戏将静音运行");
+        else _media.reset(open(&_log));
+    }
+    for (Deferred* player : _players) player->take(make_real(player->music()));
+    FrameProbe::mark("audio");
 }
 
 bool QtAudioBackend::has_bus(const std::string& bus) const {
     return bus == "Master" || bus == "BGM" || bus == "SFX";
 }
 
+std::unique_ptr<AudioPlayer> QtAudioBackend::make_real(bool music) {
+    return _media ? _media->create_player(music ? "BGM" : "SFX", music) : nullptr;
+}
+
 std::unique_ptr<AudioPlayer> QtAudioBackend::create_player(const std::string&, bool music) {
-    if (!_has_device) return nullptr;  // the game plays that channel silently
-    if (music) return std::make_unique<MusicPlayer>(_log);
-    return std::make_unique<SoundEffectPlayer>(_log);
+    if (!_enabled) return nullptr;
+    if (!_started) return std::make_unique<Deferred>(*this, music);
+    return make_real(music);  // null without sound: the game plays that channel silently
 }
 
 }  // namespace deskfish

@@ -4,28 +4,51 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace deskfish {
 
 class Log;
 
 // Qt Multimedia behind the game's audio seam: cues through QSoundEffect (WAV), music through
-// QMediaPlayer + QAudioOutput. Qt has no mixer buses, so "Master", "BGM" and "SFX" are only
-// names here; volumes are linear fractions, which is what Qt takes. Without an audio output
-// device it makes no players (the game then runs silently) and one warning says so.
+// QMediaPlayer + QAudioOutput, in the sound module (sound/QtSoundModule.cpp). Qt has no mixer
+// buses, so "Master", "BGM" and "SFX" are only names here; volumes are linear fractions, which
+// is what Qt takes.
+//
+// Qt's media stack (its libraries, its backend, the sound server, the device list) costs more
+// to bring up than the whole first frame, so the module is loaded by start(), which the app
+// calls once its window has drawn. A missing module is a warning and a silent game.
+// Players made before that remember what they were asked (the sound, volume, looping, play) and
+// hand it on when the backend starts, so the menu's music still plays. Without an audio output
+// device the players stay silent (the game then runs without sound) and one warning says so.
 class QtAudioBackend final : public AudioBackend {
 public:
     // `enabled` false makes no players at all (for tools and tests that want no sound).
     explicit QtAudioBackend(Log& log, bool enabled = true);
+    ~QtAudioBackend() override;
 
     bool has_bus(const std::string& bus) const override;
     std::unique_ptr<AudioPlayer> create_player(const std::string& bus, bool music) override;
 
+    // Brings Qt Multimedia up and gives every player made so far its real channel. Once only;
+    // later calls do nothing.
+    void start();
+    bool started() const { return _started; }
+    // Known only once started.
     bool has_device() const { return _has_device; }
 
+    class Deferred;
+
 private:
+    friend class Deferred;
+    std::unique_ptr<AudioPlayer> make_real(bool music);
+
     Log& _log;
+    std::unique_ptr<AudioBackend> _media;  // the sound module's players, once started
+    bool _enabled = true;
+    bool _started = false;
     bool _has_device = false;
+    std::vector<Deferred*> _players;  // alive players, to hand their channels on start
 };
 
 }  // namespace deskfish

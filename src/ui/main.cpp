@@ -1,10 +1,12 @@
 #include "AppServices.h"
 #include "AppShell.h"
 #include "CommandLine.h"
+#include "FrameProbe.h"
 #include "SignalQuit.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -63,6 +65,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("工位摸鱼记"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DESKFISH_VERSION));
     AppShell::configure_application();
+    FrameProbe::mark("qt");
 
     AppPaths paths;
     paths.verbose = options.verbose;
@@ -78,6 +81,7 @@ int main(int argc, char* argv[]) {
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 
     AppServices services(paths);
+    FrameProbe::mark("services");
     services.log().infof("Deskfish: 资源目录 %s", paths.resources.string().c_str());
     services.log().infof("Deskfish: 存档目录 %s", paths.data_dir.string().c_str());
 
@@ -88,6 +92,11 @@ int main(int argc, char* argv[]) {
     shell_options.window_height = options.window_height;
     shell_options.start_screen = QString::fromStdString(options.start_screen);
     if (!shell.load(shell_options)) return 1;
+    // The sound stack comes up once the first frame is out; the menu's music waits for it.
+    QObject::connect(
+        shell.window(), &QQuickWindow::frameSwapped, &app,
+        [&services] { services.start_audio(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     QObject::connect(&shell.router(), &ScreenRouter::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

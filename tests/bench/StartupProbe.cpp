@@ -448,6 +448,7 @@ int main(int argc, char** argv) {
         std::vector<double> first_ratio, visible_ratio, pixel_first_ratio, pixel_visible_ratio;
         std::vector<double> game_pixel_first, game_pixel_visible, bare_pixel_first;
         std::vector<double> game_rss, bare_rss, audio_after_first;
+        std::map<std::string, std::vector<double>> marks;
         int failed = 0;
     };
     std::map<std::string, Series> series;
@@ -479,6 +480,7 @@ int main(int argc, char** argv) {
             s.game_rss.push_back(g.peak_rss_mb);
             s.bare_rss.push_back(b.peak_rss_mb);
             if (g.marks.count("audio")) s.audio_after_first.push_back(g.marks["audio"] - g.first_ms);
+            for (const auto& [name, ms] : g.marks) s.marks[name].push_back(ms);
             if (g.pixel_first_ms && b.pixel_first_ms) {
                 s.game_pixel_first.push_back(*g.pixel_first_ms);
                 s.bare_pixel_first.push_back(*b.pixel_first_ms);
@@ -506,6 +508,16 @@ int main(int argc, char** argv) {
                         "", median(s.bare_pixel_first), median(s.game_pixel_first),
                         median(s.pixel_first_ratio), median(s.game_pixel_visible),
                         median(s.pixel_visible_ratio));
+        if (!s.marks.empty()) {
+            std::string phases;
+            std::vector<std::pair<double, std::string>> ordered;
+            for (const auto& [name, values] : s.marks) ordered.emplace_back(median(values), name);
+            std::sort(ordered.begin(), ordered.end());
+            for (const auto& [ms, name] : ordered)
+                if (name != "audio") phases += " " + name + " " + std::to_string(ms).substr(0, std::to_string(ms).find('.') + 2);
+            std::printf("%-10s game phases (median ms from start):%s, first frame %.1f\n", "",
+                        phases.c_str(), median(s.game_first));
+        }
         if (!s.audio_after_first.empty())
             std::printf("%-10s sound backend started %.1f ms after the first frame\n", "",
                         median(s.audio_after_first));

@@ -7,6 +7,10 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 
 namespace deskfish::test {
 namespace {
@@ -15,8 +19,10 @@ namespace {
 // real Qt sound backend and a data dir of its own.
 class AppProcessTest : public ::testing::Test {
 protected:
-    void start(const QStringList& args) {
+    void start(const QStringList& args, const QStringList& extra_env = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : extra_env)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.remove(QStringLiteral("QT_MEDIA_BACKEND"));  // the game must pick it itself
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path().string()));
@@ -104,6 +110,34 @@ TEST_F(AppProcessTest, FullscreenFillsTheScreen) {
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QGuiApplication::primaryScreen()->size());
+}
+
+// The player's first sight is the menu: the first frame already draws its scene, and the sound
+// stack, which costs more than that frame, comes up only after it (its music then plays).
+TEST_F(AppProcessTest, FirstFrameShowsTheMenuAndSoundStartsAfterIt) {
+    const std::string log_path = (data.path() / "frames.log").string();
+    start({QStringLiteral("--data-dir"), data_arg(), QStringLiteral("--quit-after"),
+           QStringLiteral("1500")},
+          {QStringLiteral("DESKFISH_FRAME_LOG=") + QString::fromStdString(log_path)});
+    ASSERT_EQ(finish(), 0) << err.toStdString();
+    std::ifstream log(log_path);
+    std::vector<std::string> kinds;
+    double first_opacity = -1;
+    for (std::string line; std::getline(log, line);) {
+        std::istringstream fields(line);
+        std::string kind, name;
+        long long at = 0;
+        fields >> kind >> at >> name;
+        if (kind == "frame" && first_opacity < 0) first_opacity = std::stod(name);
+        kinds.push_back(kind == "mark" ? name : kind);
+    }
+    const auto first_frame = std::find(kinds.begin(), kinds.end(), "frame");
+    const auto sound = std::find(kinds.begin(), kinds.end(), "audio");
+    ASSERT_NE(first_frame, kinds.end()) << "no frame in the log";
+    EXPECT_GT(first_opacity, 0.0) << "the first frame drew the menu fully transparent";
+    ASSERT_NE(sound, kinds.end()) << "sound never started";
+    EXPECT_GT(sound - first_frame, 0) << "sound started before the first frame";
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "audio"), 1) << "sound started once";
 }
 
 }  // namespace

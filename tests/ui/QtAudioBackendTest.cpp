@@ -53,6 +53,7 @@ TEST_F(QtAudioBackendTest, KnowsTheGamesBusesOnly) {
 TEST_F(QtAudioBackendTest, PlayersLoadRealFilesOrThereAreNone) {
     MemoryLog log;
     QtAudioBackend backend(log);
+    backend.start();
     if (!backend.has_device()) {
         EXPECT_EQ(log.lines(LogLevel::Warning),
                   std::vector<std::string>{"QtAudioBackend: 没有可用的音频输出设备，游戏将静音运行"});
@@ -78,6 +79,50 @@ TEST_F(QtAudioBackendTest, PlayersLoadRealFilesOrThereAreNone) {
         player->stop();
         EXPECT_TRUE(wait_until([&] { return !player->is_playing(); }, std::chrono::seconds(3)));
     }
+}
+
+// The app makes its players before its first frame and starts the backend after it: what the
+// game asked for meanwhile is handed on, so the menu's music plays once sound is up, and a cue
+// stopped before then stays stopped.
+TEST_F(QtAudioBackendTest, PlayersMadeBeforeStartPlayWhatWasAskedOnceStarted) {
+    MemoryLog log;
+    QtAudioBackend backend(log);
+    TempDir dir;
+    write_wav(dir.path() / "tune.wav");
+    const std::string wav = (dir.path() / "tune.wav").string();
+    auto music = backend.create_player("BGM", true);
+    auto cue = backend.create_player("SFX", false);
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(cue, nullptr);
+    EXPECT_FALSE(backend.started());
+    EXPECT_FALSE(music->load((dir.path() / "missing.wav").string()));
+    EXPECT_FALSE(music->is_playing());
+    music->play();
+    EXPECT_FALSE(music->is_playing()) << "nothing loaded, nothing to play";
+    ASSERT_TRUE(music->load(wav));
+    music->set_volume(0.0);
+    music->set_looping(true);
+    music->play();
+    EXPECT_TRUE(music->is_playing()) << "asked for, so counted as playing until sound starts";
+    ASSERT_TRUE(cue->load(wav));
+    cue->play();
+    cue->stop();
+    EXPECT_FALSE(cue->is_playing());
+
+    backend.start();
+    EXPECT_TRUE(backend.started());
+    if (!backend.has_device()) {
+        EXPECT_EQ(log.lines(LogLevel::Warning),
+                  std::vector<std::string>{"QtAudioBackend: 没有可用的音频输出设备，游戏将静音运行"});
+        EXPECT_FALSE(music->is_playing());
+        EXPECT_FALSE(cue->is_playing());
+        EXPECT_EQ(backend.create_player("SFX", false), nullptr);
+        return;
+    }
+    EXPECT_TRUE(wait_until([&] { return music->is_playing(); }, std::chrono::seconds(3)));
+    EXPECT_FALSE(cue->is_playing());
+    music->stop();
+    EXPECT_TRUE(wait_until([&] { return !music->is_playing(); }, std::chrono::seconds(3)));
 }
 
 // Sound switched off: no players and not a word in the log.

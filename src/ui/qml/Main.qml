@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Deskfish
 
 // The game window: one 720 x 1280 stage scaled to fit and centred, with the current screen
@@ -81,6 +80,12 @@ Window {
             if (!event.isAutoRepeat)
                 forward(cancel ? "cancel" : "accept")
         }
+    }
+
+    Binding {
+        target: Theme
+        property: "pictureScale"
+        value: Math.max(0.25, Math.ceil(stage.scale * Screen.devicePixelRatio * 4) / 4)
     }
 
     Shortcut {
