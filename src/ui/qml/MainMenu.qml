@@ -8,7 +8,7 @@ Item {
     id: root
 
     required property ScreenRouter router
-    readonly property url backgroundUrl: router.resource_url("assets/ui/background/main.png")
+    readonly property url backgroundUrl: router.picture_url("assets/ui/background/main.png")
     // Already registered at start; a FontLoader would add it again and lay out every text twice.
     readonly property string titleFamily: router.font_family("assets/fonts/SmileySans-Oblique.ttf")
     // Counted as there unless it is missing or fails, also before it starts decoding and while
@@ -74,7 +74,9 @@ Item {
             source: root.backgroundUrl
             visible: status === Image.Ready
             fillMode: Image.PreserveAspectCrop
-            // Decoded off the GUI thread; the scene fades in from nothing meanwhile.
+            sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
+            // Decoded off the GUI thread: the first frame shows the menu over its gradient and
+            // the picture joins it a frame or two later.
             asynchronous: true
             smooth: true
         }
@@ -290,17 +292,28 @@ Item {
         }
     }
 
+    // The intro counts as begun one frame before the first frame is drawn, so the player's first
+    // sight is already the menu instead of an empty frame at opacity zero. The rest of an
+    // out-cubic is itself an out-cubic, from where it stood: same curve, minus the blank frame.
     ParallelAnimation {
         id: intro
         property int fadeMs: 0
         property int riseMs: 0
+        readonly property real lead: 1000 / 60
+        function left(ms) { return Math.pow(Math.max(0, 1 - lead / ms), 3) }
         NumberAnimation {
             target: scene; property: "opacity"
-            from: 0; to: 1; duration: intro.fadeMs; easing.type: Easing.OutCubic
+            from: intro.fadeMs > intro.lead ? 1 - intro.left(intro.fadeMs) : 1
+            to: 1
+            duration: Math.max(0, intro.fadeMs - intro.lead)
+            easing.type: Easing.OutCubic
         }
         NumberAnimation {
             target: buttonColumn; property: "offset"
-            from: buttonColumn.rise; to: 0; duration: intro.riseMs; easing.type: Easing.OutCubic
+            from: intro.riseMs > intro.lead ? buttonColumn.rise * intro.left(intro.riseMs) : 0
+            to: 0
+            duration: Math.max(0, intro.riseMs - intro.lead)
+            easing.type: Easing.OutCubic
         }
     }
 
