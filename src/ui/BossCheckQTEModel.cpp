@@ -101,7 +101,7 @@ void BossCheckQTEModel::rhythm_hit_effect() { emit rhythmHit(); }
 
 QString BossCheckQTEModel::image_url(const std::string& path) const {
     if (path.empty() || !router()) return {};
-    return router()->resource_url(qs(path)).toString();
+    return router()->picture_url(qs(path)).toString();
 }
 
 void BossCheckQTEModel::render(const QteScreenView& s) {

@@ -50,7 +50,7 @@ void EndingScreenModel::show_summary(const EndingSummary& s) {
     _highlights.clear();
     for (const EndingHighlight& h : s.highlights) {
         const QUrl image =
-            h.image.empty() || !router() ? QUrl() : router()->resource_url(qs(h.image));
+            h.image.empty() || !router() ? QUrl() : router()->picture_url(qs(h.image));
         _highlights.append(QVariantMap{{QStringLiteral("id"), qs(h.id)},
                                        {QStringLiteral("text"), qs(h.text)},
                                        {QStringLiteral("rarity"), qs(h.rarity)},

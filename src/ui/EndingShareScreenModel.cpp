@@ -45,7 +45,7 @@ void EndingShareScreenModel::show_card(const EndingShareCard& card) {
     _card = card;
     _art = (card.art.empty() || !router())
                ? QUrl()
-               : router()->resource_url(QString::fromStdString(card.art));
+               : router()->picture_url(QString::fromStdString(card.art));
     emit cardChanged();
 }
 

@@ -19,7 +19,7 @@ void GalleryModel::start(const Services& services) {
 }
 
 QUrl GalleryModel::art_url(const std::string& path) const {
-    return path.empty() || !router() ? QUrl() : router()->resource_url(qs(path));
+    return path.empty() || !router() ? QUrl() : router()->picture_url(qs(path));
 }
 
 bool GalleryModel::addNextPart() {

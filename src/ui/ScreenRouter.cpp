@@ -104,8 +104,13 @@ bool ScreenRouter::build(const QString& name) {
     ++_replacements;
     _current = name;
     _source = url;
+    // Sized from the start, so pictures anchored to the screen ask for their shown size at once
+    // instead of decoding once at no size and again when the screen is sized.
     QObject* object = component.createWithInitialProperties(
-        {{QStringLiteral("router"), QVariant::fromValue(this)}}, engine->rootContext());
+        {{QStringLiteral("router"), QVariant::fromValue(this)},
+         {QStringLiteral("width"), _host->width()},
+         {QStringLiteral("height"), _host->height()}},
+        engine->rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;
@@ -131,6 +136,11 @@ QUrl ScreenRouter::resource_url(const QString& relative_path) const {
     const std::string path = relative_path.toStdString();
     if (!_services.resources || path.empty() || !_services.resources->exists(path)) return {};
     return QUrl::fromLocalFile(QString::fromStdString(_services.resources->absolute(path).string()));
+}
+
+QUrl ScreenRouter::picture_url(const QString& relative_path) const {
+    if (resource_url(relative_path).isEmpty()) return {};
+    return QUrl(QStringLiteral("image://deskfish/") + relative_path);
 }
 
 QString ScreenRouter::font_family(const QString& relative_path) const {

@@ -63,6 +63,9 @@ public:
     Q_INVOKABLE void play_sfx(const QString& key);
     // The file URL of a resource ("assets/ui/x.png"), or an empty URL when it is missing.
     Q_INVOKABLE QUrl resource_url(const QString& relative_path) const;
+    // A picture of the resource directory ("assets/ui/x.png") through the shell's picture
+    // provider, which decodes it at its shown size off the GUI thread; empty when missing.
+    Q_INVOKABLE QUrl picture_url(const QString& relative_path) const;
     // The first family of a resource font ("assets/fonts/x.ttf"), or an empty string when the
     // file is missing or holds no font.
     Q_INVOKABLE QString font_family(const QString& relative_path) const;

@@ -76,7 +76,7 @@ void WeekendScreenModel::show_weekend_page(const WeekendPage& page) {
 void WeekendScreenModel::show_weekend_result(const WeekendResultPage& result) {
     // A missing picture leaves the url empty; the view then keeps the one it showed before.
     const QString url = router() && !result.image_path.empty()
-                            ? router()->resource_url(qs(result.image_path)).toString()
+                            ? router()->picture_url(qs(result.image_path)).toString()
                             : QString();
     _result = {{"imageUrl", url},
                {"title", qs(result.title)},

@@ -101,7 +101,7 @@ Item {
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 380
-                        visible: picture.source.toString().length > 0
+                        visible: popupModel.texture.toString().length > 0
                         radius: Theme.radiusM
                         color: "#1B1A28"
                         clip: true
@@ -109,9 +109,10 @@ Item {
                             id: picture
                             objectName: "popupPicture"
                             anchors.fill: parent
-                            // Drawn for this box, so the crop only trims its edges.
-                            source: popupModel.cardTexture
-                            sourceSize.width: 744
+                            // Drawn for this box, so the crop only trims its edges; asked for
+                            // once laid out, so it decodes at its shown size only.
+                            source: width > 0 && height > 0 ? popupModel.cardTexture : ""
+                            sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                             fillMode: Image.PreserveAspectCrop
                             smooth: true
                             mipmap: true

@@ -45,6 +45,7 @@ Item {
             anchors.fill: parent
             visible: showcase.model && showcase.model.texture.toString().length > 0
             source: visible ? showcase.model.texture : ""
+            sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
             fillMode: Image.PreserveAspectFit
             asynchronous: false
             smooth: true

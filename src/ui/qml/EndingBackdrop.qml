@@ -28,8 +28,9 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: width * 520 / 720
-        source: backdrop.router ? backdrop.router.resource_url("assets/ui/background/ending_skyline.png") : ""
-        sourceSize.width: 720
+        // Asked for once laid out, so it decodes at its shown size only.
+        source: backdrop.router && width > 0 ? backdrop.router.picture_url("assets/ui/background/ending_skyline.png") : ""
+        sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         opacity: 0.55

@@ -231,7 +231,7 @@ Item {
                         Image {
                             anchors.fill: parent
                             source: modelData.image
-                            sourceSize.width: 144
+                            sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                         }

@@ -78,6 +78,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: ending.artBorder
                     source: ending.art
+                    sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     smooth: true

@@ -58,7 +58,7 @@ Item {
                 anchors.fill: parent
                 visible: card.unlocked
                 source: card.unlocked ? card.art : ""
-                sourceSize.width: Math.ceil(width * 1.5)
+                sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 cache: true

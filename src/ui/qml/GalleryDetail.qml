@@ -107,8 +107,9 @@ Item {
                     objectName: "detailArt"
                     anchors.fill: parent
                     visible: source.toString().length > 0
-                    source: detailLayer.detail.art || ""
-                    sourceSize.height: 1280
+                    // Asked for once the layer is laid out, so it decodes at its shown size only.
+                    source: width > 0 && height > 0 ? detailLayer.detail.art || "" : ""
+                    sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                     smooth: true

@@ -74,7 +74,8 @@ Item {
             source: root.backgroundUrl
             visible: status === Image.Ready
             fillMode: Image.PreserveAspectCrop
-            sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
+            // The whole stage, known before the menu is laid out, so it is decoded only once.
+            sourceSize: Qt.size(Math.ceil(Theme.stageWidth * Theme.pictureScale), Math.ceil(Theme.stageHeight * Theme.pictureScale))
             // Decoded off the GUI thread: the first frame shows the menu over its gradient and
             // the picture joins it a frame or two later.
             asynchronous: true

@@ -47,6 +47,7 @@ Grid {
                     anchors.fill: parent
                     anchors.margins: face.border.width
                     source: cell.modelData.image
+                    sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: false
                     smooth: true

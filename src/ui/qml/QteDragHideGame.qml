@@ -92,7 +92,8 @@ Item {
             }
             Image {
                 anchors.fill: parent
-                source: game.desk.targetImage || ""
+                source: width > 0 && height > 0 ? game.desk.targetImage || "" : ""
+                sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                 fillMode: Image.PreserveAspectFit
                 visible: source != ""
             }
@@ -155,7 +156,8 @@ Item {
             }
             Image {
                 anchors.fill: parent
-                source: game.desk.itemImage || ""
+                source: width > 0 && height > 0 ? game.desk.itemImage || "" : ""
+                sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                 fillMode: Image.PreserveAspectFit
                 visible: source != ""
             }

@@ -53,6 +53,7 @@ Item {
                 id: picture
                 anchors.fill: parent
                 source: root.content.imageUrl || ""
+                sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: false
             }

@@ -6,6 +6,10 @@ QtObject {
     // The stage every screen is laid out on, in stage units.
     readonly property int stageWidth: 720
     readonly property int stageHeight: 1280
+    // Window pixels per stage unit (the stage's scale times the screen's pixel ratio), in
+    // quarter steps: pictures decode at their shown size, sourceSize = size * pictureScale,
+    // and a window dragged wider re-decodes them only now and then. Set by the window.
+    property real pictureScale: 1
 
     // Paper and ink: a warm office look.
     readonly property color paper: "#FBF5EA"        // screen background

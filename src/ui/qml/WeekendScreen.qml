@@ -40,6 +40,8 @@ Item {
         id: probe
         visible: false
         source: weekendLogic.resultShown ? root.result.imageUrl || "" : ""
+        // The size the picture is shown at, so both share one decoded image.
+        sourceSize: weekendPicture.sourceSize
         onStatusChanged: if (status === Image.Ready) root.shownPicture = source
     }
 
@@ -235,10 +237,12 @@ Item {
                     color: "#1a2348"
                 }
                 Image {
+                    id: weekendPicture
                     objectName: "weekendPicture"
                     anchors.fill: parent
                     anchors.margins: 4
                     source: root.shownPicture
+                    sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                     fillMode: Image.PreserveAspectCrop
                     clip: true
                 }
