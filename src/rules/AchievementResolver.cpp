@@ -76,20 +76,6 @@ void read_counts_into(const OrderedMap<int>& counts, std::array<int, N>& out) {
     }
 }
 
-// Every flag a turn check reads: the queue and the flags of the special rules.
-constexpr std::array<std::string_view, 11> TURN_FLAG_KEYS = {
-    R::PENDING_ACHIEVEMENTS_FLAG,   "high_stress_qte_win",       "high_stress_90_qte_win",
-    "day1_fail_used",               "has_content_slack_streak_4", "overheated_content_slack_count",
-    "overheated_qte_triggered",     "hemorrhoids_toilet_count",   "breakdown_sick_leave_used",
-    "overheated_qte_fail",          "high_suspicion_qte_successes"};
-
-// The index of a flag the rules name; a key missing from the list does not compile.
-consteval std::size_t flag_of(std::string_view key) {
-    for (std::size_t i = 0; i < TURN_FLAG_KEYS.size(); ++i)
-        if (TURN_FLAG_KEYS[i] == key) return i;
-    throw "add this flag to TURN_FLAG_KEYS";
-}
-
 // The queue when it is a list; anything else reserves nothing.
 const Json* as_list(const Json* stored) { return stored != nullptr && stored->is_array() ? stored : nullptr; }
 
@@ -101,17 +87,9 @@ long long slack_total(const std::array<int, TIER_ROWS>& totals) {
 
 }  // namespace
 
-// Values as GameState's flag_bool and flag_int read them, with the same defaults.
-struct AchievementResolver::TurnFlags {
-    std::array<const Json*, TURN_FLAG_KEYS.size()> found{};
-
-    bool is_set(std::size_t flag) const { return found[flag] != nullptr && json_to_bool(*found[flag], false); }
-    int number(std::size_t flag) const { return found[flag] != nullptr ? json_to_int(*found[flag], 0) : 0; }
-};
-
 std::vector<std::string> AchievementResolver::pending_ids() const {
     std::vector<std::string> ids;
-    const Json* stored = json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG);
+    const Json* stored = _stored_queue();
     if (stored == nullptr) return ids;
     if (!stored->is_array()) {
         _log->warn("AchievementResolver: 待解锁队列格式错误，已忽略");
@@ -124,17 +102,20 @@ std::vector<std::string> AchievementResolver::pending_ids() const {
 }
 
 void AchievementResolver::_write_pending(const std::vector<std::string>& ids) {
-    const std::string key(PENDING_ACHIEVEMENTS_FLAG);
+    Json& stored = _state->flags.pending_achievements;
     if (ids.empty()) {
-        _state->erase_flag(key);
+        stored = nullptr;
         return;
     }
     Json list = Json::array();
     for (const std::string& id : ids) list.push_back(id);
-    _state->set_flag(key, std::move(list));
+    stored = std::move(list);
 }
 
-const Json* AchievementResolver::_stored_queue() const { return json_member(_state->flags, PENDING_ACHIEVEMENTS_FLAG); }
+const Json* AchievementResolver::_stored_queue() const {
+    const Json& stored = _state->flags.pending_achievements;
+    return stored.is_null() ? nullptr : &stored;
+}
 
 bool AchievementResolver::_is_reserved(std::string_view id, const Json* pending) const {
     if (contains(_state->achievements, id)) return true;
@@ -192,20 +173,6 @@ bool AchievementResolver::_try_unlock(const std::string& id, std::vector<Achieve
                                     .desc = std::string(def->desc),
                                     .rarity = def->rarity.empty() ? std::string("common") : std::string(def->rarity)});
     return true;
-}
-
-AchievementResolver::TurnFlags AchievementResolver::_read_turn_flags() const {
-    TurnFlags flags;
-    if (!_state->flags.is_object()) return flags;
-    for (const auto& [key, value] : *_state->flags.get_ptr<const Json::object_t*>()) {
-        for (std::size_t i = 0; i < TURN_FLAG_KEYS.size(); ++i) {
-            if (key == TURN_FLAG_KEYS[i]) {
-                flags.found[i] = &value;
-                break;
-            }
-        }
-    }
-    return flags;
 }
 
 AchievementResolver::Counts AchievementResolver::_read_counts() const {
@@ -276,13 +243,13 @@ void AchievementResolver::_update_combo_stats() {
         if (std::find(CONTENT_ACTIONS.begin(), CONTENT_ACTIONS.end(), *it) == CONTENT_ACTIONS.end()) break;
         ++run;
     }
-    if (run >= 4) _state->set_flag("has_content_slack_streak_4", true);
+    if (run >= 4) _state->flags.has_content_slack_streak_4 = true;
 }
 
-void AchievementResolver::_collect_special_candidates(const Counts& counts, const TurnFlags& flags,
-                                                      Candidates& out) const {
+void AchievementResolver::_collect_special_candidates(const Counts& counts, Candidates& out) const {
     out.clear();
     const GameState& s = *_state;
+    const RunFlags& flags = s.flags;
     const ModeColumn mode = mode_column(s.mode);
     const bool easy = mode == ModeColumn::easy;
     const int unlock_need = mode == ModeColumn::hard ? 4 : 3;
@@ -300,9 +267,9 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, cons
     add_if(total[row_of("fake_work")] >= unlock_need && unlocked("play_game"), "rare_unlock_play_game");
     add_if(unlocked("sick_leave"), "rare_unlock_sick_leave");
     add_if(today[row_of("toilet")] >= 4 || total[row_of("toilet")] >= by_mode(mode, 8, 10, 28, 8), "rare_hemorrhoids");
-    add_if(flags.is_set(easy ? flag_of("high_stress_90_qte_win") : flag_of("high_stress_qte_win")),
+    add_if(easy ? flags.high_stress_90_qte_win : flags.high_stress_qte_win,
            "rare_high_stress_qte_win");
-    add_if(flags.is_set(flag_of("day1_fail_used")), "rare_day1_fail_saved");
+    add_if(flags.day1_fail_used, "rare_day1_fail_saved");
 
     if (s.current_hour > WORK_END_HOUR) {
         const int distinct = static_cast<int>(
@@ -326,26 +293,24 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, cons
 
     add_if(static_cast<long long>(total[row_of("browse_phone")]) + total[row_of("watch_video")] >=
                    by_mode(mode, 10, 16, 32, 10) &&
-               flags.is_set(flag_of("has_content_slack_streak_4")),
+               flags.has_content_slack_streak_4,
            "epic_overheated_trigger");
-    add_if(flags.number(flag_of("overheated_content_slack_count")) >= 3 &&
-               flags.is_set(flag_of("overheated_qte_triggered")),
+    add_if(flags.overheated_content_slack_count.value_or(0) >= 3 && flags.overheated_qte_triggered,
            "legend_overheated_content");
-    add_if(flags.number(flag_of("hemorrhoids_toilet_count")) >= (mode == ModeColumn::hard ? 5 : 2),
+    add_if(flags.hemorrhoids_toilet_count.value_or(0) >= (mode == ModeColumn::hard ? 5 : 2),
            "legend_hemorrhoids_toilet");
-    add_if(flags.is_set(flag_of("breakdown_sick_leave_used")), "legend_breakdown_sick_leave");
+    add_if(flags.breakdown_sick_leave_used, "legend_breakdown_sick_leave");
     add_if(easy && _is_reliable_plus_then_slack(), "legend_reliable_sneaky_slack");
-    add_if(flags.is_set(flag_of("overheated_qte_fail")), "legend_overheated_qte_fail");
-    add_if(easy && flags.number(flag_of("high_suspicion_qte_successes")) >= 2, "legend_high_sus_survivor");
+    add_if(flags.overheated_qte_fail, "legend_overheated_qte_fail");
+    add_if(easy && flags.high_suspicion_qte_successes.value_or(0) >= 2, "legend_high_sus_survivor");
 }
 
 std::vector<AchievementRecord> AchievementResolver::check() {
     _update_combo_stats();  // first: it may add a flag the rules read
     const Counts counts = _read_counts();
+    _collect_special_candidates(counts, _found);
     // Points into the flags, which nothing writes again until the enqueue below.
-    const TurnFlags flags = _read_turn_flags();
-    _collect_special_candidates(counts, flags, _found);
-    const Json* stored = flags.found[flag_of(PENDING_ACHIEVEMENTS_FLAG)];
+    const Json* stored = _stored_queue();
     const Json* pending = as_list(stored);
     _available_candidates(_found, pending, _open);
     // A turn that finds a new special keeps the common tiers out of the queue.
@@ -382,8 +347,8 @@ void AchievementResolver::check_shop() {
     add_if(times("bubble_tea") >= 1 && times("small_snack") >= 1 && times("stress_toy") >= 1 &&
                times("late_dinner") >= 1,
            "epic_shop_recovery_all");
-    add_if(_state->flag_int("shop_total_spent") >= 200, "epic_shop_big_spender");
-    add_if(_state->flag_int("shop_consecutive_nights") >= 3, "epic_shop_daily_buyer");
+    add_if(_state->flags.shop_total_spent.value_or(0) >= 200, "epic_shop_big_spender");
+    add_if(_state->flags.shop_consecutive_nights.value_or(0) >= 3, "epic_shop_daily_buyer");
     const auto kinds = std::count_if(NORMAL_SHOP_ITEMS.begin(), NORMAL_SHOP_ITEMS.end(),
                                      [&times](std::string_view item) { return times(item) >= 1; });
     add_if(kinds >= 7, "legend_shop_completionist");
@@ -396,7 +361,7 @@ std::vector<AchievementRecord> AchievementResolver::check_on_ending() {
     std::vector<AchievementRecord> unlocked;
     _flush_pending_achievements(-1, unlocked);
 
-    const std::string ending_type = _state->flag_string("ending_type");
+    const std::string& ending_type = _state->flags.ending_type;
     if (ending_type == "fired" || ending_type == "collapsed") return unlocked;
 
     const std::string& mode = _state->mode;
@@ -409,10 +374,10 @@ std::vector<AchievementRecord> AchievementResolver::check_on_ending() {
     if (work >= (hard ? 24 : 12) && slack >= (hard ? 45 : 20) && _state->suspicion <= 25) {
         _try_unlock("legend_reliable_sneaky_slack", unlocked);
     }
-    if (_state->flag_int("high_suspicion_qte_successes") >= (hard ? 5 : 2)) {
+    if (_state->flags.high_suspicion_qte_successes.value_or(0) >= (hard ? 5 : 2)) {
         _try_unlock("legend_high_sus_survivor", unlocked);
     }
-    if (_state->flag_bool("hemorrhoids_unlocked") && _state->flag_int("hemorrhoids_toilet_count") >= (hard ? 5 : 2)) {
+    if (_state->flags.hemorrhoids_unlocked && _state->flags.hemorrhoids_toilet_count.value_or(0) >= (hard ? 5 : 2)) {
         _try_unlock("legend_hemorrhoids_toilet", unlocked);
     }
     return unlocked;

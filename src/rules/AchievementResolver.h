@@ -30,7 +30,6 @@ struct AchievementRecord {
 class AchievementResolver {
 public:
     static constexpr int MAX_TURN_ACHIEVEMENTS = 1;
-    static constexpr std::string_view PENDING_ACHIEVEMENTS_FLAG = "_achievement_pending_ids";
     static constexpr int WORK_END_HOUR = 16;
 
     // Catalogue order; the gallery lists each rarity in this order.
@@ -96,12 +95,7 @@ private:
         std::array<int, ACTION_TIER_TABLE.size()> total{};
         std::array<int, ACTION_TIER_TABLE.size()> today{};
     };
-    // The flags the turn rules read, found in one walk over the flags document (defined
-    // with its list of keys beside the rules).
-    struct TurnFlags;
-
     Counts _read_counts() const;
-    TurnFlags _read_turn_flags() const;
     // The queue as stored in the flags, or nullptr.
     const Json* _stored_queue() const;
     // Unlocked in this run or waiting in `pending`: the stored queue when it is a list, else
@@ -114,7 +108,7 @@ private:
     void _flush_pending_achievements(int limit, std::vector<AchievementRecord>& out);
     bool _try_unlock(const std::string& id, std::vector<AchievementRecord>& out);
     void _collect_common_candidates(const Counts& counts, const Json* pending, Candidates& out) const;
-    void _collect_special_candidates(const Counts& counts, const TurnFlags& flags, Candidates& out) const;
+    void _collect_special_candidates(const Counts& counts, Candidates& out) const;
     void _update_combo_stats();
     bool _is_reliable_plus_then_slack() const;
 

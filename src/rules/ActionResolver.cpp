@@ -68,9 +68,9 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
     }
 
     if (action_id == "sick_leave") {
-        s.set_flag("sick_leave_used", true);
+        s.flags.sick_leave_used = true;
         if (s.stress >= SICK_LEAVE_BREAKDOWN_STRESS || s.has_state("breakdown"))
-            s.set_flag("breakdown_sick_leave_used", true);
+            s.flags.breakdown_sick_leave_used = true;
         s.stress = GameState::clamp_stat(s.stress - SICK_LEAVE_STRESS_RELIEF);
         s.health = GameState::clamp_stat(s.health + SICK_LEAVE_HEALTH_GAIN);
     }

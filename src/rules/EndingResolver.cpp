@@ -182,7 +182,7 @@ bool is_safe_art_key(std::string_view key) {
 }  // namespace
 
 EndingRecord EndingResolver::resolve_ending(const GameState& state) const {
-    const std::string ending_type = state.flag_string("ending_type");
+    const std::string& ending_type = state.flags.ending_type;
     if (ending_type == "fired") return record_for(state.current_day == 1 ? "speedrun_fired" : "fired");
     if (ending_type == "collapsed") return record_for("collapsed");
     if (!ending_type.empty()) {

@@ -15,7 +15,6 @@ using namespace event_tables;
 
 namespace {
 
-void bump_flag(GameState& state, const std::string& key) { state.set_flag(key, state.flag_int(key, 0) + 1); }
 
 // The condition map through one check. What it holds is read once into bits, and a change is
 // written to the state only where it changes something: most turns set conditions already
@@ -202,14 +201,14 @@ void EventResolver::apply_condition_effects(unsigned kinds) {
         if (toilet) {
             apply_one("happiness", -4);
             apply_one("stress", 5);
-            bump_flag(_state, "hemorrhoids_toilet_count");
+            RunFlags::bump(_state.flags.hemorrhoids_toilet_count);
         }
     }
     if (held.has(Condition::overheated)) {
         apply_one("suspicion", 3);
         if (content) {
             apply_one("happiness", 2);
-            bump_flag(_state, "overheated_content_slack_count");
+            RunFlags::bump(_state.flags.overheated_content_slack_count);
         }
     }
     if (held.has(Condition::reliable_plus)) {
@@ -245,12 +244,10 @@ std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view
     std::vector<RouteEventRecord> fired;
     for (std::size_t i = 0; i < ROUTE_EVENTS.size(); ++i) {
         const RouteDef& route = ROUTE_EVENTS[i];
-        // Checked every turn and nearly always already fired: no string until it fires. The
-        // count is the cheaper test (the flag is a look-up in the flags document), so it goes first.
-        if (totals[ROUTE_TRIGGER_ROWS[i]] < route.threshold) continue;
-        if (_state.flag_bool(route.flag, false)) continue;
+        bool& done = _state.flags.*route.done;
+        if (totals[ROUTE_TRIGGER_ROWS[i]] < route.threshold || done) continue;
+        done = true;
         const std::string flag(route.flag);
-        _state.set_flag(flag, true);
         Effects effects = to_effects(route.effects);
         if (!effects.empty()) apply_effects(effects);
         const std::string unlock(route.unlock);
@@ -273,26 +270,26 @@ void EventResolver::check_states() {
     conditions.set_to(Condition::tired, s.happiness < 30);
     conditions.set_to(Condition::reliable, newest.two & kind::WORK_HARD);
 
-    if (s.action_total_counts.get("chat_coworker", 0) >= 4 && !s.flag_bool("protected_unlocked")) {
+    if (s.action_total_counts.get("chat_coworker", 0) >= 4 && !s.flags.protected_unlocked) {
         conditions.set(Condition::protected_);
-        s.set_flag("protected_unlocked", true);
+        s.flags.protected_unlocked = true;
     }
 
     const int toilet_today = s.daily_action_counts.get("toilet", 0);
     if (toilet_today >= 3) {
-        if (!conditions.has(Condition::toilet_slack)) bump_flag(s, "toilet_slack_count");
+        if (!conditions.has(Condition::toilet_slack)) RunFlags::bump(s.flags.toilet_slack_count);
         conditions.set(Condition::toilet_slack);
     } else {
         conditions.remove(Condition::toilet_slack);
     }
 
-    if ((toilet_today >= 4 || s.action_total_counts.get("toilet", 0) >= 10) && !s.flag_bool("hemorrhoids_unlocked")) {
+    if ((toilet_today >= 4 || s.action_total_counts.get("toilet", 0) >= 10) && !s.flags.hemorrhoids_unlocked) {
         conditions.set(Condition::hemorrhoids);
-        s.set_flag("hemorrhoids_unlocked", true);
+        s.flags.hemorrhoids_unlocked = true;
     }
 
     if (newest.three & kind::CONTENT) {
-        if (!conditions.has(Condition::overheated)) bump_flag(s, "overheated_count");
+        if (!conditions.has(Condition::overheated)) RunFlags::bump(s.flags.overheated_count);
         conditions.set(Condition::overheated);
     } else {
         conditions.remove(Condition::overheated);

@@ -77,15 +77,15 @@ constexpr std::string_view COWORKER_PRESSURE_ID = "coworker_pressure_15d";
 constexpr std::string_view COWORKER_PRESSURE_TEXT = "最近部门里气氛紧张，你跟同事才聊两句，就觉得四面八方都有人在看。";
 
 constexpr std::array<RouteDef, 9> ROUTE_EVENTS{{
-    {.flag = "route_browse_phone_done",   .trigger_action = "browse_phone",  .threshold = 3, .text = "刷手机已经成了你的本能，你琢磨出了一种更高效的摸鱼方式——【看视频】已解锁",   .effects = {},                                             .unlock = "watch_video"},
-    {.flag = "route_work_hard_done",      .trigger_action = "work_hard",     .threshold = 3, .text = "你埋头干活的样子落进了老板眼里，他看你的眼神开始多了几分信任。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = ""},
-    {.flag = "route_chat_coworker_done",  .trigger_action = "chat_coworker", .threshold = 3, .text = "你已经混进了办公室的八卦圈，跟网友聊天也没那么扎眼了——【跟网友聊天】已解锁", .effects = {{{"happiness", 3}}},                         .unlock = "chat_friend"},
-    {.flag = "route_fake_work_rookie",    .trigger_action = "fake_work",     .threshold = 3, .text = "假装工作已成日常，你开始渴望来点更刺激的——【打游戏】已解锁",                 .effects = {{{"fish_proficiency", 5}}},                   .unlock = "play_game"},
-    {.flag = "route_fake_work_master",    .trigger_action = "fake_work",     .threshold = 6, .text = "老板经过时你从容切屏、面不改色，摸鱼在你手里已然成了一门艺术。",             .effects = {{{"fish_proficiency", 5}, {"suspicion", -3}}}, .unlock = ""},
-    {.flag = "route_chat_friend_bond",    .trigger_action = "chat_friend",   .threshold = 3, .text = "群聊里的消息叮咚不停，有这帮网友陪着，上班也没那么孤单了。",                 .effects = {{{"happiness", 4}, {"friend_affinity", 5}}},   .unlock = ""},
-    {.flag = "route_chat_friend_deep",    .trigger_action = "chat_friend",   .threshold = 6, .text = "你和网友约好了周末见面，这一周总算有了点盼头。",                             .effects = {{{"happiness", 5}, {"stress", -5}}},           .unlock = ""},
-    {.flag = "route_browse_phone_addict", .trigger_action = "browse_phone",  .threshold = 6, .text = "离开手机一分钟你就浑身不自在，可摸鱼的本事却突飞猛进。",                     .effects = {{{"fish_proficiency", 5}, {"suspicion", 3}}},  .unlock = ""},
-    {.flag = "route_work_hard_trusted",   .trigger_action = "work_hard",     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = ""},
+    {.flag = "route_browse_phone_done",   .done = &RunFlags::route_browse_phone_done,   .trigger_action = "browse_phone",  .threshold = 3, .text = "刷手机已经成了你的本能，你琢磨出了一种更高效的摸鱼方式——【看视频】已解锁",   .effects = {},                                             .unlock = "watch_video"},
+    {.flag = "route_work_hard_done",      .done = &RunFlags::route_work_hard_done,      .trigger_action = "work_hard",     .threshold = 3, .text = "你埋头干活的样子落进了老板眼里，他看你的眼神开始多了几分信任。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = ""},
+    {.flag = "route_chat_coworker_done",  .done = &RunFlags::route_chat_coworker_done,  .trigger_action = "chat_coworker", .threshold = 3, .text = "你已经混进了办公室的八卦圈，跟网友聊天也没那么扎眼了——【跟网友聊天】已解锁", .effects = {{{"happiness", 3}}},                         .unlock = "chat_friend"},
+    {.flag = "route_fake_work_rookie",    .done = &RunFlags::route_fake_work_rookie,    .trigger_action = "fake_work",     .threshold = 3, .text = "假装工作已成日常，你开始渴望来点更刺激的——【打游戏】已解锁",                 .effects = {{{"fish_proficiency", 5}}},                   .unlock = "play_game"},
+    {.flag = "route_fake_work_master",    .done = &RunFlags::route_fake_work_master,    .trigger_action = "fake_work",     .threshold = 6, .text = "老板经过时你从容切屏、面不改色，摸鱼在你手里已然成了一门艺术。",             .effects = {{{"fish_proficiency", 5}, {"suspicion", -3}}}, .unlock = ""},
+    {.flag = "route_chat_friend_bond",    .done = &RunFlags::route_chat_friend_bond,    .trigger_action = "chat_friend",   .threshold = 3, .text = "群聊里的消息叮咚不停，有这帮网友陪着，上班也没那么孤单了。",                 .effects = {{{"happiness", 4}, {"friend_affinity", 5}}},   .unlock = ""},
+    {.flag = "route_chat_friend_deep",    .done = &RunFlags::route_chat_friend_deep,    .trigger_action = "chat_friend",   .threshold = 6, .text = "你和网友约好了周末见面，这一周总算有了点盼头。",                             .effects = {{{"happiness", 5}, {"stress", -5}}},           .unlock = ""},
+    {.flag = "route_browse_phone_addict", .done = &RunFlags::route_browse_phone_addict, .trigger_action = "browse_phone",  .threshold = 6, .text = "离开手机一分钟你就浑身不自在，可摸鱼的本事却突飞猛进。",                     .effects = {{{"fish_proficiency", 5}, {"suspicion", 3}}},  .unlock = ""},
+    {.flag = "route_work_hard_trusted",   .done = &RunFlags::route_work_hard_trusted,   .trigger_action = "work_hard",     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = ""},
 }};
 
 // Every action that belongs to a kind; any other action has none.

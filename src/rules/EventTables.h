@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rules/Json.h"
+#include "rules/RunFlags.h"
 #include "rules/StatLabels.h"
 
 // The constant tables behind EventResolver: events, routes, conditions, feedback and
@@ -38,7 +39,8 @@ struct EventDef {
 };
 
 struct RouteDef {
-    std::string_view flag;
+    std::string_view flag;  // the route's id, and its flag's key in the save
+    bool RunFlags::* done;  // that flag
     std::string_view trigger_action;
     int threshold = 0;
     std::string_view text;

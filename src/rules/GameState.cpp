@@ -38,6 +38,7 @@ struct ToJson {
     Json operator()(int v) const { return v; }
     Json operator()(bool v) const { return v; }
     Json operator()(const Json& v) const { return v; }
+    Json operator()(const RunFlags& flags) const { return flags.to_json(); }
     Json operator()(const std::vector<std::string>& items) const {
         Json out = Json::array();
         for (const auto& id : items) out.push_back(id);
@@ -76,6 +77,9 @@ struct FromJson {
     void operator()(const char* key, bool& out) const { out = json_bool(data, key, false); }
     void operator()(const char* key, int& out, Whole rule) const {
         out = json_int(data, key, rule.fallback);
+    }
+    void operator()(const char* key, RunFlags& out) const {
+        out = RunFlags::from_json(object_or_empty(json_member(data, key)));
     }
     void operator()(const char* key, Json& out, Shape shape) const {
         const Json* v = json_member(data, key);
@@ -167,6 +171,7 @@ struct Bounder {
         }
     }
     void operator()(const char*, Json& v, Shape) const { bound_numbers(v); }
+    void operator()(const char*, RunFlags& flags) const { flags.bound_numbers(MAX_RESTORED_MONEY); }
     template <typename Map>
     void operator()(const char*, Map& map, Bound) const {
         bound_values(map, MAX_RESTORED_WHOLE);
@@ -226,14 +231,14 @@ void GameState::reset_for_new_game(const std::string& selected_mode) {
 
 void GameState::record_shop_purchase(const std::string& item_id, int cost) {
     shop_purchase_counts[item_id] += 1;
-    set_flag("shop_total_spent", flag_int("shop_total_spent", 0) + cost);
-    const int last = flag_int("shop_last_buy_day", -99);
+    flags.shop_total_spent = flags.shop_total_spent.value_or(0) + cost;
+    const int last = flags.shop_last_buy_day.value_or(-99);
     if (last == current_day - 1) {
-        set_flag("shop_consecutive_nights", flag_int("shop_consecutive_nights", 1) + 1);
+        flags.shop_consecutive_nights = flags.shop_consecutive_nights.value_or(1) + 1;
     } else if (last != current_day) {
-        set_flag("shop_consecutive_nights", 1);
+        flags.shop_consecutive_nights = 1;
     }
-    set_flag("shop_last_buy_day", current_day);
+    flags.shop_last_buy_day = current_day;
 }
 
 void GameState::push_recent_action(const std::string& action_id) {
@@ -368,20 +373,6 @@ void GameState::apply_qte_fail_stress() {
 }
 
 int GameState::clamp_stat(int value) { return std::clamp(value, STAT_MIN, STAT_MAX); }
-
-int GameState::flag_int(std::string_view key, int fallback) const {
-    return json_int(flags, key, fallback);
-}
-
-bool GameState::flag_bool(std::string_view key, bool fallback) const {
-    return json_bool(flags, key, fallback);
-}
-
-std::string GameState::flag_string(std::string_view key, const std::string& fallback) const {
-    return json_string(flags, key, fallback);
-}
-
-bool GameState::has_flag(std::string_view key) const { return json_member(flags, key) != nullptr; }
 
 int* GameState::stat_ref(std::string_view stat) { return stat_field(stat_id(stat)); }
 

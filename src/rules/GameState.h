@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/Json.h"
+#include "rules/RunFlags.h"
 #include "rules/StatLabels.h"
 
 namespace deskfish {
@@ -69,7 +70,7 @@ public:
     int qte_success_count = 0;
     int qte_fail_count = 0;
     int near_miss_count = 0;
-    Json flags = Json::object();
+    RunFlags flags;
     Effects night_shop_next_day_bonus;
     NumberMap night_shop_next_day_mods;
     NumberMap active_day_mods;
@@ -114,14 +115,6 @@ public:
     // Conditions.
     bool has_state(std::string_view state_id) const { return states.contains(state_id); }
     void set_state(std::string_view state_id) { states[state_id] = true; }
-
-    // Typed reads of the flags map with a default for a missing or mistyped entry.
-    int flag_int(std::string_view key, int fallback = 0) const;
-    bool flag_bool(std::string_view key, bool fallback = false) const;
-    std::string flag_string(std::string_view key, const std::string& fallback = {}) const;
-    bool has_flag(std::string_view key) const;
-    void set_flag(const std::string& key, Json value) { flags[key] = std::move(value); }
-    void erase_flag(const std::string& key) { flags.erase(key); }
 
     // A stat by id (money included); nullptr for an unknown id.
     int* stat_ref(std::string_view stat);
@@ -171,7 +164,7 @@ public:
         visit("qte_success_count", s.qte_success_count, Whole{0, Bound::whole});
         visit("qte_fail_count", s.qte_fail_count, Whole{0, Bound::whole});
         visit("near_miss_count", s.near_miss_count, Whole{0, Bound::whole});
-        visit("flags", s.flags, Shape::object);
+        visit("flags", s.flags);
         visit("night_shop_next_day_bonus", s.night_shop_next_day_bonus, Bound::whole);
         visit("night_shop_next_day_mods", s.night_shop_next_day_mods, Bound::whole);
         visit("active_day_mods", s.active_day_mods, Bound::whole);

@@ -98,7 +98,7 @@ void BossCheckFlow::begin_boss_check(const BossCheckRequest& request,
     // The condition-change lines stay with the turn controller, which shows them itself.
     _body_lines = request.body_lines;
 
-    if (state.has_state("overheated")) state.set_flag("overheated_qte_triggered", true);
+    if (state.has_state("overheated")) state.flags.overheated_qte_triggered = true;
     _difficulty = difficulty(state);
     if (_difficulty.protected_consumed) {
         state.remove_state("protected");
@@ -178,10 +178,10 @@ void BossCheckFlow::apply_win(std::vector<std::string>& lines, const std::string
     play_sfx("qte_success");
     state.qte_success_count += 1;
     state.near_miss_count += 1;
-    if (state.stress >= 90) state.set_flag("high_stress_90_qte_win", true);
-    if (state.stress >= 80) state.set_flag("high_stress_qte_win", true);
+    if (state.stress >= 90) state.flags.high_stress_90_qte_win = true;
+    if (state.stress >= 80) state.flags.high_stress_qte_win = true;
     if (state.suspicion >= 80)
-        state.set_flag("high_suspicion_qte_successes", state.flag_int("high_suspicion_qte_successes") + 1);
+        RunFlags::bump(state.flags.high_suspicion_qte_successes);
 }
 
 void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::string& outcome_line) {
@@ -191,10 +191,10 @@ void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::strin
     state.week_qte_fail_count += 1;
     play_sfx("qte_fail");
     state.apply_qte_fail_stress();
-    if (state.has_state("overheated")) state.set_flag("overheated_qte_fail", true);
+    if (state.has_state("overheated")) state.flags.overheated_qte_fail = true;
 
-    if (state.current_day == 1 && !state.flag_bool("day1_fail_used")) {
-        state.set_flag("day1_fail_used", true);
+    if (state.current_day == 1 && !state.flags.day1_fail_used) {
+        state.flags.day1_fail_used = true;
         lines.emplace_back(GRACE_LINE);
         _services.events->apply_effects(Effects{{"suspicion", 5}});
         return;
@@ -202,8 +202,8 @@ void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::strin
 
     const bool normal = state.mode == "normal_15d";
     const int money = next_money_penalty(state);
-    const int n = state.flag_int("qte_money_penalty_count") + 1;
-    state.set_flag("qte_money_penalty_count", n);
+    RunFlags::bump(state.flags.qte_money_penalty_count);
+    const int n = *state.flags.qte_money_penalty_count;
     const int escalation = (n - 1) * 20;
     const int suspicion =
         std::max(0, (normal ? 15 : 10) - as_whole(state.get_day_mod("qte_fail_suspicion_reduction")));
@@ -216,8 +216,8 @@ void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::strin
 }
 
 int BossCheckFlow::next_money_penalty(const GameState& state) {
-    if (state.current_day == 1 && !state.flag_bool("day1_fail_used")) return 0;
-    const int escalation = state.flag_int("qte_money_penalty_count") * 20;
+    if (state.current_day == 1 && !state.flags.day1_fail_used) return 0;
+    const int escalation = state.flags.qte_money_penalty_count.value_or(0) * 20;
     const int base = state.mode == "normal_15d" ? 35 : 30;
     return std::max(0, base + escalation - as_whole(state.get_day_mod("qte_fail_money_reduction")));
 }

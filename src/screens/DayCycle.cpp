@@ -33,7 +33,7 @@ void GameScreen::end_day() {
     _finished_day = state.current_day;
     for (const char* id : SURVIVOR_STATES) {
         if (state.has_state(id)) {
-            state.set_flag("status_survivor", true);
+            state.flags.status_survivor = true;
             break;
         }
     }

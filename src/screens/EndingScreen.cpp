@@ -94,7 +94,7 @@ std::string EndingScreen::bar_text(int value) {
 
 std::string EndingScreen::days_line(const GameState& state) {
     const std::string label = mode_label(state.mode);
-    const std::string type = state.flag_string("ending_type");
+    const std::string& type = state.flags.ending_type;
     if (type == "fired") return strfmt("%s · 撑到第 %d 天", label.c_str(), state.current_day);
     if (type == "collapsed") return strfmt("%s · 第 %d 天倒下", label.c_str(), state.current_day);
     return strfmt("%s · 共 %d 天", label.c_str(), state.max_days);

@@ -84,8 +84,8 @@ bool NightShopScreen::may_offer(const ShopItem& item) const {
 std::vector<const ShopItem*> NightShopScreen::pick_offer() {
     GameState& state = *_services.state;
     // Every pick of a visit weighs by the map as it was when the shop opened.
-    const Json* stored = json_member(state.flags, LAST_SHOWN_FLAG);
-    const Json before = stored && stored->is_object() ? *stored : Json::object();
+    const Json& stored = state.flags.shop_last_shown_day;
+    const Json before = stored.is_object() ? stored : Json::object();
 
     std::vector<const ShopItem*> remaining;
     for (const ShopItem& item : SHOP_ITEMS) {
@@ -111,7 +111,7 @@ std::vector<const ShopItem*> NightShopScreen::pick_offer() {
 
     Json shown = before;
     for (const ShopItem* item : picked) shown[item->id] = _day;
-    state.set_flag(LAST_SHOWN_FLAG, shown);
+    state.flags.shop_last_shown_day = std::move(shown);
 
     _services.random->shuffle(picked);
     return picked;

@@ -16,7 +16,6 @@ namespace deskfish {
 // its result in a modal, then home. It is the game screen's night-shop point.
 class NightShopScreen final : public NightShopPoint {
 public:
-    static constexpr const char* LAST_SHOWN_FLAG = "shop_last_shown_day";
     static constexpr int OFFER_SIZE = 3;
     static constexpr double DIM_OPACITY = 0.65;
 

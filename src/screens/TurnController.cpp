@@ -133,15 +133,15 @@ void GameScreen::finish_step() {
     bool game_over = true;
     if (state.money < 0) {
         state.money = 0;
-        state.set_flag("ending_type", "fired");
+        state.flags.ending_type = "fired";
         lines.push_back("你被老板请去喝茶——这个月工资没了。");
     } else if (state.qte_fail_count >= qte_fail_limit()) {
-        state.set_flag("ending_type", "fired");
+        state.flags.ending_type = "fired";
         lines.push_back(strfmt("老板已经第 %d 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。",
                                state.qte_fail_count));
     } else if (state.health <= 0) {
         state.health = 0;
-        state.set_flag("ending_type", "collapsed");
+        state.flags.ending_type = "collapsed";
         lines.push_back("你的身体终于撑不住了，眼前一黑倒在了工位上。");
     } else {
         game_over = false;

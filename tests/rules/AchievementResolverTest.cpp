@@ -82,7 +82,7 @@ TEST_F(AchievementResolverTest, ThirdHardWorkInARowOnDayOneUnlocksTierOne) {
     EXPECT_EQ(state.achievements, Ids{"common_work_hard_t1"});
     EXPECT_TRUE(saves.meta_has_achievement("common_work_hard_t1"));
     EXPECT_TRUE(user_data.exists("meta.json"));
-    EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
+    EXPECT_TRUE(state.flags.pending_achievements.is_null());
 }
 
 TEST_F(AchievementResolverTest, NormalTiersWaitForDayTwoAndStreaksSpanTheNight) {
@@ -134,14 +134,14 @@ TEST_F(AchievementResolverTest, SeveralCommonCandidatesQueueInTableOrder) {
     EXPECT_EQ(ids_of(resolver.check()), Ids{"common_browse_phone_t1"});
     EXPECT_EQ(ids_of(resolver.check()), Ids{"common_toilet_t1"});
     EXPECT_EQ(ids_of(resolver.check()), Ids{"common_watch_video_t1"});
-    EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
+    EXPECT_TRUE(state.flags.pending_achievements.is_null());
 }
 
 TEST_F(AchievementResolverTest, SpecialsComeFirstAndHoldCommonsBack) {
     start("easy_7d");
     state.action_total_counts["work_hard"] = 4;
-    state.set_flag("breakdown_sick_leave_used", true);
-    state.set_flag("day1_fail_used", true);
+    state.flags.breakdown_sick_leave_used = true;
+    state.flags.day1_fail_used = true;
     EXPECT_EQ(ids_of(resolver.check()), Ids{"rare_day1_fail_saved"});
     EXPECT_EQ(pending(), Ids{"legend_breakdown_sick_leave"}) << "no common tier while a special is new";
     EXPECT_EQ(ids_of(resolver.check()), Ids{"legend_breakdown_sick_leave"});
@@ -153,7 +153,7 @@ TEST_F(AchievementResolverTest, AStreakMissedOnASpecialTurnIsNotOfferedUntilItHo
     start("normal_15d");
     state.current_day = 2;
     EXPECT_TRUE(turns({"work_hard", "work_hard", "work_hard"}).empty());
-    state.set_flag("day1_fail_used", true);
+    state.flags.day1_fail_used = true;
     EXPECT_EQ(turn("work_hard"), Ids{"rare_day1_fail_saved"}) << "the streak of 4 holds but waits";
     EXPECT_TRUE(pending().empty());
     EXPECT_EQ(turn("toilet"), Ids{}) << "the streak is broken and the total is 4";
@@ -265,14 +265,14 @@ TEST_F(AchievementResolverTest, TurnRuleTable) {
          "rare_hemorrhoids", false},
         {"hemorrhoids_other_total_8", "weird", [](GameState& s) { counts(s, {{"toilet", 8}}); }, "rare_hemorrhoids",
          true},
-        {"stress_win_easy_needs_90", "easy_7d", [](GameState& s) { s.set_flag("high_stress_qte_win", true); },
+        {"stress_win_easy_needs_90", "easy_7d", [](GameState& s) { s.flags.high_stress_qte_win = true; },
          "rare_high_stress_qte_win", false},
-        {"stress_win_easy_90", "easy_7d", [](GameState& s) { s.set_flag("high_stress_90_qte_win", true); },
+        {"stress_win_easy_90", "easy_7d", [](GameState& s) { s.flags.high_stress_90_qte_win = true; },
          "rare_high_stress_qte_win", true},
-        {"stress_win_normal_80", "normal_15d", [](GameState& s) { s.set_flag("high_stress_qte_win", true); },
+        {"stress_win_normal_80", "normal_15d", [](GameState& s) { s.flags.high_stress_qte_win = true; },
          "rare_high_stress_qte_win", true},
         {"stress_win_normal_ignores_90_flag", "normal_15d",
-         [](GameState& s) { s.set_flag("high_stress_90_qte_win", true); }, "rare_high_stress_qte_win", false},
+         [](GameState& s) { s.flags.high_stress_90_qte_win = true; }, "rare_high_stress_qte_win", false},
         {"swing_easy", "easy_7d", [](GameState& s) { counts(s, {{"work_hard", 8}, {"toilet", 16}}); },
          "epic_swing_route", true},
         {"swing_easy_slack_15", "easy_7d", [](GameState& s) { counts(s, {{"work_hard", 8}, {"toilet", 15}}); },
@@ -295,7 +295,7 @@ TEST_F(AchievementResolverTest, TurnRuleTable) {
         {"overheated_trigger_easy", "easy_7d",
          [](GameState& s) {
              counts(s, {{"browse_phone", 6}, {"watch_video", 4}});
-             s.set_flag("has_content_slack_streak_4", true);
+             s.flags.has_content_slack_streak_4 = true;
          },
          "epic_overheated_trigger", true},
         {"overheated_trigger_needs_the_streak", "easy_7d",
@@ -304,45 +304,45 @@ TEST_F(AchievementResolverTest, TurnRuleTable) {
         {"overheated_trigger_normal_15", "normal_15d",
          [](GameState& s) {
              counts(s, {{"browse_phone", 15}});
-             s.set_flag("has_content_slack_streak_4", true);
+             s.flags.has_content_slack_streak_4 = true;
          },
          "epic_overheated_trigger", false},
         {"overheated_trigger_hard_32", "hard_30d",
          [](GameState& s) {
              counts(s, {{"browse_phone", 16}, {"watch_video", 16}});
-             s.set_flag("has_content_slack_streak_4", true);
+             s.flags.has_content_slack_streak_4 = true;
          },
          "epic_overheated_trigger", true},
         {"last_loop", "normal_15d",
          [](GameState& s) {
-             s.set_flag("overheated_content_slack_count", 3);
-             s.set_flag("overheated_qte_triggered", true);
+             s.flags.overheated_content_slack_count = 3;
+             s.flags.overheated_qte_triggered = true;
          },
          "legend_overheated_content", true},
         {"last_loop_needs_the_check", "normal_15d",
-         [](GameState& s) { s.set_flag("overheated_content_slack_count", 9); }, "legend_overheated_content", false},
+         [](GameState& s) { s.flags.overheated_content_slack_count = 9; }, "legend_overheated_content", false},
         {"last_loop_needs_3", "normal_15d",
          [](GameState& s) {
-             s.set_flag("overheated_content_slack_count", 2);
-             s.set_flag("overheated_qte_triggered", true);
+             s.flags.overheated_content_slack_count = 2;
+             s.flags.overheated_qte_triggered = true;
          },
          "legend_overheated_content", false},
-        {"hemorrhoid_toilets_2", "normal_15d", [](GameState& s) { s.set_flag("hemorrhoids_toilet_count", 2); },
+        {"hemorrhoid_toilets_2", "normal_15d", [](GameState& s) { s.flags.hemorrhoids_toilet_count = 2; },
          "legend_hemorrhoids_toilet", true},
-        {"hemorrhoid_toilets_hard_4", "hard_30d", [](GameState& s) { s.set_flag("hemorrhoids_toilet_count", 4); },
+        {"hemorrhoid_toilets_hard_4", "hard_30d", [](GameState& s) { s.flags.hemorrhoids_toilet_count = 4; },
          "legend_hemorrhoids_toilet", false},
-        {"hemorrhoid_toilets_hard_5", "hard_30d", [](GameState& s) { s.set_flag("hemorrhoids_toilet_count", 5); },
+        {"hemorrhoid_toilets_hard_5", "hard_30d", [](GameState& s) { s.flags.hemorrhoids_toilet_count = 5; },
          "legend_hemorrhoids_toilet", true},
-        {"qte_fail_overheated", "hard_30d", [](GameState& s) { s.set_flag("overheated_qte_fail", true); },
+        {"qte_fail_overheated", "hard_30d", [](GameState& s) { s.flags.overheated_qte_fail = true; },
          "legend_overheated_qte_fail", true},
-        {"sus_survivor_easy_2", "easy_7d", [](GameState& s) { s.set_flag("high_suspicion_qte_successes", 2); },
+        {"sus_survivor_easy_2", "easy_7d", [](GameState& s) { s.flags.high_suspicion_qte_successes = 2; },
          "legend_high_sus_survivor", true},
-        {"sus_survivor_easy_1", "easy_7d", [](GameState& s) { s.set_flag("high_suspicion_qte_successes", 1); },
+        {"sus_survivor_easy_1", "easy_7d", [](GameState& s) { s.flags.high_suspicion_qte_successes = 1; },
          "legend_high_sus_survivor", false},
         {"sus_survivor_not_a_turn_rule_in_normal", "normal_15d",
-         [](GameState& s) { s.set_flag("high_suspicion_qte_successes", 9); }, "legend_high_sus_survivor", false},
+         [](GameState& s) { s.flags.high_suspicion_qte_successes = 9; }, "legend_high_sus_survivor", false},
         {"flag_of_the_wrong_type_reads_as_false", "normal_15d",
-         [](GameState& s) { s.set_flag("day1_fail_used", "yes"); }, "rare_day1_fail_saved", false},
+         [](GameState& s) { s.flags = RunFlags::from_json(Json{{"day1_fail_used", "yes"}}); }, "rare_day1_fail_saved", false},
     };
     for (const RuleCase& c : table) {
         start(c.mode);
@@ -359,15 +359,15 @@ TEST_F(AchievementResolverTest, TurnRuleTable) {
 TEST_F(AchievementResolverTest, FourContentActionsInARowSetTheComboFlagForGood) {
     start("normal_15d");
     turns({"browse_phone", "watch_video", "browse_phone"});
-    EXPECT_FALSE(state.flag_bool("has_content_slack_streak_4"));
+    EXPECT_FALSE(state.flags.has_content_slack_streak_4);
     turn("watch_video");
-    EXPECT_TRUE(state.flag_bool("has_content_slack_streak_4"));
+    EXPECT_TRUE(state.flags.has_content_slack_streak_4);
     turn("work_hard");
-    EXPECT_TRUE(state.flag_bool("has_content_slack_streak_4"));
+    EXPECT_TRUE(state.flags.has_content_slack_streak_4);
 
     start("normal_15d");
     turns({"browse_phone", "watch_video", "toilet", "browse_phone", "watch_video", "browse_phone"});
-    EXPECT_FALSE(state.flag_bool("has_content_slack_streak_4")) << "only the actions at the end count";
+    EXPECT_FALSE(state.flags.has_content_slack_streak_4) << "only the actions at the end count";
 }
 
 TEST_F(AchievementResolverTest, ShopRulesQueueAndTheNextTurnUnlocks) {
@@ -429,8 +429,8 @@ TEST_F(AchievementResolverTest, ShopRuleTable) {
     for (const Case& c : table) {
         start("normal_15d");
         for (const auto& [item, n] : c.bought) state.shop_purchase_counts[item] = n;
-        state.set_flag("shop_total_spent", c.spent);
-        state.set_flag("shop_consecutive_nights", c.nights);
+        state.flags.shop_total_spent = c.spent;
+        state.flags.shop_consecutive_nights = c.nights;
         resolver.check_shop();
         EXPECT_EQ(pending(), c.expected) << c.name;
         EXPECT_TRUE(state.achievements.empty()) << c.name;
@@ -441,7 +441,7 @@ TEST_F(AchievementResolverTest, ShopRulesAreForTheNormalModeOnly) {
     for (const char* mode : {"easy_7d", "hard_30d", "weird"}) {
         start(mode);
         state.shop_purchase_counts["small_snack"] = 5;
-        state.set_flag("shop_total_spent", 500);
+        state.flags.shop_total_spent = 500;
         resolver.check_shop();
         EXPECT_TRUE(pending().empty()) << mode;
     }
@@ -461,19 +461,18 @@ TEST_F(AchievementResolverTest, ShopDoesNotQueueWhatIsAlreadyReserved) {
 
 TEST_F(AchievementResolverTest, EndingFlushesTheWholeQueueInOrder) {
     start("easy_7d");
-    state.set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
-                   Json::array({"rare_hemorrhoids", "epic_swing_route", "common_toilet_t1"}));
+    state.flags.pending_achievements = Json::array({"rare_hemorrhoids", "epic_swing_route", "common_toilet_t1"});
     EXPECT_EQ(ids_of(resolver.check_on_ending()),
               (Ids{"rare_hemorrhoids", "epic_swing_route", "common_toilet_t1"}));
-    EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
+    EXPECT_TRUE(state.flags.pending_achievements.is_null());
 }
 
 TEST_F(AchievementResolverTest, GameOverStillFlushesButSkipsTheEndRules) {
     for (const char* type : {"fired", "collapsed"}) {
         start("normal_15d");
-        state.set_flag("ending_type", type);
-        state.set_flag("high_suspicion_qte_successes", 5);
-        state.set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), Json::array({"rare_hemorrhoids"}));
+        state.flags.ending_type = type;
+        state.flags.high_suspicion_qte_successes = 5;
+        state.flags.pending_achievements = Json::array({"rare_hemorrhoids"});
         EXPECT_EQ(ids_of(resolver.check_on_ending()), Ids{"rare_hemorrhoids"}) << type;
     }
 }
@@ -509,9 +508,9 @@ TEST_F(AchievementResolverTest, EndRuleTable) {
         state.action_total_counts["work_hard"] = c.work;
         state.action_total_counts["toilet"] = c.slack;
         state.suspicion = c.suspicion;
-        state.set_flag("high_suspicion_qte_successes", c.sus_wins);
-        state.set_flag("hemorrhoids_toilet_count", c.hemo_count);
-        if (c.hemo_flag) state.set_flag("hemorrhoids_unlocked", true);
+        state.flags.high_suspicion_qte_successes = c.sus_wins;
+        state.flags.hemorrhoids_toilet_count = c.hemo_count;
+        if (c.hemo_flag) state.flags.hemorrhoids_unlocked = true;
         EXPECT_EQ(ids_of(resolver.check_on_ending()), c.expected) << c.name;
     }
 }
@@ -520,7 +519,7 @@ TEST_F(AchievementResolverTest, SecondEndingCheckChangesNothing) {
     start("normal_15d");
     state.action_total_counts["work_hard"] = 12;
     state.action_total_counts["browse_phone"] = 20;
-    state.set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG), Json::array({"rare_hemorrhoids"}));
+    state.flags.pending_achievements = Json::array({"rare_hemorrhoids"});
     EXPECT_EQ(ids_of(resolver.check_on_ending()), (Ids{"rare_hemorrhoids", "legend_reliable_sneaky_slack"}));
     const Json run = state.to_dict();
     const int writes = user_data.write_calls;
@@ -531,8 +530,7 @@ TEST_F(AchievementResolverTest, SecondEndingCheckChangesNothing) {
 
 TEST_F(AchievementResolverTest, UnknownQueuedIdsAreDroppedWithoutUsingTheTurn) {
     start("easy_7d");
-    state.set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
-                   Json::array({"balanced_drone", 7, "rare_hemorrhoids", "epic_swing_route"}));
+    state.flags.pending_achievements = Json::array({"balanced_drone", 7, "rare_hemorrhoids", "epic_swing_route"});
     EXPECT_EQ(ids_of(resolver.check()), Ids{"rare_hemorrhoids"});
     EXPECT_EQ(pending(), Ids{"epic_swing_route"});
     EXPECT_TRUE(log.contains(LogLevel::Warning, "AchievementResolver: 丢弃未知成就 id='balanced_drone'"));
@@ -540,19 +538,18 @@ TEST_F(AchievementResolverTest, UnknownQueuedIdsAreDroppedWithoutUsingTheTurn) {
 }
 
 TEST_F(AchievementResolverTest, ABrokenQueueFlagIsClearedNotTrusted) {
-    const std::string key(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG);
     start("easy_7d");
-    state.set_flag(key, "rare_hemorrhoids");
+    state.flags.pending_achievements = "rare_hemorrhoids";
     EXPECT_TRUE(resolver.check().empty());
-    EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
+    EXPECT_TRUE(state.flags.pending_achievements.is_null());
     EXPECT_EQ(log.lines(LogLevel::Warning).size(), 1u) << "one warning per check, not one per tier looked at";
 
     start("easy_7d");  // a new candidate's queue replaces the broken one
-    state.set_flag(key, Json::object({{"common_work_hard_t1", true}}));
+    state.flags.pending_achievements = Json::object({{"common_work_hard_t1", true}});
     state.action_total_counts["work_hard"] = 4;
     EXPECT_EQ(ids_of(resolver.check()), Ids{"common_work_hard_t1"});
     EXPECT_EQ(log.lines(LogLevel::Warning).size(), 1u);
-    EXPECT_FALSE(state.has_flag(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG));
+    EXPECT_TRUE(state.flags.pending_achievements.is_null());
 }
 
 TEST_F(AchievementResolverTest, EachRunUnlocksAgainWhileTheMetaKeepsOneEntry) {
@@ -568,7 +565,7 @@ TEST_F(AchievementResolverTest, AGameOverTurnStillUnlocks) {
     start("easy_7d");
     turns({"work_hard", "work_hard"});
     state.push_recent_action("work_hard");
-    state.set_flag("ending_type", "fired");
+    state.flags.ending_type = "fired";
     EXPECT_EQ(ids_of(resolver.check()), Ids{"common_work_hard_t1"});
 }
 
@@ -589,7 +586,7 @@ TEST_F(AchievementResolverTest, TheQueueComesBackWithARestoredRun) {
 TEST_F(AchievementResolverTest, AFailedMetaWriteStillUnlocksInTheRun) {
     start("easy_7d");
     user_data.fail_every_write = true;
-    state.set_flag("day1_fail_used", true);
+    state.flags.day1_fail_used = true;
     EXPECT_EQ(ids_of(resolver.check()), Ids{"rare_day1_fail_saved"});
     EXPECT_EQ(state.achievements, Ids{"rare_day1_fail_saved"});
     EXPECT_FALSE(user_data.exists("meta.json"));

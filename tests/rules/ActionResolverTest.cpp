@@ -197,9 +197,9 @@ TEST(ActionResolverTest, SickLeaveRescuesOutsideTheAppliedMap) {
 
         const ActionResult r = fx.apply("sick_leave");
 
-        EXPECT_TRUE(fx.state.flag_bool("sick_leave_used")) << c.stress;
-        EXPECT_EQ(fx.state.flag_bool("breakdown_sick_leave_used"), c.breakdown_flag) << c.stress;
-        EXPECT_EQ(fx.state.has_flag("breakdown_sick_leave_used"), c.breakdown_flag) << c.stress;
+        EXPECT_TRUE(fx.state.flags.sick_leave_used) << c.stress;
+        EXPECT_EQ(fx.state.flags.breakdown_sick_leave_used, c.breakdown_flag) << c.stress;
+        EXPECT_EQ(fx.state.flags.breakdown_sick_leave_used, c.breakdown_flag) << c.stress;
         EXPECT_EQ(fx.state.stress, c.final_stress) << c.stress;
         EXPECT_EQ(fx.state.health, 100) << c.stress;
         EXPECT_EQ(fx.state.money, 70);
@@ -222,8 +222,8 @@ TEST(ActionResolverTest, OtherActionsSetNoSickLeaveFlags) {
     Fixture fx(R"([{"id": "work_hard"}])");
     fx.state.stress = 95;
     fx.apply("work_hard");
-    EXPECT_FALSE(fx.state.has_flag("sick_leave_used"));
-    EXPECT_FALSE(fx.state.has_flag("breakdown_sick_leave_used"));
+    EXPECT_FALSE(fx.state.flags.sick_leave_used);
+    EXPECT_FALSE(fx.state.flags.breakdown_sick_leave_used);
     EXPECT_EQ(fx.state.stress, 95);
 }
 

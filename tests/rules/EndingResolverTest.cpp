@@ -282,7 +282,7 @@ protected:
         state.qte_success_count = c.won;
         state.qte_fail_count = c.lost;
         for (const auto& [action, n] : c.counts) state.action_total_counts[action] = n;
-        if (c.ending_type != nullptr) state.set_flag("ending_type", c.ending_type);
+        if (c.ending_type != nullptr) state.flags.ending_type = c.ending_type;
     }
 
     MemoryLog log;
@@ -310,7 +310,7 @@ TEST_F(EndingResolverTest, RecordCarriesCatalogueFieldsAndArtKey) {
     EXPECT_EQ(drone.description, EndingResolver::find_ending("balanced_drone")->description);
 
     state.current_day = 1;
-    state.set_flag("ending_type", "fired");
+    state.flags.ending_type = "fired";
     const EndingRecord speedrun = resolver.resolve_ending(state);
     EXPECT_EQ(speedrun.id, "speedrun_fired");
     EXPECT_EQ(speedrun.title, "开局即终局");

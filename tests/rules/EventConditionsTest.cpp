@@ -163,13 +163,13 @@ TEST_F(EventConditionsTest, ToiletVisitsGiveSlackThenHemorrhoids) {
     const Strings third = turn("toilet");
     EXPECT_TRUE(std::find(third.begin(), third.end(), "你去厕所的频率已经引起注意了……你获得了【厕所摸鱼】。") !=
                 third.end());
-    EXPECT_EQ(state.flag_int("toilet_slack_count"), 1);
+    EXPECT_EQ(state.flags.toilet_slack_count.value_or(0), 1);
     EXPECT_FALSE(state.has_state("hemorrhoids"));
 
     const Strings fourth = turn("toilet");
     EXPECT_EQ(fourth, Strings{"你最近跑厕所的频率有点不太正常……你获得了【痔疮】。"});
-    EXPECT_EQ(state.flag_int("toilet_slack_count"), 1);  // kept, not gained again
-    EXPECT_TRUE(state.flag_bool("hemorrhoids_unlocked"));
+    EXPECT_EQ(state.flags.toilet_slack_count.value_or(0), 1);  // kept, not gained again
+    EXPECT_TRUE(state.flags.hemorrhoids_unlocked);
 
     // Day end: slack goes silently, hemorrhoids stays.
     state.reset_daily_flags();
@@ -178,7 +178,7 @@ TEST_F(EventConditionsTest, ToiletVisitsGiveSlackThenHemorrhoids) {
     turn("toilet");
     turn("toilet");
     turn("toilet");
-    EXPECT_EQ(state.flag_int("toilet_slack_count"), 2);
+    EXPECT_EQ(state.flags.toilet_slack_count.value_or(0), 2);
 
     // Once cured it is never granted again in the run.
     state.remove_state("hemorrhoids");
@@ -212,16 +212,16 @@ TEST_F(EventConditionsTest, ThreeContentActionsOverheatAndWorkCoolsDown) {
     turn("watch_video");
     const Strings third = turn("browse_phone");
     EXPECT_TRUE(std::find(third.begin(), third.end(), "你已经完全沉浸进去了……你获得了【上头】。") != third.end());
-    EXPECT_EQ(state.flag_int("overheated_count"), 1);
+    EXPECT_EQ(state.flags.overheated_count.value_or(0), 1);
     turn("watch_video");
-    EXPECT_EQ(state.flag_int("overheated_count"), 1);
+    EXPECT_EQ(state.flags.overheated_count.value_or(0), 1);
     const Strings cooled = turn("work_hard");
     EXPECT_TRUE(std::find(cooled.begin(), cooled.end(), "你总算冷静下来了。") != cooled.end());
     EXPECT_FALSE(state.has_state("overheated"));
     turn("browse_phone");
     turn("browse_phone");
     turn("watch_video");
-    EXPECT_EQ(state.flag_int("overheated_count"), 2);
+    EXPECT_EQ(state.flags.overheated_count.value_or(0), 2);
 }
 
 TEST_F(EventConditionsTest, TraitsLookAcrossTheNight) {
@@ -283,7 +283,7 @@ TEST_F(EventConditionsTest, CheckKeepsTheMeaningOfUnusualMaps) {
         const Entries after(state.states.begin(), state.states.end());
         EXPECT_EQ(after, c.states_after) << c.name;
         EXPECT_EQ(state.active_states, c.active_after) << c.name;
-        EXPECT_EQ(state.flag_int("toilet_slack_count"), c.slack_count_after) << c.name;
+        EXPECT_EQ(state.flags.toilet_slack_count.value_or(0), c.slack_count_after) << c.name;
     }
 }
 

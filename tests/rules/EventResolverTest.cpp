@@ -390,8 +390,8 @@ TEST_F(EventResolverTest, ConditionEffectsCountTheirFlags) {
         take(action);
         events.resolve_after_action(action);
     }
-    EXPECT_EQ(state.flag_int("hemorrhoids_toilet_count"), 2);
-    EXPECT_EQ(state.flag_int("overheated_content_slack_count"), 2);
+    EXPECT_EQ(state.flags.hemorrhoids_toilet_count.value_or(0), 2);
+    EXPECT_EQ(state.flags.overheated_content_slack_count.value_or(0), 2);
 }
 
 // ---------------------------------------------------------------- the applier
@@ -445,7 +445,7 @@ TEST_F(EventResolverTest, ThirdBrowseUnlocksVideoOnceAndSixthFiresAddiction) {
     EXPECT_EQ(fired_at, (Strings{"3route_browse_phone_done", "6route_browse_phone_addict"}));
     EXPECT_EQ(std::count(state.unlocked_actions.begin(), state.unlocked_actions.end(), "watch_video"), 1);
     EXPECT_EQ(state.unlocked_actions.back(), "watch_video");
-    EXPECT_TRUE(state.flag_bool("route_browse_phone_done"));
+    EXPECT_TRUE(state.flags.route_browse_phone_done);
     EXPECT_EQ(state.fish_proficiency, 5);
     EXPECT_EQ(state.suspicion, 3);
 }
@@ -471,7 +471,9 @@ TEST_F(EventResolverTest, RoutesFireByTotalsInListOrder) {
     for (const Case& c : cases) {
         state.reset_for_new_game("easy_7d");
         for (const auto& [a, n] : c.totals) state.action_total_counts[a] = n;
-        for (const auto& f : c.preset_flags) state.set_flag(f, true);
+        Json preset = Json::object();
+        for (const auto& f : c.preset_flags) preset[f] = true;
+        state.flags = RunFlags::from_json(preset);  // by the keys a save holds
         Strings fired;
         for (const auto& r : events.check_route_events("toilet")) fired.push_back(r.id);
         EXPECT_EQ(fired, c.fired);

@@ -46,11 +46,11 @@ TEST_F(GameStateTest, ModeTable) {
 
 TEST_F(GameStateTest, NewGameClearsThePreviousRun) {
     state.reset_for_new_game("normal_15d");
-    state.set_flag("ending_type", "fired");
+    state.flags.ending_type = "fired";
     state.push_recent_action("toilet");
     state.set_state("tense");
     state.reset_for_new_game("easy_7d");
-    EXPECT_TRUE(state.flags.empty());
+    EXPECT_EQ(state.flags, RunFlags{});
     EXPECT_TRUE(state.recent_actions.empty());
     EXPECT_TRUE(state.states.empty());
 }
@@ -76,10 +76,10 @@ TEST_F(GameStateTest, ConsecutiveShopNights) {
         state.current_day = day;
         state.record_shop_purchase("bubble_tea", 10);
     }
-    EXPECT_EQ(state.flag_int("shop_consecutive_nights"), 3);
+    EXPECT_EQ(state.flags.shop_consecutive_nights.value_or(0), 3);
     state.record_shop_purchase("bubble_tea", 10);
-    EXPECT_EQ(state.flag_int("shop_consecutive_nights"), 3);
-    EXPECT_EQ(state.flag_int("shop_total_spent"), 40);
+    EXPECT_EQ(state.flags.shop_consecutive_nights.value_or(0), 3);
+    EXPECT_EQ(state.flags.shop_total_spent.value_or(0), 40);
     EXPECT_EQ(state.shop_purchase_counts["bubble_tea"], 4);
 
     state.clear_for_new_run();
@@ -87,7 +87,7 @@ TEST_F(GameStateTest, ConsecutiveShopNights) {
     state.record_shop_purchase("x", 1);
     state.current_day = 8;
     state.record_shop_purchase("x", 1);
-    EXPECT_EQ(state.flag_int("shop_consecutive_nights"), 1);
+    EXPECT_EQ(state.flags.shop_consecutive_nights.value_or(0), 1);
 }
 
 TEST_F(GameStateTest, StatStatesByMode) {
@@ -209,8 +209,8 @@ TEST_F(GameStateTest, MapFormRoundTripsThroughJsonText) {
     state.set_state("tense");
     state.set_state("guilty");
     state.achievements = {"a", "b"};
-    state.set_flag("shop_last_shown_day", Json{{"bubble_tea", 3}});
-    state.set_flag("ending_type", "fired");
+    state.flags.shop_last_shown_day = Json{{"bubble_tea", 3}};
+    state.flags.ending_type = "fired";
     state.queue_next_day_effects({{"stress", -3}});
     state.queue_next_day_mods({{"qte_time_bonus", 0.3}});
     state.active_day_mods = {{"qte_time_bonus", 0.5}, {"boss_check_mod", -0.1}};
@@ -252,9 +252,13 @@ GameState filled(Log& log, int n) {
     s.qte_success_count = n + 1;
     s.qte_fail_count = n + 2;
     s.near_miss_count = n + 3;
-    s.set_flag("route_work_hard_done", n % 2 == 0);
-    s.set_flag(n % 2 ? "shop_last_shown_day" : "other", Json{{"small_snack", n}, {"long key of a flag", "值"}});
-    for (int i = 0; i < n; ++i) s.set_flag("extra_" + std::to_string(i), Json::array({i, "文字 long enough"}));
+    s.flags.route_work_hard_done = n % 2 == 0;
+    const Json shown{{"small_snack", n}, {"long key of a flag", "值"}};
+    if (n % 2)
+        s.flags.shop_last_shown_day = shown;
+    else
+        s.flags.other["other"] = shown;
+    for (int i = 0; i < n; ++i) s.flags.other["extra_" + std::to_string(i)] = Json::array({i, "文字 long enough"});
     s.queue_next_day_effects({{"stress", -n}});
     s.queue_next_day_mods({{"qte_time_bonus", 0.25 * n}});
     s.active_day_mods = {{"boss_check_mod", -0.1 * n}};
@@ -265,8 +269,7 @@ GameState filled(Log& log, int n) {
     return s;
 }
 
-// The copy reuses the target's JSON in place; whatever the target held before, the result
-// must be the source exactly, key order included.
+// Whatever the target held before, a copy is the source exactly, key order included.
 TEST_F(GameStateTest, CopyAssignmentGivesTheSourceWhateverTheTargetHeld) {
     for (const auto& [from, to] : std::vector<std::pair<int, int>>{{1, 4}, {4, 1}, {3, 3}, {0, 5}, {2, 0}}) {
         SCOPED_TRACE(std::to_string(from) + " over " + std::to_string(to));
@@ -276,7 +279,7 @@ TEST_F(GameStateTest, CopyAssignmentGivesTheSourceWhateverTheTargetHeld) {
         EXPECT_EQ(target.to_dict().dump(), source.to_dict().dump());
         EXPECT_EQ(target.to_dict().dump(), GameState(source).to_dict().dump());
         // Later changes to the copy leave the source alone.
-        target.flags["route_work_hard_done"] = "changed";
+        target.flags.route_work_hard_done = !target.flags.route_work_hard_done;
         target.inventory.clear();
         EXPECT_EQ(source.to_dict().dump(), filled(log, from).to_dict().dump());
     }
@@ -299,7 +302,7 @@ TEST_F(GameStateTest, FromDictToleratesWrongTypes) {
     EXPECT_EQ(state.stress, std::numeric_limits<int>::max());
     EXPECT_EQ(state.health, 0);
     EXPECT_TRUE(state.states.empty());
-    EXPECT_TRUE(state.flags.is_object());
+    EXPECT_EQ(state.flags, RunFlags{});
     EXPECT_EQ(state.timed_buffs.size(), 1u);
 }
 

@@ -51,8 +51,8 @@ TEST(DumpSorted, MatchesOnAWholeRunState) {
     GameState state(log);
     state.reset_for_new_game("normal_15d");
     state.money = 1234;
-    state.set_flag("qte_time_bonus", 0.3);
-    state.set_flag("最后的话", "下班！");
+    state.flags.other["qte_time_bonus"] = 0.3;
+    state.flags.other["最后的话"] = "下班！";
     const Json doc = state.to_dict();
     EXPECT_EQ(dump_sorted(doc), reference(doc));
 }

@@ -62,7 +62,7 @@ void fill_run(GameState& s) {
     s.qte_success_count = 5;
     s.qte_fail_count = 2;
     s.near_miss_count = 1;
-    s.flags = Json{{"route_gamer_stage", 2}, {"last_excuse", "开会"}, {"seen", Json{{"a", true}}}};
+    s.flags.other = Json{{"route_gamer_stage", 2}, {"last_excuse", "开会"}, {"seen", Json{{"a", true}}}};
     s.night_shop_next_day_bonus["happiness"] = 5;
     s.night_shop_next_day_mods["qte_time_bonus"] = 0.3;
     s.active_day_mods["qte_time_bonus"] = 0.3;
@@ -123,7 +123,7 @@ TEST_F(SaveManagerTest, RoundTripRestoresEveryField) {
     EXPECT_EQ(state->money, 1234);
     EXPECT_TRUE(state->is_weekend);
     EXPECT_EQ(state->recent_actions, (std::vector<std::string>{"toilet", "fake_work", "toilet"}));
-    EXPECT_EQ(state->flag_string("last_excuse"), "开会");
+    EXPECT_EQ(json_string(state->flags.other, "last_excuse", ""), "开会");
     EXPECT_DOUBLE_EQ(state->active_day_mods.at("qte_time_bonus"), 0.3);
     EXPECT_DOUBLE_EQ(state->night_shop_next_day_mods.at("qte_time_bonus"), 0.3);
     EXPECT_DOUBLE_EQ(state->timed_buffs.at("gym").mods.at("stress_mult"), 0.75);
@@ -205,13 +205,13 @@ TEST_F(SaveManagerTest, FailedWriteReportsErrnoAndKeepsOldSave) {
 // Bytes that are not UTF-8 cannot be written as JSON text; they must not cost the save.
 TEST_F(SaveManagerTest, TextThatIsNotUtf8StillSaves) {
     fill_run(*state);
-    state->set_flag("last_excuse", std::string("\xff\xfe", 2));
+    state->flags.other["last_excuse"] = std::string("\xff\xfe", 2);
     state->inventory["\xc3"] = 1;
     ASSERT_TRUE(saves->save_run());
     restart();
     ASSERT_TRUE(saves->load_run());
     EXPECT_EQ(state->money, 1234);
-    EXPECT_EQ(state->flag_string("last_excuse"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(json_string(state->flags.other, "last_excuse", ""), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(SaveManagerTest, NoSaveFileIsSilent) {
@@ -348,7 +348,7 @@ TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
     EXPECT_EQ(state->stress, 20);
     EXPECT_FALSE(state->is_weekend);
     EXPECT_TRUE(state->active_states.empty());
-    EXPECT_TRUE(state->flags.is_object());
+    EXPECT_EQ(state->flags, RunFlags{});
     EXPECT_TRUE(state->inventory.is_object());
     EXPECT_TRUE(state->timed_buffs.empty());
     EXPECT_TRUE(state->states.empty());
@@ -375,9 +375,9 @@ TEST_F(SaveManagerTest, HugeNumbersAreBoundedOnLoad) {
     EXPECT_EQ(state->active_day_mods.at("qte_time_bonus"), 1e6);
     EXPECT_EQ(state->timed_buffs.at("gym").days, 1'000'000);
     EXPECT_EQ(state->timed_buffs.at("gym").mods.at("x"), -1e6);
-    EXPECT_EQ(state->flag_int("shop_total_spent"), 1'000'000'000);
-    EXPECT_EQ(state->flags["deep"][0]["n"], -1e9);
-    EXPECT_EQ(state->flag_string("t"), "1e300");
+    EXPECT_EQ(state->flags.shop_total_spent.value_or(0), 1'000'000'000);
+    EXPECT_EQ(state->flags.other["deep"][0]["n"], -1e9);
+    EXPECT_EQ(json_string(state->flags.other, "t", ""), "1e300");
 
     // A save the game wrote itself comes back unchanged.
     fill_run(*state);

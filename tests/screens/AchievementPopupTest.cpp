@@ -170,8 +170,7 @@ TEST_F(PopupInTheTurnTest, TurnResultWaitsForThePopup) {
 TEST_F(PopupInTheTurnTest, ALastTurnShowsItsPopupThenTheResultThenTheEnding) {
     AchievementPopupQueue queue(services(), popups);
     new_run("easy_7d", {.achievements = &queue});
-    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
-                     Json::array({"rare_hemorrhoids"}));
+    state().flags.pending_achievements = Json::array({"rare_hemorrhoids"});
     state().health = 1;  // work_hard costs 1 health here: this turn collapses
     press("work_hard");
     ASSERT_EQ(popups.shown.size(), 1u);

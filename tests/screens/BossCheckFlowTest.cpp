@@ -219,7 +219,7 @@ TEST_F(BossCheckFlowTest, ProtectedIsUsedUpAndItsLineComesBeforeTheCheck) {
     state().active_day_mods["qte_click_reduction"] = 1;
     begin({"第一行"});
     EXPECT_FALSE(state().has_state("protected"));
-    EXPECT_TRUE(state().flag_bool("overheated_qte_triggered"));
+    EXPECT_TRUE(state().flags.overheated_qte_triggered);
     EXPECT_EQ(qte->screen().tag_text, "被庇护 · +0.7s");
     EXPECT_NEAR(qte->screen().time_limit, 2.9, 1e-9);  // 2.2 - 0.3 overheated + 0.7 + 0.3
     EXPECT_EQ(qte->screen().tap.target, 3);
@@ -228,7 +228,7 @@ TEST_F(BossCheckFlowTest, ProtectedIsUsedUpAndItsLineComesBeforeTheCheck) {
     EXPECT_EQ(lines()[0], "第一行");
     EXPECT_EQ(lines()[1], BossCheckFlow::PROTECTED_LINE);
     EXPECT_EQ(lines()[2], "—— 老板检查 ——");
-    EXPECT_TRUE(state().flag_bool("overheated_qte_fail"));
+    EXPECT_TRUE(state().flags.overheated_qte_fail);
 }
 
 TEST_F(BossCheckFlowTest, AWinGivesTheSmallRewardTheCountersAndTheHighStressFlag) {
@@ -242,9 +242,9 @@ TEST_F(BossCheckFlowTest, AWinGivesTheSmallRewardTheCountersAndTheHighStressFlag
     EXPECT_EQ(state().suspicion, 80);
     EXPECT_EQ(state().qte_success_count, 1);
     EXPECT_EQ(state().near_miss_count, 1);
-    EXPECT_TRUE(state().flag_bool("high_stress_qte_win"));
-    EXPECT_FALSE(state().flag_bool("high_stress_90_qte_win"));
-    EXPECT_EQ(state().flag_int("high_suspicion_qte_successes"), 1) << "counted with the stats after the reward";
+    EXPECT_TRUE(state().flags.high_stress_qte_win);
+    EXPECT_FALSE(state().flags.high_stress_90_qte_win);
+    EXPECT_EQ(state().flags.high_suspicion_qte_successes.value_or(0), 1) << "counted with the stats after the reward";
     ASSERT_EQ(lines().size(), 3u);
     EXPECT_EQ(lines()[1], "—— 老板检查 ——");
     EXPECT_FALSE(lines()[2].empty());
@@ -262,18 +262,18 @@ TEST_F(BossCheckFlowTest, FirstLossOnDayOneIsForgivenAndTheNextOneCosts30) {
     EXPECT_EQ(state().money, 100);
     EXPECT_EQ(state().suspicion, 15);
     EXPECT_EQ(state().stress, 23);
-    EXPECT_TRUE(state().flag_bool("day1_fail_used"));
+    EXPECT_TRUE(state().flags.day1_fail_used);
     EXPECT_EQ(state().qte_fail_count, 1);
     EXPECT_EQ(state().week_qte_fail_count, 1);
     EXPECT_EQ(lines().back(), BossCheckFlow::GRACE_LINE);
-    EXPECT_FALSE(state().has_flag("qte_money_penalty_count"));
+    EXPECT_FALSE(state().flags.qte_money_penalty_count.has_value());
 
     check(TAP, false);
     EXPECT_EQ(state().money, 70);
     EXPECT_EQ(state().suspicion, 25);
     EXPECT_EQ(state().stress, 29);
     EXPECT_EQ(lines().back(), "你被扣了 30 元工资。剩余：70 元");
-    EXPECT_EQ(state().flag_int("qte_money_penalty_count"), 1);
+    EXPECT_EQ(state().flags.qte_money_penalty_count.value_or(0), 1);
     EXPECT_FALSE(has_line(BossCheckFlow::GRACE_LINE));
 }
 
@@ -281,13 +281,13 @@ TEST_F(BossCheckFlowTest, ThirdPenaltyUnderTheDeskKitTakes65And12) {
     run_of("normal_15d", 4);
     state().money = 200;
     state().suspicion = 20;
-    state().set_flag("qte_money_penalty_count", 2);
+    state().flags.qte_money_penalty_count = 2;
     state().active_day_mods["qte_fail_money_reduction"] = 10;
     state().active_day_mods["qte_fail_suspicion_reduction"] = 3;
     check(TAP, false);
     EXPECT_EQ(state().money, 135);
     EXPECT_EQ(state().suspicion, 32);
-    EXPECT_EQ(state().flag_int("qte_money_penalty_count"), 3);
+    EXPECT_EQ(state().flags.qte_money_penalty_count.value_or(0), 3);
     EXPECT_EQ(lines().back(), "你被扣了 65 元工资（第 3 次被抓·叠加 +40）。剩余：135 元");
 }
 
@@ -394,7 +394,7 @@ TEST_F(BossCheckInTurnTest, PenaltyBelowZeroShowsTheNegativeBalanceThenFires) {
     EXPECT_TRUE(body_has("你被扣了 30 元工资。剩余：-10 元"));
     EXPECT_TRUE(body_has("你被老板请去喝茶——这个月工资没了。"));
     EXPECT_EQ(state().money, 0);
-    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+    EXPECT_EQ(state().flags.ending_type, "fired");
     EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
 }
 
@@ -405,7 +405,7 @@ TEST_F(BossCheckInTurnTest, TheLossThatReachesTheModesLimitFires) {
     lose_the_game();
     EXPECT_EQ(state().qte_fail_count, 5);
     EXPECT_TRUE(body_has("老板已经第 5 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。"));
-    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+    EXPECT_EQ(state().flags.ending_type, "fired");
     EXPECT_GT(state().money, 0);
 }
 
@@ -415,7 +415,7 @@ TEST_F(BossCheckInTurnTest, ForgivenLossStillCountsTowardTheLimit) {
     state().qte_fail_count = 4;
     lose_the_game();
     EXPECT_TRUE(body_has(BossCheckFlow::GRACE_LINE));
-    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+    EXPECT_EQ(state().flags.ending_type, "fired");
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(EndingScreenTest, DaysLineByHowTheRunEnded) {
     for (const Case& c : cases) {
         state().reset_for_new_game(c.mode);
         state().current_day = c.day;
-        if (*c.ending_type) state().set_flag("ending_type", c.ending_type);
+        if (*c.ending_type) state().flags.ending_type = c.ending_type;
         EXPECT_EQ(EndingScreen::days_line(state()), c.line);
     }
     EXPECT_EQ(EndingScreen::mode_label("weird_mode"), "weird_mode");
@@ -223,8 +223,7 @@ TEST_F(EndingScreenTest, NoAchievementsHideTheHighlights) {
 }
 
 TEST_F(EndingScreenTest, QueuedAchievementsJoinTheHighlights) {
-    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
-                     Json::array({"rare_hemorrhoids"}));
+    state().flags.pending_achievements = Json::array({"rare_hemorrhoids"});
     const EndingSummary& s = enter();
     ASSERT_FALSE(s.highlights.empty());
     EXPECT_EQ(s.highlights[0].id, "rare_hemorrhoids");

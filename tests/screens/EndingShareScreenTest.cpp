@@ -47,12 +47,12 @@ public:
 
     void fired_on_day_one() {
         state().reset_for_new_game("easy_7d");
-        state().set_flag("ending_type", "fired");
+        state().flags.ending_type = "fired";
     }
     void collapsed_on_day_three() {
         state().reset_for_new_game("normal_15d");
         state().current_day = 3;
-        state().set_flag("ending_type", "collapsed");
+        state().flags.ending_type = "collapsed";
     }
     void legendary_run() {  // transcendent_fish in the easy mode
         state().reset_for_new_game("easy_7d");
@@ -165,8 +165,7 @@ TEST_F(EndingShareScreenTest, GameOverDoesNotClearTheMode) {
 
 TEST_F(EndingShareScreenTest, EndOfRunAchievementsUnlockOnEntering) {
     normal_run();
-    state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
-                     Json::array({"rare_hemorrhoids"}));
+    state().flags.pending_achievements = Json::array({"rare_hemorrhoids"});
     enter();
     EXPECT_TRUE(services().saves->meta_has_achievement("rare_hemorrhoids"));
     EXPECT_NE(

@@ -204,7 +204,7 @@ TEST_F(GameScreenDayTest, EndOfDayCleansUpAndTheNextDayStartsWithItsEffects) {
     screen->continue_pressed();
 
     ASSERT_TRUE(screen->day_end_shown());
-    EXPECT_TRUE(state().flag_bool("status_survivor"));
+    EXPECT_TRUE(state().flags.status_survivor);
     EXPECT_FALSE(state().has_state("overheated"));
     EXPECT_TRUE(state().has_state("guilty"));
     EXPECT_TRUE(state().daily_action_counts.empty());
@@ -220,7 +220,7 @@ TEST_F(GameScreenDayTest, EndOfDayCleansUpAndTheNextDayStartsWithItsEffects) {
 TEST_F(GameScreenDayTest, ADayWithoutStrainSetsNoSurvivorFlag) {
     new_run("easy_7d");
     finish_day();
-    EXPECT_FALSE(state().flag_bool("status_survivor"));
+    EXPECT_FALSE(state().flags.status_survivor);
 }
 
 TEST_F(GameScreenDayTest, ATwoDayBuffActsOnBothWorkDaysAcrossTheWeekend) {

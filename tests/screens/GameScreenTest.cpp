@@ -208,11 +208,11 @@ TEST_F(GameScreenTest, GameOverTestsInOrder) {
         screen->press_option(0);
         if (!c.ending) {
             EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
-            EXPECT_FALSE(state().has_flag("ending_type"));
+            EXPECT_FALSE(!state().flags.ending_type.empty());
             continue;
         }
         EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
-        EXPECT_EQ(state().flag_string("ending_type"), c.ending);
+        EXPECT_EQ(state().flags.ending_type, c.ending);
         EXPECT_TRUE(body_has(last_result(), c.line));
         EXPECT_EQ(state().money, 0) << "no salary on a game over";
         EXPECT_TRUE(last_result().reward_rows.empty());
@@ -357,7 +357,7 @@ TEST_F(GameScreenTest, BossCheckPointHoldsTheTurnUntilItsOutcome) {
     EXPECT_EQ(last_result().state_rows, boss.request->state_lines);
     EXPECT_NE(last_result().delta_row.find("金钱 -50"), std::string::npos);
     EXPECT_EQ(state().money, 0);
-    EXPECT_EQ(state().flag_string("ending_type"), "fired");
+    EXPECT_EQ(state().flags.ending_type, "fired");
     EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
 
     boss.done({.played = true, .lines = lines});

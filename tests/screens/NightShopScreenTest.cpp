@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
 // On day 4, bubble tea shown on day 3 weighs 1 against 5 for each other recovery item: the
 // drawn number 0.05 * 16 = 0.8 still lands on it, 0.07 * 16 = 1.12 on the next one.
 TEST_F(NightShopScreenTest, WeightedPickWalksTheRunningSum) {
-    state().set_flag(NightShopScreen::LAST_SHOWN_FLAG, Json{{"bubble_tea", 3}});
+    state().flags.shop_last_shown_day = Json{{"bubble_tea", 3}};
     random.then_uniform(0.05);
     open(4);
     EXPECT_NE(index_of("bubble_tea"), -1);
 
-    state().set_flag(NightShopScreen::LAST_SHOWN_FLAG, Json{{"bubble_tea", 3}});
+    state().flags.shop_last_shown_day = Json{{"bubble_tea", 3}};
     random.then_uniform(0.07);
     open(4);
     EXPECT_EQ(index_of("bubble_tea"), -1);
@@ -161,10 +161,10 @@ TEST_F(NightShopScreenTest, WeightedPickWalksTheRunningSum) {
 }
 
 TEST_F(NightShopScreenTest, OfferedItemsAreStampedWithTheDayAndOthersKept) {
-    state().set_flag(NightShopScreen::LAST_SHOWN_FLAG, Json{{"cushion", 2}});
+    state().flags.shop_last_shown_day = Json{{"cushion", 2}};
     script_offer("stress_toy", "desk_kit", "eye_screen");
     open(3);
-    const Json& shown = state().flags[NightShopScreen::LAST_SHOWN_FLAG];
+    const Json& shown = state().flags.shop_last_shown_day;
     EXPECT_EQ(json_int(shown, "stress_toy", 0), 3);
     EXPECT_EQ(json_int(shown, "desk_kit", 0), 3);
     EXPECT_EQ(json_int(shown, "eye_screen", 0), 3);
@@ -278,7 +278,7 @@ TEST_F(NightShopScreenTest, BuyingRunsEveryStepAndShowsTheModal) {
     buy("offline_before_sleep");
 
     EXPECT_EQ(state().shop_purchase_counts.get("offline_before_sleep"), 1);
-    EXPECT_EQ(state().flag_int("shop_last_buy_day"), 4);
+    EXPECT_EQ(state().flags.shop_last_buy_day.value_or(0), 4);
     EXPECT_EQ(state().stress, 49);
     EXPECT_FALSE(state().has_state("guilty"));
     EXPECT_FALSE(state().has_state("overheated"));
@@ -337,7 +337,7 @@ TEST_F(NightShopScreenTest, ReopeningResetsThePurchaseAndTheModal) {
     buy("small_snack");
     shop->modal_dismissed();
     script_offer("small_snack", "cushion", "bubble_tea");
-    state().erase_flag(NightShopScreen::LAST_SHOWN_FLAG);
+    state().flags.shop_last_shown_day = nullptr;
     open(3);
     EXPECT_FALSE(shop->purchased());
     EXPECT_FALSE(shop_view.modal_shown);
@@ -360,7 +360,7 @@ TEST_F(NightShopScreenTest, DeskKitBoughtAgainRestartsItsBuff) {
     EXPECT_DOUBLE_EQ(state().get_day_mod("qte_time_bonus"), 0.3);
     EXPECT_EQ(state().timed_buffs.at("desk_kit_2d").days, 1);
 
-    state().erase_flag(NightShopScreen::LAST_SHOWN_FLAG);
+    state().flags.shop_last_shown_day = nullptr;
     script_offer("small_snack", "desk_kit", "bubble_tea");
     open(3);
     buy("desk_kit");

@@ -109,8 +109,8 @@ TEST(Tension, MoneyIsInDangerBelowTheNextPenalty) {
     };
     for (const Case& c : cases) {
         GameState s = state_after({.day = c.day, .money = c.money}, c.mode);
-        s.set_flag("qte_money_penalty_count", c.penalties_before);
-        if (c.grace_used) s.set_flag("day1_fail_used", true);
+        s.flags.qte_money_penalty_count = c.penalties_before;
+        if (c.grace_used) s.flags.day1_fail_used = true;
         if (c.fine_reduction > 0) s.active_day_mods["qte_fail_money_reduction"] = c.fine_reduction;
         EXPECT_EQ(danger(s).money, c.danger) << c.what;
     }

@@ -173,7 +173,7 @@ TEST_F(EndingGalleryFlowTest, FiredOnTheFirstDay) {
         s.push_recent_action(i % 2 ? "browse_phone" : "toilet");
     }
     s.qte_fail_count = 3;
-    s.set_flag("ending_type", "fired");
+    s.flags.ending_type = "fired";
     open(720, 1280, QStringLiteral("EndingShareScreen"));
     EXPECT_EQ(text_of("endingTitle"), QStringLiteral("【开局即终局】"));
     EXPECT_EQ(text_of("endingStampText"), QStringLiteral("解雇"));

@@ -139,7 +139,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     // Day 5: with the offer history cleared every item weighs the same, and a draw of 0
     // takes the headphones as the risk-control pick.
     play_day([&] {
-        state().erase_flag(NightShopScreen::LAST_SHOWN_FLAG);
+        state().flags.shop_last_shown_day = nullptr;
         services.random.then_uniform(0.999).then_uniform(0.0).then_uniform(0.999);
     });
     ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));

@@ -31,8 +31,7 @@ protected:
     // A new easy run whose next turn unlocks 久坐的代价 (it waits in the run's queue).
     void open_with_an_unlock_queued() {
         state().reset_for_new_game("easy_7d");
-        state().set_flag(std::string(AchievementResolver::PENDING_ACHIEVEMENTS_FLAG),
-                         Json::array({"rare_hemorrhoids"}));
+        state().flags.pending_achievements = Json::array({"rare_hemorrhoids"});
         open(720, 1280, QStringLiteral("GameScreen"));
         ASSERT_TRUE(wait_until(
             [&] { return shown("optionSlot0") && item("achievementPopup") != nullptr; }));
