@@ -318,6 +318,15 @@ void BossCheckQTE::update(double dt) {
 }
 
 void BossCheckQTE::apply_urgency() {
+    if (_screen.mode == "rhythm") {
+        // The beats set the pace, not the clock: a player on the beat in the last seconds is
+        // doing fine, so the card reddens only while the current beat is running late.
+        const std::int64_t now = _services.clock ? _services.clock->monotonic_ms() : 0;
+        _screen.alert_color = mix(ALERT_NORMAL, ALERT_DEEP, _rhythm.lateness(now));
+        _screen.countdown_color = _screen.alert_color;
+        _screen.countdown_opacity = 1.0;
+        return;
+    }
     const double left = _screen.time_left;
     if (left < URGENCY_TIME) {
         const double t = std::clamp(1.0 - left / URGENCY_TIME, 0.0, 1.0);

@@ -67,6 +67,12 @@ double QteRhythm::window() const {
     return _beat == 0 ? _config->hit_window + _config->first_bonus : _config->hit_window;
 }
 
+double QteRhythm::lateness(std::int64_t now_ms) const {
+    if (!_running || complete()) return 0.0;
+    const double over = elapsed(now_ms) - _targets[static_cast<std::size_t>(_beat)];
+    return std::clamp(over / window(), 0.0, 1.0);
+}
+
 double QteRhythm::elapsed(std::int64_t now_ms) const { return static_cast<double>(now_ms - _start_ms) / 1000.0; }
 
 QteRhythm::Verdict QteRhythm::frame(std::int64_t now_ms) {

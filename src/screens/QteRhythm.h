@@ -62,6 +62,9 @@ public:
     Verdict press(std::int64_t now_ms);
     // True once every beat has been hit.
     bool complete() const { return _beat >= _config->beats; }
+    // How far the current beat's window has run past its target, 0 (on time or early) to 1
+    // (closing); 0 when the rhythm is not running.
+    double lateness(std::int64_t now_ms) const;
 
     // The hit area as it looks now.
     const QteRhythmView& view() const { return _view; }

@@ -69,20 +69,20 @@ void AchievementPopupModel::refresh_texts() {
     if (_showcase) {
         const AchievementShowcaseText t =
             AchievementPopupCard::showcase(_raw_title, _raw_desc, _raw_rarity, _raw_button);
-        _title = qs(t.title);
+        _title = label_text(t.title);
         _title_color = QColor(Qt::white);
         _rarity_line = qs(t.rarity_line);
         _rarity_color = colour(t.rarity_color);
-        _description = qs(t.description);
+        _description = label_text(t.description);
         _button_text = qs(t.button);
     } else {
         const AchievementPopupCardText t =
             AchievementPopupCard::compact(_raw_title, _raw_desc, _raw_rarity, _raw_button);
-        _title = qs(t.title);
+        _title = label_text(t.title);
         _title_color = colour(t.title_color);
         _rarity_line.clear();
         _rarity_color = _title_color;
-        _description = qs(t.description);
+        _description = label_text(t.description);
         _button_text = qs(t.button);
     }
     emit popupChanged();

@@ -32,11 +32,11 @@ void EndingScreenModel::show_summary(const EndingSummary& s) {
         {QStringLiteral("heading"), qs(s.heading)},
         {QStringLiteral("endingId"), qs(s.ending_id)},
         {QStringLiteral("rarity"), qs(s.ending_rarity)},
-        {QStringLiteral("title"), qs(s.title)},
+        {QStringLiteral("title"), label_text(s.title)},
         {QStringLiteral("daysLine"), qs(s.days_line)},
         {QStringLiteral("moneyLine"), qs(s.money_line)},
         {QStringLiteral("performance"), qs(s.performance)},
-        {QStringLiteral("verdict"), qs(s.verdict)},
+        {QStringLiteral("verdict"), label_text(s.verdict)},
         {QStringLiteral("highlightsVisible"), s.highlights_visible},
         {QStringLiteral("countLine"), qs(s.count_line)},
     };
@@ -51,8 +51,16 @@ void EndingScreenModel::show_summary(const EndingSummary& s) {
     for (const EndingHighlight& h : s.highlights) {
         const QUrl image =
             h.image.empty() || !router() ? QUrl() : router()->picture_url(qs(h.image));
+        // "title【rarity】" and, after the line break and its two-blank indent, the description:
+        // the view indents the description as a block instead of by blanks.
+        const std::size_t br = h.text.find('\n');
+        const std::string heading = h.text.substr(0, br);
+        std::string detail = br == std::string::npos ? std::string() : h.text.substr(br + 1);
+        detail.erase(0, detail.find_first_not_of(' '));
         _highlights.append(QVariantMap{{QStringLiteral("id"), qs(h.id)},
                                        {QStringLiteral("text"), qs(h.text)},
+                                       {QStringLiteral("heading"), label_text(heading)},
+                                       {QStringLiteral("detail"), label_text(detail)},
                                        {QStringLiteral("rarity"), qs(h.rarity)},
                                        {QStringLiteral("color"), colour(h.color)},
                                        {QStringLiteral("image"), image}});

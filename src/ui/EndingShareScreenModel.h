@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtConvert.h"
 #include "ScreenModel.h"
 
 #include "screens/EndingShareScreen.h"
@@ -39,9 +40,9 @@ public:
 
     QString ending_id() const { return QString::fromStdString(_card.ending_id); }
     QString rarity() const { return QString::fromStdString(_card.rarity); }
-    QString title() const { return QString::fromStdString(_card.title); }
+    QString title() const { return label_text(_card.title); }
     QColor title_color() const;
-    QString description() const { return QString::fromStdString(_card.description); }
+    QString description() const { return label_text(_card.description); }
     QUrl art() const { return _art; }
     QColor border_color() const;
     QString stamp_text() const { return QString::fromStdString(_card.stamp_text); }

@@ -63,7 +63,7 @@ void GalleryModel::add_group(const GalleryGroup& group) {
     QVariantList cards;
     for (const GalleryCard& card : group.cards) {
         cards.append(QVariantMap{{QStringLiteral("id"), qs(card.id)},
-                                 {QStringLiteral("title"), qs(card.title)},
+                                 {QStringLiteral("title"), label_text(card.title)},
                                  {QStringLiteral("tint"), colour(card.tint)},
                                  {QStringLiteral("unlocked"), card.unlocked},
                                  {QStringLiteral("art"), art_url(card.art)},
@@ -96,8 +96,8 @@ void GalleryModel::add_group(const GalleryGroup& group) {
 
 void GalleryModel::show_detail(const GalleryDetail& d) {
     _detail = {
-        {QStringLiteral("title"), qs(d.title)},
-        {QStringLiteral("description"), qs(d.description)},
+        {QStringLiteral("title"), label_text(d.title)},
+        {QStringLiteral("description"), label_text(d.description)},
         {QStringLiteral("art"), art_url(d.art)},
         {QStringLiteral("color"), colour(d.color)},
         {QStringLiteral("plaque"), qs(d.plaque_label)},

@@ -138,8 +138,8 @@ void GameScreenModel::show_result(const TurnResultPanelModel& panel) {
                {"subheader", qs(panel.subheader)},
                {"dangerRows", qlist(panel.danger_rows)},
                {"stateRows", qlist(panel.state_rows)},
-               {"deltaRow", qs(panel.delta_row)},
-               {"bodyText", qs(panel.body_text)},
+               {"deltaRow", styled_text(panel.delta_row, PAPER_TONES)},
+               {"bodyText", label_text(panel.body_text)},
                {"unlockRows", qlist(panel.unlock_rows)},
                {"rewardRows", qlist(panel.reward_rows)}};
     _result_visible = true;

@@ -80,9 +80,9 @@ void WeekendScreenModel::show_weekend_result(const WeekendResultPage& result) {
                             : QString();
     _result = {{"imageUrl", url},
                {"title", qs(result.title)},
-               {"flavor", qs(result.flavor)},
-               {"statsLine", qs(result.stats_line)},
-               {"lastingLine", qs(result.lasting_line)},
+               {"flavor", label_text(result.flavor)},
+               {"statsLine", styled_text(result.stats_line)},
+               {"lastingLine", styled_text(result.lasting_line)},
                {"buttonText", qs(result.button_text)},
                {"titleColor", hex(UIHelper::TXT_A_WARM)},
                {"flavorColor", hex(UIHelper::TXT_B_WARM)},

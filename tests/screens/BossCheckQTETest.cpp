@@ -499,6 +499,27 @@ TEST_F(BossCheckQTETest, RhythmTakesItsDurationFromTheModeAndWinsOnThreeHits) {
     EXPECT_EQ(reports[0].index, -1);
 }
 
+// The rhythm's pace is its beats: hitting them on time through the last 1.5 s keeps the card
+// calm, and only a beat running late reddens it.
+TEST_F(BossCheckQTETest, RhythmReddensOnlyWhileABeatRunsLate) {
+    state.mode = "normal_15d";  // beats at 1.2, 2.2 and 3.2 s, windows 0.40 then 0.28; 3.78 s in all
+    qte.start_rhythm("");
+    const Rgba normal = shown().alert_color;
+    run(1.1);
+    qte.rhythm_press();
+    run(1.1);  // 2.2 s: 1.58 s left, on the second beat
+    qte.rhythm_press();
+    run(0.85);  // 3.05 s: 0.73 s left, the clock's cues would be deep and pulsing by now
+    EXPECT_EQ(shown().alert_color, normal);
+    EXPECT_EQ(shown().countdown_opacity, 1.0);
+    run(0.29);  // 3.34 s: half of the last window gone without a press
+    EXPECT_TRUE(qte.active());
+    EXPECT_LT(shown().alert_color.r, normal.r);
+    EXPECT_EQ(shown().countdown_color, shown().alert_color);
+    qte.rhythm_press();
+    EXPECT_EQ(shown().feedback_title, "稳住了");
+}
+
 TEST_F(BossCheckQTETest, RhythmLateBeatEndsTheGameBeforeTheCountdown) {
     state.mode = "normal_15d";
     qte.start_rhythm("");

@@ -23,7 +23,7 @@ protected:
     }
     QString text_of(const char* name) const {
         QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QString();
+        return shown_text(found);
     }
 
     // A finished easy run that reaches the legendary 传奇摸鱼王: mostly honest work, calm and

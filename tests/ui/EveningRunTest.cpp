@@ -32,7 +32,7 @@ protected:
     }
     QString text_of(const QString& name) const {
         QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QString();
+        return shown_text(found);
     }
 
     // Plays the work day by clicking until an evening overlay opens. `before_evening` runs
@@ -74,7 +74,7 @@ protected:
     QQuickItem* card_titled(const QString& prefix, const QString& title, int count) const {
         for (int i = 0; i < count; ++i) {
             QQuickItem* card = item(prefix + QString::number(i));
-            if (card && card->property("card").toMap().value("title").toString() == title)
+            if (card && card->property("card").toMap().value("title").toString().remove(QChar(0x2060)) == title)
                 return card;
         }
         return nullptr;

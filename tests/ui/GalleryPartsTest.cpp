@@ -159,7 +159,7 @@ TEST_F(GalleryPartsTest, APressInALaterPartOpensThatCard) {
         settle();
         QQuickItem* title = item(QStringLiteral("detailTitle"));
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->property("text").toString().toStdString(), std::string(def->title));
+        EXPECT_EQ(shown_text(title).toStdString(), std::string(def->title));
         QTest::keyClick(shell->window(), Qt::Key_Escape);
         ASSERT_TRUE(wait_until([&] { return !detail->isVisible(); }));
     }

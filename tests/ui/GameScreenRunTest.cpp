@@ -165,7 +165,7 @@ TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
     ASSERT_TRUE(wait_result(std::chrono::seconds(20)));
     QQuickItem* body = item(QStringLiteral("resultBody"));
     ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(body->property("text").toString().contains(QStringLiteral("—— 老板检查 ——")));
+    EXPECT_TRUE(shown_text(body).contains(QStringLiteral("—— 老板检查 ——")));
     EXPECT_EQ(state().qte_fail_count, 1);
     shot(QStringLiteral("game_turn_result_boss"));
 

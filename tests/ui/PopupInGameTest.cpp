@@ -25,7 +25,7 @@ protected:
     }
     QString text_of(const char* name) const {
         QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QString();
+        return shown_text(found);
     }
 
     // A new easy run whose next turn unlocks 久坐的代价 (it waits in the run's queue).

@@ -223,8 +223,9 @@ Item {
                     Rectangle {
                         id: thumb
                         visible: modelData.image.toString().length > 0
-                        width: 72
-                        height: 96
+                        // The tile's own shape, so the crop keeps the whole centrepiece.
+                        width: 96
+                        height: 90
                         radius: Theme.radiusS
                         color: "#1D1C2C"
                         clip: true
@@ -236,19 +237,37 @@ Item {
                             asynchronous: true
                         }
                     }
-                    Text {
+                    // The title line, then the description as one indented block, so a
+                    // description that wraps keeps its indent on every line.
+                    Column {
                         id: hlText
-                        objectName: "highlightText" + index
                         anchors.left: thumb.visible ? thumb.right : parent.left
                         anchors.leftMargin: thumb.visible ? Theme.spaceM : 0
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.text
-                        color: modelData.color
-                        wrapMode: Text.WordWrap
-                        lineHeight: 1.15
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSmall
+                        spacing: Theme.spaceXs
+                        Text {
+                            objectName: "highlightText" + index
+                            width: parent.width
+                            text: modelData.heading
+                            color: modelData.color
+                            wrapMode: Text.WordWrap
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                            font.bold: true
+                        }
+                        Text {
+                            objectName: "highlightDetail" + index
+                            width: parent.width
+                            leftPadding: Theme.spaceL
+                            visible: text.length > 0
+                            text: modelData.detail
+                            color: modelData.color
+                            wrapMode: Text.WordWrap
+                            lineHeight: 1.15
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                        }
                     }
                 }
             }

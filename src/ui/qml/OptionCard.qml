@@ -120,6 +120,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 2 * root.u
                 text: root.card.effect || ""
+                textFormat: Text.StyledText
                 visible: text.length > 0
                 color: root.card.effectColor || "#85edb3"
                 opacity: root.selectable ? 1.0 : 0.6
@@ -242,6 +243,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: root.card.effect || ""
+            textFormat: Text.StyledText
             visible: text.length > 0
             color: root.card.effectColor || "#85edb3"
             opacity: root.selectable ? 1.0 : 0.6

@@ -138,6 +138,7 @@ Item {
                     Layout.fillWidth: true
                     objectName: "modalSummary"
                     text: root.content.summary || ""
+                    textFormat: Text.StyledText
                     visible: root.content.summaryShown === true
                     color: root.content.summaryColor || "#85edb3"
                     font.family: Theme.fontFamily

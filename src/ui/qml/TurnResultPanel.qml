@@ -153,6 +153,7 @@ Item {
                         anchors.centerIn: parent
                         width: parent.width - 2 * Theme.spaceM
                         text: panel.result.deltaRow || ""
+                        textFormat: Text.StyledText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         color: Theme.ink

@@ -213,6 +213,20 @@ Item {
         }
         MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
 
+        // The outcome sits on a solid sheet: nothing of the cards below shows through its text.
+        Rectangle {
+            objectName: "weekendResultSheet"
+            x: resultColumn.x - Theme.spaceM
+            y: resultColumn.y - Theme.spaceM
+            width: resultColumn.width + 2 * Theme.spaceM
+            height: resultColumn.height + 2 * Theme.spaceM
+            radius: Theme.radiusL
+            color: "#111a3e"
+            border.width: 1
+            border.color: "#2a3a6e"
+            opacity: resultColumn.opacity
+        }
+
         ColumnLayout {
             id: resultColumn
             anchors.verticalCenter: parent.verticalCenter
@@ -279,6 +293,7 @@ Item {
                 objectName: "weekendStatsLine"
                 horizontalAlignment: Text.AlignHCenter
                 text: root.result.statsLine || ""
+                textFormat: Text.StyledText
                 visible: text.length > 0
                 color: root.result.statsColor || "white"
                 font.family: Theme.fontFamily
@@ -291,6 +306,7 @@ Item {
                 objectName: "weekendLastingLine"
                 horizontalAlignment: Text.AlignHCenter
                 text: root.result.lastingLine || ""
+                textFormat: Text.StyledText
                 visible: text.length > 0
                 color: root.result.goldColor || "gold"
                 font.family: Theme.fontFamily

@@ -166,4 +166,17 @@ void click(QQuickItem* item) {
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+QString shown_text(QQuickItem* label) {
+    if (label == nullptr) return {};
+    QString text = label->property("text").toString();
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.remove(QChar(0x2060));
+    text.replace(QChar(0x00a0), QLatin1Char(' '));
+    return text;
+}
+
 }  // namespace deskfish::test

@@ -112,6 +112,11 @@ QQuickItem* find_item(QQuickItem* root, const QString& object_name);
 // Saves the window as <build>/screenshots/<name>.png and returns the path ("" on failure).
 QString save_screenshot(QQuickWindow* window, const QString& name);
 
+// The text of a label as the player reads it: styled-text tags dropped (<br> as a line break),
+// the word joiners that keep changes and last characters together removed, non-breaking blanks
+// as blanks.
+QString shown_text(QQuickItem* label);
+
 // A click in the middle of an item, in window coordinates, as a player's mouse would.
 void click(QQuickItem* item);
 
