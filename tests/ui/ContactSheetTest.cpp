@@ -136,7 +136,7 @@ protected:
         state().qte_success_count = run.won;
         state().qte_fail_count = run.lost;
         for (const auto& [action, n] : run.counts) state().action_total_counts[action] = n;
-        if (run.ending_type != nullptr) state().set_flag("ending_type", run.ending_type);
+        if (run.ending_type != nullptr) state().flags.ending_type = run.ending_type;
     }
 
     // The game screen of a fresh run in `mode`, with its overlays loaded.
