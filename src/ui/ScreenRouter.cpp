@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFile>
@@ -74,6 +76,17 @@ bool ScreenRouter::switch_to(const QString& name) {
 
 void ScreenRouter::attach(QQuickItem* host) { _host = host; }
 
+void ScreenRouter::preload_screens() {
+    QQmlEngine* engine = _host ? qmlEngine(_host) : nullptr;
+    if (!engine) return;
+    for (const QString& name : screen_names()) {
+        const QUrl url = url_for(name);
+        if (url.isEmpty() || _preloaded.contains(name)) continue;
+        // Owned by the engine: a component must not outlive it, and the router does.
+        _preloaded.insert(name, new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine));
+    }
+}
+
 void ScreenRouter::apply_pending() {
     _switch_queued = false;
     // Compared by count, not by pointer: the new screen may reuse the old one's address.
@@ -91,7 +104,12 @@ bool ScreenRouter::build(const QString& name) {
         return false;
     }
     const QUrl url = url_for(name);
-    QQmlComponent component(engine, url);
+    // A screen compiled ahead is built from that; one still compiling, or never preloaded, is
+    // compiled here and now (the same file, so the loader shares the work already done).
+    QQmlComponent* preloaded = _preloaded.value(name).data();
+    QQmlComponent local(engine);
+    if (!preloaded || !preloaded->isReady()) local.loadUrl(url);
+    QQmlComponent& component = preloaded && preloaded->isReady() ? *preloaded : local;
     if (!component.isReady()) {
         // A screen that does not compile leaves the old one in place.
         if (_services.log)
@@ -123,6 +141,12 @@ bool ScreenRouter::build(const QString& name) {
     item->setParentItem(_host);
     item->setSize(_host->size());
     _screen = item;
+    // Once the first screen is drawn, the others compile on the QML loader's thread while the
+    // player looks at it, so the first switch to each does not wait for its compile and its
+    // imports (Layouts, Controls).
+    if (_replacements == 1 && _host->window())
+        connect(_host->window(), &QQuickWindow::frameSwapped, this, &ScreenRouter::preload_screens,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return true;
 }
 

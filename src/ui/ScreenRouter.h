@@ -2,6 +2,7 @@
 
 #include "screens/Services.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -9,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+
+#include <QQmlComponent>
 
 namespace deskfish {
 
@@ -81,6 +84,7 @@ signals:
 
 private:
     void apply_pending();
+    void preload_screens();
     bool build(const QString& name);
 
     const Services& _services;
@@ -90,6 +94,7 @@ private:
     QString _pending;
     QPointer<QQuickItem> _host;
     QPointer<QQuickItem> _screen;
+    QHash<QString, QPointer<QQmlComponent>> _preloaded;  // compiled ahead
     bool _switch_queued = false;
     int _replacements = 0;
 };

@@ -46,6 +46,7 @@
 #include "AchievementPopupModel.h"
 #include "AppServices.h"
 #include "AppShell.h"
+#include "QtAudioBackend.h"
 #include "BossCheckQTEModel.h"
 #include "GameScreenModel.h"
 #include "NightShopScreenModel.h"
@@ -325,11 +326,14 @@ int child_app(const std::string& scenario, std::int64_t t0,
     SystemClock clock;
     DiskFiles resource_files(resources);
     DiskFiles user_files(data_dir);
-    SilentBackend audio;
-    std::unique_ptr<ServiceSet> set;
     const bool qte = scenario.rfind("qte_", 0) == 0;
     const bool run = scenario == "run";
     const bool idle = scenario == "idle";
+    SilentBackend silent;
+    // A whole run plays with the game's own sound, so its stack is in the peak as it is in play.
+    QtAudioBackend sound(log);
+    AudioBackend& audio = run ? static_cast<AudioBackend&>(sound) : silent;
+    std::unique_ptr<ServiceSet> set;
     const Services* services = nullptr;
     if (qte || run || idle) {
         set = std::make_unique<ServiceSet>(log, random, clock, resource_files, user_files, audio);
@@ -355,6 +359,10 @@ int child_app(const std::string& scenario, std::int64_t t0,
     if (!shell.load(options)) return 1;
     std::printf("qml_loaded_ms=%.2f\n", (now_ns() - t0) / 1e6);
     recorder = std::make_unique<FrameRecorder>(shell.window());
+    // As the game does: sound comes up once the first frame is out.
+    QObject::connect(
+        shell.window(), &QQuickWindow::frameSwapped, &app, [&sound] { sound.start(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     FrameRecorder& frames = *recorder;
     int code = 0;
     const auto finish = [&] {
@@ -456,33 +464,37 @@ int child_app(const std::string& scenario, std::int64_t t0,
             }
 
             if (scenario == "gallery") {
-                const std::int64_t asked = now_ns();
-                frames.continuous(true);
-                shell.router().switch_to(QStringLiteral("Gallery"));
-                std::int64_t* built = new std::int64_t(0);
-                poll(
-                    &app, 10000,
-                    [&, built] {
-                        if (shell.router().current() != QStringLiteral("Gallery") ||
-                            !shell.router().screen())
-                            return false;
-                        if (!*built) *built = now_ns();
-                        return frames.first_after(*built).has_value();
-                    },
-                    [&, asked, built](bool shown) {
-                        if (shown) {
-                            std::printf("gallery_built_ms=%.2f\n", (*built - asked) / 1e6);
-                            std::printf("gallery_first_frame_ms=%.2f\n",
-                                        (*frames.first_after(*built) - asked) / 1e6);
-                        }
-                        delete built;
-                        // Its groups arrive over the next moments; record two seconds of frames.
-                        QTimer::singleShot(2000, &app, [&, asked] {
-                            frames.continuous(false);
-                            print_frame_stats(frames.frames(), asked, now_ns());
-                            finish();
+                // A second on the menu first, as a player takes at least that to press its
+                // button; the game uses it to compile the other screens.
+                QTimer::singleShot(1000, &app, [&] {
+                    const std::int64_t asked = now_ns();
+                    frames.continuous(true);
+                    shell.router().switch_to(QStringLiteral("Gallery"));
+                    std::int64_t* built = new std::int64_t(0);
+                    poll(
+                        &app, 10000,
+                        [&, built] {
+                            if (shell.router().current() != QStringLiteral("Gallery") ||
+                                !shell.router().screen())
+                                return false;
+                            if (!*built) *built = now_ns();
+                            return frames.first_after(*built).has_value();
+                        },
+                        [&, asked, built](bool shown) {
+                            if (shown) {
+                                std::printf("gallery_built_ms=%.2f\n", (*built - asked) / 1e6);
+                                std::printf("gallery_first_frame_ms=%.2f\n",
+                                            (*frames.first_after(*built) - asked) / 1e6);
+                            }
+                            delete built;
+                            // Its groups arrive over the next moments; record two seconds of frames.
+                            QTimer::singleShot(2000, &app, [&, asked] {
+                                frames.continuous(false);
+                                print_frame_stats(frames.frames(), asked, now_ns());
+                                finish();
+                            });
                         });
-                    });
+                });
                 return;
             }
 

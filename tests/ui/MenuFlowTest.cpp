@@ -201,27 +201,34 @@ TEST_F(MenuFlowTest, MenuAndModeSelectByKeyboardAlone) {
 
 // The menu starts without QtQuick.Controls and Layouts, which cost a good part of the start;
 // they come in with the first layer or screen that needs them, here the settings layer.
-TEST_F(MenuFlowTest, ControlsAndLayoutsLoadOnlyWithTheSettingsLayer) {
+// The menu's first frame needs neither Quick Controls nor Layouts; the screens that do are
+// compiled, their imports with them, only after that frame, while the player looks at the menu.
+TEST_F(MenuFlowTest, ControlsAndLayoutsWaitForTheMenusFirstFrame) {
     const auto controls = [] { return qmlTypeId("QtQuick.Templates", 2, 0, "AbstractButton") >= 0; };
     const auto layouts = [] { return qmlTypeId("QtQuick.Layouts", 1, 0, "ColumnLayout") >= 0; };
     if (controls() || layouts()) GTEST_SKIP() << "an earlier test in this process loaded them";
     write_save();
-    open();
+    shell = std::make_unique<AppShell>(services.services(), screen_base);
+    ShellOptions options;
+    ASSERT_TRUE(shell->load(options));
+    ASSERT_NE(screen(), nullptr) << "the menu is built before the first frame";
+    bool drawn = false;
+    QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell.get(), [&] {
+        if (!drawn) {
+            EXPECT_FALSE(controls() || layouts()) << "loaded before the first frame";
+        }
+        drawn = true;
+    }, Qt::DirectConnection);
+    ASSERT_TRUE(wait_until([&] { return drawn; })) << "no frame";
+    EXPECT_TRUE(wait_until([&] { return controls() && layouts(); }, std::chrono::seconds(10)))
+        << "the other screens were not compiled ahead";
+    // The settings layer, a Controls user, still opens at once.
     wait_for_intro();
-    // The confirmation card is built on demand too, from plain items.
-    click(item("newGameButton"));
-    ASSERT_TRUE(wait_until([&] { return item("confirmLayer")->isVisible(); }));
-    EXPECT_FALSE(controls());
-    EXPECT_FALSE(layouts());
-    press(Qt::Key_Escape);
-
     click(item("settingsButton"));
-    ASSERT_TRUE(wait_until([&] {
+    EXPECT_TRUE(wait_until([&] {
         QQuickItem* close = item("settingsCloseButton");
         return close && close->isVisible();
     }));
-    EXPECT_TRUE(controls());
-    EXPECT_TRUE(layouts());
 }
 
 // Keyboard only: the focus moves the highlight like the pointer does, and Space picks.
