@@ -69,6 +69,7 @@ void FrameProbe::mark(const char* name) {
 void FrameProbe::attach(QQuickWindow* window, const QString& watched) {
     if (!window || !enabled()) return;
     const bool continuous = qEnvironmentVariableIntValue("DESKFISH_FRAME_LOG_CONTINUOUS") == 1;
+    const bool exit_when_shown = qEnvironmentVariableIntValue("DESKFISH_FRAME_LOG_EXIT") == 1;
     // Kept for the whole process: the render thread may still swap a frame while the window
     // goes away, and a probe run is short.
     auto* synced_opacity = new std::atomic<double>(1.0);
@@ -83,10 +84,12 @@ void FrameProbe::attach(QQuickWindow* window, const QString& watched) {
         Qt::DirectConnection);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [window, synced_opacity, continuous] {
+        [window, synced_opacity, continuous, exit_when_shown] {
             char line[96];
-            write_line(line, std::snprintf(line, sizeof line, "frame %lld %.3f\n", now_ns(),
-                                           synced_opacity->load()));
+            const double opacity = synced_opacity->load();
+            write_line(line, std::snprintf(line, sizeof line, "frame %lld %.3f\n", now_ns(), opacity));
+            // For timing whole processes: out at once, no teardown, once the menu is in view.
+            if (exit_when_shown && opacity > 0) std::_Exit(0);
             if (continuous) QMetaObject::invokeMethod(window, "update", Qt::QueuedConnection);
         },
         Qt::DirectConnection);

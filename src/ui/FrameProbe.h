@@ -18,7 +18,9 @@ public:
     static void mark(const char* name);
     static bool enabled();
     // DESKFISH_FRAME_LOG_CONTINUOUS=1 asks for the next frame after every swap, so the log
-    // holds the window's frame times with frames drawn back to back.
+    // holds the window's frame times with frames drawn back to back. DESKFISH_FRAME_LOG_EXIT=1
+    // ends the process right after the first frame that shows the watched item, so a start can
+    // be timed as a whole process.
 };
 
 }  // namespace deskfish
