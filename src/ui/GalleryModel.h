@@ -49,8 +49,9 @@ public:
     static int card_min_height() { return Gallery::CARD_MIN_HEIGHT; }
     static int image_min_height() { return Gallery::IMAGE_MIN_HEIGHT; }
     static int title_min_height() { return Gallery::TITLE_MIN_HEIGHT; }
-    // Three rows of the grid.
-    static constexpr int CARDS_PER_PART = 3 * Gallery::GRID_COLUMNS;
+    // One row of the grid per frame: a frame that meets a row's new titles makes their glyphs on
+    // the GUI thread, and three rows at once made the gallery's slowest frames.
+    static constexpr int CARDS_PER_PART = Gallery::GRID_COLUMNS;
 
     // Adds the next part, asking the screen for its next group when the last one is all in.
     // False when everything is in.
