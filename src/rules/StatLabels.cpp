@@ -1,34 +1,14 @@
 #include "rules/StatLabels.h"
 
 #include <algorithm>
-#include <array>
 
 namespace deskfish {
 
 namespace {
 
-struct StatLabel {
-    std::string_view id;
-    std::string_view label;
-};
-
-constexpr std::array<StatLabel, 8> STAT_LABELS = {{
-    {.id = "money", .label = "金钱"},
-    {.id = "happiness", .label = "快乐"},
-    {.id = "health", .label = "健康"},
-    {.id = "suspicion", .label = "警觉"},
-    {.id = "stress", .label = "压力"},
-    {.id = "coworker_affinity", .label = "同事好感"},
-    {.id = "friend_affinity", .label = "网友亲密"},
-    {.id = "fish_proficiency", .label = "摸鱼熟练度"},
-}};
-static_assert(std::all_of(STAT_LABELS.begin(), STAT_LABELS.end(),
-                          [](const StatLabel& r) { return !r.id.empty() && !r.label.empty(); }));
-
 std::string_view label_of(std::string_view stat) {
-    for (const StatLabel& row : STAT_LABELS)
-        if (row.id == stat) return row.label;
-    return stat;
+    const StatId id = stat_id(stat);
+    return id == StatId::unknown ? stat : stat_row(id).label;
 }
 
 }  // namespace
@@ -36,6 +16,23 @@ std::string_view label_of(std::string_view stat) {
 bool is_clampable_stat(std::string_view stat) { return is_clampable(stat_id(stat)); }
 
 std::string stat_label(std::string_view stat) { return std::string(label_of(stat)); }
+
+std::string_view headline_label(std::string_view stat) {
+    const StatId id = stat_id(stat);
+    return id != StatId::unknown && stat_row(id).headline ? stat_row(id).label : std::string_view();
+}
+
+std::string format_effects(const OrderedMap<int>& effects) {
+    std::string out;
+    for (const auto& [key, value] : effects) {
+        if (!out.empty()) out += "  ";
+        const std::string_view label = headline_label(key);
+        out += label.empty() ? std::string_view(key) : label;
+        if (value > 0) out += '+';
+        out += std::to_string(value);
+    }
+    return out;
+}
 
 std::string stat_delta_text(std::string_view stat, int delta) {
     std::string out;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "rules/OrderedMap.h"
 
 namespace deskfish {
 
@@ -38,8 +41,46 @@ constexpr bool is_clampable(StatId id) { return id != StatId::money && id != Sta
 
 bool is_clampable_stat(std::string_view stat);
 
+// Every stat's texts, in StatId order. The first five are the headline stats: the HUD, the
+// turn's change line and the evening results name only those.
+struct StatRow {
+    StatId id;
+    std::string_view key;
+    std::string_view label;       // in effects and change pieces: "警觉 +3"
+    std::string_view long_label;  // where the stat stands alone: the HUD, the run summary
+    bool headline;
+};
+
+inline constexpr std::array<StatRow, 8> STAT_ROWS{{
+    {.id = StatId::money,             .key = "money",             .label = "金钱",       .long_label = "金钱",       .headline = true},
+    {.id = StatId::happiness,         .key = "happiness",         .label = "快乐",       .long_label = "快乐",       .headline = true},
+    {.id = StatId::health,            .key = "health",            .label = "健康",       .long_label = "健康",       .headline = true},
+    {.id = StatId::suspicion,         .key = "suspicion",         .label = "警觉",       .long_label = "警觉度",     .headline = true},
+    {.id = StatId::stress,            .key = "stress",            .label = "压力",       .long_label = "压力",       .headline = true},
+    {.id = StatId::coworker_affinity, .key = "coworker_affinity", .label = "同事好感",   .long_label = "同事好感",   .headline = false},
+    {.id = StatId::friend_affinity,   .key = "friend_affinity",   .label = "网友亲密",   .long_label = "网友亲密",   .headline = false},
+    {.id = StatId::fish_proficiency,  .key = "fish_proficiency",  .label = "摸鱼熟练度", .long_label = "摸鱼熟练度", .headline = false},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < STAT_ROWS.size(); ++i) {
+        const StatRow& row = STAT_ROWS[i];
+        if (static_cast<std::size_t>(row.id) != i || stat_id(row.key) != row.id) return false;
+        if (row.label.empty() || row.long_label.empty() || row.headline != (i < 5)) return false;
+    }
+    return true;
+}());
+
+// The row of a known stat.
+constexpr const StatRow& stat_row(StatId id) { return STAT_ROWS[static_cast<std::size_t>(id)]; }
+
 // The Chinese label of a stat id ("happiness" -> "快乐"); any other key is its own label.
 std::string stat_label(std::string_view stat);
+// The label of a headline stat, or empty for any other key (the evening cards show the key).
+std::string_view headline_label(std::string_view stat);
+
+// "快乐+10  压力-4": each entry as label (the key for a stat that is not a headline one),
+// sign and value with no space, in the map's order, two spaces between entries.
+std::string format_effects(const OrderedMap<int>& effects);
 
 // "快乐 +5", "警觉 -3": one piece of an effects description.
 std::string stat_delta_text(std::string_view stat, int delta);

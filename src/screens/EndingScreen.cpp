@@ -6,6 +6,7 @@
 
 #include "rules/AchievementResolver.h"
 #include "rules/AudioManager.h"
+#include "rules/DangerThresholds.h"
 #include "rules/DataLoader.h"
 #include "rules/EndingResolver.h"
 #include "rules/Files.h"
@@ -16,19 +17,18 @@ namespace deskfish {
 
 namespace {
 
+// The summary's rows. A stat is red when it is in danger (the HUD's thresholds) and green
+// when it is at `good` or better, on the side away from its danger.
 struct StatRule {
-    const char* stat;
-    const char* name;
-    bool danger_high;  // danger at or above `danger`, good at or below `good`; else the reverse
-    int danger;
+    StatId stat;
     int good;
 };
 
 constexpr StatRule STAT_RULES[] = {
-    {.stat = "happiness", .name = "快乐", .danger_high = false, .danger = 30, .good = 80},
-    {.stat = "health", .name = "健康", .danger_high = false, .danger = 30, .good = 80},
-    {.stat = "suspicion", .name = "警觉度", .danger_high = true, .danger = 60, .good = 20},
-    {.stat = "stress", .name = "压力", .danger_high = true, .danger = 70, .good = 20},
+    {.stat = StatId::happiness, .good = 80},
+    {.stat = StatId::health, .good = 80},
+    {.stat = StatId::suspicion, .good = 20},
+    {.stat = StatId::stress, .good = 20},
 };
 
 std::string repeat(const char* cell, int times) {
@@ -103,13 +103,14 @@ std::string EndingScreen::days_line(const GameState& state) {
 std::vector<EndingStatRow> EndingScreen::stat_rows(const GameState& state) {
     std::vector<EndingStatRow> rows;
     for (const StatRule& rule : STAT_RULES) {
-        const int* ref = state.stat_ref(rule.stat);
+        const StatRow& stat = stat_row(rule.stat);
+        const int* ref = state.stat_ref(stat.key);
         const int value = ref ? *ref : 0;
-        const bool danger = rule.danger_high ? value >= rule.danger : value <= rule.danger;
-        const bool good = rule.danger_high ? value <= rule.good : value >= rule.good;
+        const bool danger = in_danger(rule.stat, value);
+        const bool good = find_danger(rule.stat)->high ? value <= rule.good : value >= rule.good;
         EndingStatRow row;
-        row.stat = rule.stat;
-        row.text = strfmt("%s：%d / 100%s", rule.name, value, danger ? " ⚠" : "");
+        row.stat = stat.key;
+        row.text = strfmt("%s：%d / 100%s", std::string(stat.long_label).c_str(), value, danger ? " ⚠" : "");
         row.bar = bar_text(value);
         row.color = danger ? COLOR_DANGER : good ? COLOR_SAFE : COLOR_DEFAULT;
         rows.push_back(std::move(row));

@@ -1,5 +1,6 @@
 #include "screens/Hud.h"
 
+#include "rules/DangerThresholds.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
 
@@ -73,15 +74,16 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
     }
     // A stat's text and colour follow from its value alone: one whose value has not moved
     // is left as it is, without the call (most turns move two or three of the five).
-    const auto stat = [fresh](HudStat& shown, std::string_view id, std::string_view label,
-                              int value, bool danger) {
-        if (fresh || shown.value != value) write_stat(shown, id, label, value, danger, fresh);
+    const auto stat = [fresh](HudStat& shown, StatId id, int value) {
+        const StatRow& row = stat_row(id);
+        if (fresh || shown.value != value)
+            write_stat(shown, row.key, row.long_label, value, in_danger(id, value), fresh);
     };
-    stat(hud.money, "money", "金钱", state.money, false);
-    stat(hud.happiness, "happiness", "快乐", state.happiness, state.happiness <= 30);
-    stat(hud.health, "health", "健康", state.health, state.health <= 30);
-    stat(hud.suspicion, "suspicion", "警觉度", state.suspicion, state.suspicion >= 60);
-    stat(hud.stress, "stress", "压力", state.stress, state.stress >= 70);
+    stat(hud.money, StatId::money, state.money);
+    stat(hud.happiness, StatId::happiness, state.happiness);
+    stat(hud.health, StatId::health, state.health);
+    stat(hud.suspicion, StatId::suspicion, state.suspicion);
+    stat(hud.stress, StatId::stress, state.stress);
 
     constexpr std::string_view states_prefix = "当前状态：";
     const bool highlighted = !state.states.empty();
@@ -125,10 +127,6 @@ void HudPulseTracker::update(const StatSnapshot& now, std::vector<StatPulse>& pu
     }
     pulses.resize(count);
     _last = now;
-}
-
-StatSnapshot snapshot_stats(const GameState& state) {
-    return {state.money, state.happiness, state.health, state.suspicion, state.stress};
 }
 
 }  // namespace deskfish

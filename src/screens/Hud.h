@@ -94,6 +94,4 @@ private:
     std::optional<StatSnapshot> _last;
 };
 
-StatSnapshot snapshot_stats(const GameState& state);
-
 }  // namespace deskfish

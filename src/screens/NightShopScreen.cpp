@@ -8,6 +8,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/Random.h"
+#include "rules/StatLabels.h"
 #include "screens/UIHelper.h"
 
 namespace deskfish {
@@ -59,7 +60,7 @@ std::string NightShopScreen::card_effect_text(const ShopItem& item) {
     std::string text = item.summary;
     if (text.empty()) {
         text =
-            UIHelper::format_effects(item.effects.empty() ? item.next_day_effects : item.effects);
+            format_effects(item.effects.empty() ? item.next_day_effects : item.effects);
     }
     if (!item.state_summary.empty()) text += JOIN + item.state_summary;
     return text;
@@ -211,7 +212,7 @@ std::string NightShopScreen::purchase_summary(const ShopItem& item, const Snapsh
     if (!item.is_instant()) {
         parts.push_back(!item.summary.empty()
                             ? item.summary
-                            : "明天：" + UIHelper::format_effects(item.next_day_effects));
+                            : "明天：" + format_effects(item.next_day_effects));
     }
     if (!item.state_summary.empty()) parts.push_back(item.state_summary);
     return join(parts, JOIN);

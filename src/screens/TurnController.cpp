@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "rules/AchievementResolver.h"
+#include "rules/DangerThresholds.h"
 #include "rules/ActionResolver.h"
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
@@ -160,20 +161,10 @@ void GameScreen::finish_step() {
     }
     rewards.done();
 
-    struct Danger {
-        bool holds;
-        const char* line;
-    };
-    const Danger dangers[] = {
-        {state.health <= 30, "⚠ 健康状态危险"},
-        {state.stress >= 70, "⚠ 压力过高"},
-        {state.happiness <= 30, "⚠ 快乐过低"},
-        {state.suspicion >= 60, "⚠ 警觉度过高"},
-    };
     RowWriter danger_rows(result.danger_lines);
-    for (const Danger& danger : dangers) {
-        if (danger_rows.count() >= 2) break;
-        if (danger.holds) danger_rows.next().assign(danger.line);
+    for (const DangerThreshold& danger : DANGER_THRESHOLDS) {
+        if (danger_rows.count() >= MAX_DANGER_LINES) break;
+        if (in_danger(danger, *state.stat_field(danger.stat))) danger_rows.next().assign(danger.line);
     }
     danger_rows.done();
 

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
-#include <iterator>
 #include <string_view>
 
-#include "rules/StatLabels.h"
 
 namespace deskfish {
 
 namespace {
 
 // Between two changes in the delta text, and in the panel's row.
-constexpr char DELTA_JOIN[] = "   ";
-constexpr char DELTA_SEPARATOR[] = "    ·    ";
+constexpr std::string_view DELTA_JOIN = "   ";
+constexpr std::string_view DELTA_SEPARATOR = "    ·    ";
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -53,37 +50,6 @@ std::string_view strip_brackets(std::string_view line) {
     return line;
 }
 
-// The headline stats' labels in the order their changes are listed. Each has two
-// characters, six bytes, so the line below copies them with a size known when it compiles.
-constexpr std::size_t DELTA_LABEL_SIZE = 6;
-constexpr char DELTA_LABELS[5][DELTA_LABEL_SIZE + 1] = {"金钱", "快乐", "健康", "警觉", "压力"};
-static_assert(std::all_of(std::begin(DELTA_LABELS), std::end(DELTA_LABELS), [](const char* label) {
-    return std::string_view(label).size() == DELTA_LABEL_SIZE;
-}));
-
-// The non-zero changes as "金钱 +5" pieces in their fixed order, `join` between two. The
-// line's longest form has a known size, so it is put together here and stored with one
-// assignment instead of an append per piece.
-template <std::size_t JoinSize>
-void write_delta_line(std::string& out, const StatSnapshot& changes, const char (&join)[JoinSize]) {
-    constexpr std::size_t join_size = JoinSize - 1;  // without the closing zero
-    const int values[] = {changes.money, changes.happiness, changes.health, changes.suspicion,
-                          changes.stress};
-    static_assert(std::size(values) == std::size(DELTA_LABELS));
-    char line[std::size(values) * (DELTA_LABEL_SIZE + DELTA_NUMBER_ROOM + join_size)];
-    char* end = line;
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        if (values[i] == 0) continue;
-        if (end != line) {
-            std::memcpy(end, join, join_size);
-            end += join_size;
-        }
-        std::memcpy(end, DELTA_LABELS[i], DELTA_LABEL_SIZE);
-        end = write_delta_number(end + DELTA_LABEL_SIZE, values[i]);
-    }
-    out.assign(line, end);
-}
-
 }  // namespace
 
 TurnResultPanelModel build_turn_result_panel(const TurnResult& result) {
@@ -101,7 +67,7 @@ void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& res
     panel.danger_rows.assign(result.danger_lines.begin(),
                              result.danger_lines.begin() + static_cast<std::ptrdiff_t>(dangers));
     panel.state_rows = result.state_lines;
-    write_delta_line(panel.delta_row, result.changes, DELTA_SEPARATOR);
+    write_stat_changes(panel.delta_row, result.changes, DELTA_SEPARATOR);
 
     panel.body_text.clear();
     std::size_t unlocks = 0;
@@ -126,16 +92,8 @@ std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& aft
     return text;
 }
 
-StatSnapshot stat_changes(const StatSnapshot& before, const StatSnapshot& after) {
-    return {.money = after.money - before.money,
-            .happiness = after.happiness - before.happiness,
-            .health = after.health - before.health,
-            .suspicion = after.suspicion - before.suspicion,
-            .stress = after.stress - before.stress};
-}
-
 void write_delta_text(std::string& text, const StatSnapshot& before, const StatSnapshot& after) {
-    write_delta_line(text, stat_changes(before, after), DELTA_JOIN);
+    write_stat_changes(text, stat_changes(before, after), DELTA_JOIN);
 }
 
 }  // namespace deskfish

@@ -3,17 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace deskfish {
+#include "rules/StatSnapshot.h"
 
-// The five headline stats, as the HUD and the turn's change line show them.
-struct StatSnapshot {
-    int money = 0;
-    int happiness = 0;
-    int health = 0;
-    int suspicion = 0;
-    int stress = 0;
-    bool operator==(const StatSnapshot&) const = default;
-};
+namespace deskfish {
 
 // The outcome of one turn, in the order the result panel shows it.
 struct TurnResult {
@@ -42,8 +34,6 @@ struct TurnResultPanelModel {
 // body / unlock split.
 TurnResultPanelModel build_turn_result_panel(const TurnResult& result);
 
-// Each stat's change from `before` to `after`.
-StatSnapshot stat_changes(const StatSnapshot& before, const StatSnapshot& after);
 // "金钱 +5   快乐 -2": the non-zero changes of the five headline stats, in their fixed order.
 std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after);
 

@@ -29,24 +29,6 @@ Rgb UIHelper::cat_color(std::string_view cat) {
     return it->color;
 }
 
-std::string_view UIHelper::effect_label(std::string_view stat) {
-    for (const EffectLabel& entry : EFFECT_LABELS) {
-        if (entry.stat == stat) return entry.label;
-    }
-    return {};
-}
-
-std::string UIHelper::format_effects(const Effects& effects) {
-    std::string out;
-    for (const auto& [key, value] : effects) {
-        if (!out.empty()) out += "  ";
-        const std::string_view label = effect_label(key);
-        out += label.empty() ? key : std::string(label);
-        out += strfmt(value > 0 ? "+%d" : "%d", value);
-    }
-    return out;
-}
-
 Rgb lighten(const Rgb& c, double t) {
     t = clamp01(t);
     return {c.r + (1.0 - c.r) * t, c.g + (1.0 - c.g) * t, c.b + (1.0 - c.b) * t};

@@ -21,13 +21,8 @@ struct CategoryColor {
     Rgb color;
 };
 
-struct EffectLabel {
-    std::string_view stat;
-    std::string_view label;
-};
-
-// The colours and stat labels the night shop, the weekend and their cards share, and the one
-// way an effects map is written as text. Stateless.
+// The colours the night shop, the weekend and their cards share (their stat labels and the
+// text of an effects map are the rules' own: StatLabels). Stateless.
 struct UIHelper {
     static constexpr std::array<CategoryColor, 9> CAT_COLORS{{
         {.id = "recovery", .color = {0.28, 0.7, 0.82}},
@@ -52,20 +47,8 @@ struct UIHelper {
     static constexpr Rgb TXT_GREEN{0.52, 0.93, 0.7};
     static constexpr Rgb TXT_RED{0.985, 0.48, 0.42};
 
-    static constexpr std::array<EffectLabel, 5> EFFECT_LABELS{{
-        {.stat = "happiness", .label = "快乐"},
-        {.stat = "stress", .label = "压力"},
-        {.stat = "health", .label = "健康"},
-        {.stat = "suspicion", .label = "警觉"},
-        {.stat = "money", .label = "金钱"},
-    }};
-
     // The category's colour; an unknown or empty id takes `neutral`.
     static Rgb cat_color(std::string_view cat);
-    // The stat's label, or empty when it has none.
-    static std::string_view effect_label(std::string_view stat);
-    // "快乐+10  压力-4": each entry as label (or key), sign and value, in the map's order.
-    static std::string format_effects(const Effects& effects);
 };
 
 // Straight blends toward white and black by `t` (0..1).

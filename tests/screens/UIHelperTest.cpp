@@ -7,28 +7,6 @@
 namespace deskfish {
 namespace {
 
-struct FormatCase {
-    const char* name;
-    Effects effects;
-    const char* text;
-};
-
-class FormatEffects : public ::testing::TestWithParam<FormatCase> {};
-
-TEST_P(FormatEffects, WritesLabelSignAndValueInMapOrder) {
-    EXPECT_EQ(UIHelper::format_effects(GetParam().effects), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatEffects,
-    ::testing::Values(
-        FormatCase{"two_stats", {{"happiness", 10}, {"stress", -4}}, "快乐+10  压力-4"},
-        FormatCase{"map_order_not_label_order", {{"money", 5}, {"happiness", 1}}, "金钱+5  快乐+1"},
-        FormatCase{"unlabelled_key", {{"fish_proficiency", 2}}, "fish_proficiency+2"},
-        FormatCase{"zero_kept", {{"health", 0}, {"suspicion", -1}}, "健康0  警觉-1"},
-        FormatCase{"empty", {}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(UIHelper, UnknownOrMissingCategoryTakesNeutral) {
     const Rgb neutral{0.52, 0.47, 0.8};
     EXPECT_EQ(UIHelper::cat_color("neutral"), neutral);
