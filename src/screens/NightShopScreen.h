@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "rules/Json.h"
-#include "screens/NightShopItems.h"
+#include "rules/StatSnapshot.h"
+#include "rules/NightShopItems.h"
 #include "screens/NightShopView.h"
 #include "screens/Services.h"
 #include "screens/TurnSeams.h"
@@ -16,7 +17,6 @@ namespace deskfish {
 // its result in a modal, then home. It is the game screen's night-shop point.
 class NightShopScreen final : public NightShopPoint {
 public:
-    static constexpr int OFFER_SIZE = 3;
     static constexpr double DIM_OPACITY = 0.65;
 
     // Needs state, events and random; achievements may be null.
@@ -40,25 +40,13 @@ public:
     int day() const { return _day; }
     const std::vector<const ShopItem*>& offer() const { return _offer; }
 
-    // The weight of `item_id` in the pick at visit `day`, given the flag's map.
-    static double recency_weight(const Json& last_shown, const std::string& item_id, int day);
     // The text a card shows for the item's effect.
     static std::string card_effect_text(const ShopItem& item);
-    static const ShopItem* find_item(const std::string& id);
 
 private:
-    struct Snapshot {
-        int money, happiness, health, suspicion, stress;
-    };
-
-    std::vector<const ShopItem*> pick_offer();
-    const ShopItem* weighted_pick(const std::vector<const ShopItem*>& candidates,
-                                  const Json& last_shown);
-    bool may_offer(const ShopItem& item) const;
     NightShopPage build_page() const;
     void buy(const ShopItem& item);
-    std::string purchase_summary(const ShopItem& item, const Snapshot& before) const;
-    Snapshot snapshot() const;
+    std::string purchase_summary(const ShopItem& item, const StatSnapshot& before) const;
     void close();
 
     Services _services;

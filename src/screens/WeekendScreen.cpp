@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
-#include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
-#include "rules/Random.h"
+#include "rules/StatSnapshot.h"
 
 namespace deskfish {
 
 namespace {
-
-void add_change(std::vector<std::string>& parts, const char* label, int before, int after) {
-    const long long change = static_cast<long long>(after) - before;
-    if (change == 0) return;
-    parts.push_back(strfmt(change > 0 ? "%s +%lld" : "%s %lld", label, change));
-}
 
 WeekendPill pill(const char* icon, int value, const char* label, bool danger) {
     return {.icon = icon,
@@ -23,13 +16,6 @@ WeekendPill pill(const char* icon, int value, const char* label, bool danger) {
             .label = label,
             .danger = danger,
             .value_color = danger ? UIHelper::TXT_RED : UIHelper::TXT_A_WARM};
-}
-
-const WeekendResultArt* art_of(const std::string& name) {
-    for (const WeekendResultArt& art : WEEKEND_RESULT_ART) {
-        if (art.name == name) return &art;
-    }
-    return nullptr;
 }
 
 // The display effect's second line, or empty.
@@ -49,47 +35,14 @@ std::string second_line(const std::string& text) {
 WeekendScreen::WeekendScreen(const Services& services, WeekendView& view)
     : _services(services), _view(view) {}
 
-const WeekendChoice* WeekendScreen::find_choice(const std::string& id) {
-    for (const WeekendChoice& choice : WEEKEND_CHOICES) {
-        if (choice.id == id) return &choice;
-    }
-    return nullptr;
-}
-
 void WeekendScreen::show_weekend(int start_day, std::function<void(int)> weekend_done) {
     _weekend_done = std::move(weekend_done);
     _start_day = start_day;
     _pending_next = start_day + 1;
     _result_shown = false;
-    generate_weekend_choices();
+    _selected_choices = draw_weekend_choices(*_services.state, *_services.random);
     _shown = true;
     _view.show_weekend_page(build_page());
-}
-
-bool WeekendScreen::may_offer(const WeekendChoice& choice) const {
-    const GameState& state = *_services.state;
-    if (choice.offered_with_states.empty() && choice.offered_at_health < 0) return true;
-    const bool by_state =
-        std::any_of(choice.offered_with_states.begin(), choice.offered_with_states.end(),
-                    [&state](const std::string& id) { return state.has_state(id); });
-    return by_state || (choice.offered_at_health >= 0 && state.health <= choice.offered_at_health);
-}
-
-void WeekendScreen::generate_weekend_choices() {
-    _selected_choices.clear();
-    std::vector<const WeekendChoice*> pool;
-    for (const WeekendChoice& choice : WEEKEND_CHOICES) {
-        if (choice.always_first) {
-            _selected_choices.push_back(&choice);
-        } else if (may_offer(choice)) {
-            pool.push_back(&choice);
-        }
-    }
-    _services.random->shuffle(pool);
-    for (const WeekendChoice* choice : pool) {
-        if (static_cast<int>(_selected_choices.size()) >= OFFER_SIZE) break;
-        _selected_choices.push_back(choice);
-    }
 }
 
 WeekendPage WeekendScreen::build_page() const {
@@ -97,6 +50,8 @@ WeekendPage WeekendScreen::build_page() const {
     WeekendPage page;
     page.title = strfmt("🎉 第 %d 周・周末复盘", _start_day == 6 ? 1 : 2);
     page.subtitle = "先判断状态，再决定下周怎么扛";
+    // The status card's own warning levels, apart from the HUD's: money and the week's lost
+    // checks count here, and health warns earlier.
     page.pills = {
         pill("💰", state.money, "余额", state.money < 120),
         pill("💪", state.health, "健康", state.health <= 35),
@@ -131,40 +86,19 @@ void WeekendScreen::press_card(int index) {
     on_choice(choice);
 }
 
-WeekendScreen::Snapshot WeekendScreen::snapshot() const {
-    const GameState& s = *_services.state;
-    return {s.money, s.happiness, s.health, s.suspicion, s.stress};
-}
-
 void WeekendScreen::on_choice(const WeekendChoice& choice) {
     GameState& state = *_services.state;
-    const Snapshot before = snapshot();
-    if (choice.cost > 0) state.money -= choice.cost;
-    if (!choice.effects.empty()) _services.events->apply_effects(choice.effects);
-    if (choice.buff.present()) add_buff(state, choice.buff, choice.name, choice.name);
-    if (!choice.clear_states.empty()) state.remove_states(choice.clear_states);
-    state.refresh_stat_states();
-    state.week_qte_fail_count = 0;
+    const StatSnapshot before = snapshot_stats(state);
+    take_weekend_choice(state, *_services.events, choice);
     _pending_next = _start_day + 1;
     _services.log->infof("WeekendScreen: 周末选择 %s", choice.id.c_str());
 
-    const Snapshot now = snapshot();
-    std::vector<std::string> parts;
-    add_change(parts, "金钱", before.money, now.money);
-    add_change(parts, "快乐", before.happiness, now.happiness);
-    add_change(parts, "健康", before.health, now.health);
-    add_change(parts, "警觉", before.suspicion, now.suspicion);
-    add_change(parts, "压力", before.stress, now.stress);
-
     WeekendResultPage result;
-    const WeekendResultArt* art = art_of(choice.name);
+    const WeekendResultArt* art = find_weekend_art(choice.name);
     if (art) result.image_path = art->picture;
     result.title = choice.name;
     result.flavor = art ? art->flavor : "周末就这样过去了。";
-    for (const std::string& part : parts) {
-        if (!result.stats_line.empty()) result.stats_line += "  ";
-        result.stats_line += part;
-    }
+    result.stats_line = stat_changes_text(stat_changes(before, snapshot_stats(state)), "  ");
     if (choice.buff.present() || !choice.clear_states.empty()) {
         std::string lasting = second_line(choice.display_effect);
         if (lasting.empty()) lasting = choice.state_summary;

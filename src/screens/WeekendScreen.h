@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/WeekendChoices.h"
 #include "screens/Services.h"
 #include "screens/TurnSeams.h"
-#include "screens/WeekendChoices.h"
 #include "screens/WeekendView.h"
 
 namespace deskfish {
@@ -16,8 +16,6 @@ namespace deskfish {
 // screen's weekend point. There is no skip: the weekend ends only through a choice.
 class WeekendScreen final : public WeekendPoint {
 public:
-    static constexpr int OFFER_SIZE = 4;
-
     // Needs state, events and random.
     WeekendScreen(const Services& services, WeekendView& view);
 
@@ -36,18 +34,9 @@ public:
     int pending_next() const { return _pending_next; }
     const std::vector<const WeekendChoice*>& selected_choices() const { return _selected_choices; }
 
-    static const WeekendChoice* find_choice(const std::string& id);
-
 private:
-    struct Snapshot {
-        int money, happiness, health, suspicion, stress;
-    };
-
-    void generate_weekend_choices();
-    bool may_offer(const WeekendChoice& choice) const;
     WeekendPage build_page() const;
     void on_choice(const WeekendChoice& choice);
-    Snapshot snapshot() const;
 
     Services _services;
     WeekendView& _view;

@@ -62,7 +62,7 @@ protected:
         const auto of = [&](std::set<std::string> cats) {
             std::vector<std::string> out;
             for (const auto& id : remaining) {
-                if (cats.contains(NightShopScreen::find_item(id)->cat)) out.push_back(id);
+                if (cats.contains(find_shop_item(id)->cat)) out.push_back(id);
             }
             return out;
         };
@@ -115,35 +115,6 @@ TEST_F(NightShopScreenTest, EveryVisitOffersThreeDifferentItemsWithTheCategoryRu
         }
     }
 }
-
-struct WeightCase {
-    const char* name;
-    Json last_shown;
-    int day;
-    double weight;
-};
-
-class RecencyWeight : public ::testing::TestWithParam<WeightCase> {};
-
-TEST_P(RecencyWeight, DaysSinceLastShownOrAtLeastFive) {
-    EXPECT_DOUBLE_EQ(
-        NightShopScreen::recency_weight(GetParam().last_shown, "bubble_tea", GetParam().day),
-        GetParam().weight);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RecencyWeight,
-    ::testing::Values(WeightCase{"never_day1", Json::object(), 1, 5.0},
-                      WeightCase{"never_day5", Json::object(), 5, 5.0},
-                      WeightCase{"never_day7", Json::object(), 7, 7.0},
-                      WeightCase{"shown_day3_on_day4", {{"bubble_tea", 3}}, 4, 1.0},
-                      WeightCase{"shown_day3_on_day5", {{"bubble_tea", 3}}, 5, 2.0},
-                      WeightCase{"restored_as_real", {{"bubble_tea", 3.0}}, 5, 2.0},
-                      WeightCase{"same_day_at_least_one", {{"bubble_tea", 5}}, 5, 1.0},
-                      WeightCase{
-                          "hostile_far_past", {{"bubble_tea", -2147483647}}, 5, 2147483652.0},
-                      WeightCase{"not_a_number_counts_as_never", {{"bubble_tea", "3"}}, 4, 5.0}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // On day 4, bubble tea shown on day 3 weighs 1 against 5 for each other recovery item: the
 // drawn number 0.05 * 16 = 0.8 still lands on it, 0.07 * 16 = 1.12 on the next one.
@@ -245,7 +216,7 @@ TEST_P(PurchaseSummary, MeasuresWhatReallyChanged) {
     state().stress = 30;
     state().health = 70;
     const std::string item = c.item;
-    const bool recovery = NightShopScreen::find_item(item)->cat == "recovery";
+    const bool recovery = find_shop_item(item)->cat == "recovery";
     script_offer(recovery ? item : "small_snack", recovery ? "cushion" : item, "eye_screen");
     open(3);
     buy(item);

@@ -1,8 +1,12 @@
-#include "screens/NightShopItems.h"
+#include "rules/NightShopItems.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
+#include "rules/AchievementResolver.h"
 #include "rules/GameState.h"
+#include "rules/Random.h"
 
 namespace deskfish {
 
@@ -22,12 +26,6 @@ constexpr std::array<CatLabel, 5> CAT_LABELS{{
 }};
 
 }  // namespace
-
-void add_buff(GameState& state, const BuffSpec& buff, const std::string& fallback_id,
-              const std::string& fallback_name) {
-    state.add_timed_buff(buff.id.empty() ? fallback_id : buff.id, buff.name.empty() ? fallback_name : buff.name,
-                         buff.days > 0 ? buff.days : 1, buff.mods, buff.start_effects);
-}
 
 std::string_view shop_category_label(std::string_view cat) {
     for (const CatLabel& entry : CAT_LABELS) {
@@ -79,5 +77,86 @@ const std::vector<ShopItem> SHOP_ITEMS{
      .clear_states = {"hemorrhoids", "toilet_slack"}, .summary = "健+4\n治疗痔疮/厕所后遗症",
      .state_summary = "治疗痔疮/厕所后遗症", .offered_with_states = {"hemorrhoids", "toilet_slack"}},
 };
+
+const ShopItem* find_shop_item(std::string_view id) {
+    for (const ShopItem& item : SHOP_ITEMS) {
+        if (item.id == id) return &item;
+    }
+    return nullptr;
+}
+
+double recency_weight(const Json& last_shown, const std::string& item_id, int day) {
+    const Json* stored = json_member(last_shown, item_id);
+    if (stored && stored->is_number()) {
+        // Taken as whole days, also when a restored run gives them back as reals.
+        const double since = static_cast<double>(day) - json_to_int(*stored, day);
+        return std::max(1.0, since);
+    }
+    return std::max(5.0, static_cast<double>(day));
+}
+
+namespace {
+
+const ShopItem* weighted_pick(const std::vector<const ShopItem*>& candidates, const Json& last_shown,
+                              Random& random, int day) {
+    if (candidates.empty()) return nullptr;
+    std::vector<double> weights;
+    double total = 0.0;
+    for (const ShopItem* item : candidates) {
+        weights.push_back(recency_weight(last_shown, item->id, day));
+        total += weights.back();
+    }
+    const double drawn = random.uniform() * total;
+    double running = 0.0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        running += weights[i];
+        if (running >= drawn) return candidates[i];
+    }
+    return candidates.back();
+}
+
+}  // namespace
+
+std::vector<const ShopItem*> pick_shop_offer(GameState& state, Random& random, int day) {
+    // Every pick of a visit weighs by the map as it was when the shop opened.
+    const Json& stored = state.flags.shop_last_shown_day;
+    const Json before = stored.is_object() ? stored : Json::object();
+
+    std::vector<const ShopItem*> remaining;
+    for (const ShopItem& item : SHOP_ITEMS) {
+        if (may_offer(item, state)) remaining.push_back(&item);
+    }
+    std::vector<const ShopItem*> picked;
+    const auto pick_from = [&](const std::vector<const ShopItem*>& candidates) {
+        const ShopItem* item = weighted_pick(candidates, before, random, day);
+        if (!item) return;
+        picked.push_back(item);
+        remaining.erase(std::find(remaining.begin(), remaining.end(), item));
+    };
+    const auto of_cats = [&](std::initializer_list<std::string_view> cats) {
+        std::vector<const ShopItem*> out;
+        for (const ShopItem* item : remaining) {
+            if (std::find(cats.begin(), cats.end(), item->cat) != cats.end()) out.push_back(item);
+        }
+        return out;
+    };
+    pick_from(of_cats({"recovery"}));
+    pick_from(of_cats({"risk_control", "state_fix"}));
+    while (static_cast<int>(picked.size()) < SHOP_OFFER_SIZE && !remaining.empty()) pick_from(remaining);
+
+    Json shown = before;
+    for (const ShopItem* item : picked) shown[item->id] = day;
+    state.flags.shop_last_shown_day = std::move(shown);
+
+    random.shuffle(picked);
+    return picked;
+}
+
+void buy_shop_item(GameState& state, EventResolver& events, AchievementResolver* achievements,
+                   const ShopItem& item) {
+    state.record_shop_purchase(item.id, item.cost);
+    if (achievements) achievements->check_shop();
+    take_offer(state, events, item, item.id);
+}
 
 }  // namespace deskfish
