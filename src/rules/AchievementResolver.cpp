@@ -6,6 +6,7 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/SaveManager.h"
+#include "rules/WorkDay.h"
 
 namespace deskfish {
 
@@ -271,7 +272,7 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, Cand
            "rare_high_stress_qte_win");
     add_if(flags.day1_fail_used, "rare_day1_fail_saved");
 
-    if (s.current_hour > WORK_END_HOUR) {
+    if (s.current_hour > WORK_END_HOUR) {  // the day's last turn
         const int distinct = static_cast<int>(
             std::count_if(SLACK_ROWS.begin(), SLACK_ROWS.end(), [&today](std::size_t r) { return today[r] > 0; }));
         const bool worked = today[row_of("work_hard")] > 0;

@@ -30,7 +30,6 @@ struct AchievementRecord {
 class AchievementResolver {
 public:
     static constexpr int MAX_TURN_ACHIEVEMENTS = 1;
-    static constexpr int WORK_END_HOUR = 16;
 
     // Catalogue order; the gallery lists each rarity in this order.
     static const std::array<AchievementDef, ACHIEVEMENT_COUNT> ACHIEVEMENTS;

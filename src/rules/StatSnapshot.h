@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/StatLabels.h"
+
 namespace deskfish {
 
 class GameState;
@@ -16,6 +18,18 @@ struct StatSnapshot {
     int suspicion = 0;
     int stress = 0;
     bool operator==(const StatSnapshot&) const = default;
+
+    // The value of a headline stat; 0 for any other.
+    constexpr int of(StatId stat) const {
+        switch (stat) {
+            case StatId::money: return money;
+            case StatId::happiness: return happiness;
+            case StatId::health: return health;
+            case StatId::suspicion: return suspicion;
+            case StatId::stress: return stress;
+            default: return 0;
+        }
+    }
 };
 
 StatSnapshot snapshot_stats(const GameState& state);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/BossCheckDifficulty.h"
 #include "screens/Services.h"
 #include "screens/TurnSeams.h"
 
@@ -20,22 +21,11 @@ public:
     virtual void play_boss_alert() = 0;
 };
 
-// How hard the mini-game is, worked out from the mode, the conditions and today's modifiers.
-struct BossCheckDifficulty {
-    double time = 0;
-    int presses = 0;
-    std::string tag;  // empty when no condition applies
-    bool protected_consumed = false;
-    bool tidy_desk = false;
-};
-
-// The boss-check point of the turn: difficulty, alert, one mini-game on the overlay, and the
-// outcome (reward, or stress, counters and the escalating money penalty) handed back to the
-// turn's finish step with the check's lines.
+// The boss-check point of the turn: the alert, one mini-game on the overlay at the difficulty
+// the rules give, and the outcome the rules apply, told in the check's lines and handed back
+// to the turn's finish step.
 class BossCheckFlow final : public BossCheckPoint {
 public:
-    static constexpr double MIN_TIME = 0.5;
-    static constexpr int MIN_PRESSES = 2;
     static constexpr const char* PROTECTED_LINE = "同事用眼神帮你掩护了一下。（消耗：有庇护）";
     static constexpr const char* HEADER_LINE = "—— 老板检查 ——";
     static constexpr const char* EXCUSE_SILENT_LINE = "你愣在原地，半晌没憋出一句话。";
@@ -52,13 +42,6 @@ public:
     void alert_done();
     // The overlay's report.
     void qte_finished(bool success, int chosen_index);
-
-    // The difficulty for the state as it is; changes nothing.
-    static BossCheckDifficulty difficulty(const GameState& state);
-    // Seconds added to the time when a game of `type` starts in `mode` (0 for tap and rhythm).
-    static double extra_time(const std::string& type, const std::string& mode);
-    // The money a boss check lost now would take: 0 while the first-day grace is unused.
-    static int next_money_penalty(const GameState& state);
 
     // True from begin_boss_check until the outcome is handed back.
     bool pending() const { return static_cast<bool>(_done); }

@@ -7,13 +7,11 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/SaveManager.h"
+#include "rules/WorkDay.h"
 
 namespace deskfish {
 
 namespace {
-
-// Conditions that make a closed day count as one survived under strain.
-constexpr const char* SURVIVOR_STATES[] = {"overheated", "burnout", "breakdown", "anxious"};
 
 // A callback that does its work the first time only: an evening that reports twice must not
 // run the rest of the day cycle twice.
@@ -31,15 +29,7 @@ std::function<void(Args...)> once(F work) {
 void GameScreen::end_day() {
     GameState& state = *_services.state;
     _finished_day = state.current_day;
-    for (const char* id : SURVIVOR_STATES) {
-        if (state.has_state(id)) {
-            state.flags.status_survivor = true;
-            break;
-        }
-    }
-    state.reset_daily_flags();
-    state.active_day_mods.clear();
-    state.current_day += 1;
+    close_work_day(state);
 
     if (state.current_day > state.max_days) {
         end_run();
@@ -106,19 +96,7 @@ void GameScreen::weekend_done(int next_day) {
 
 void GameScreen::start_work_day() {
     GameState& state = *_services.state;
-    EventResolver& events = *_services.events;
-    state.current_hour = WORK_START_HOUR;
-
-    const Effects start_effects = state.prepare_workday_mods();
-    if (!start_effects.empty()) events.apply_effects(start_effects);
-    if (!state.night_shop_next_day_bonus.empty()) {
-        const Effects bonus = state.night_shop_next_day_bonus;
-        state.night_shop_next_day_bonus.clear();
-        events.apply_effects(bonus);
-    }
-
-    const int suspicion_before = state.suspicion;
-    state.suspicion = GameState::clamp_stat(state.suspicion - SUSPICION_DECAY);
+    const int suspicion_before = open_work_day(state, *_services.events);
     _services.log->infof("[DAY START] day=%d  suspicion_before=%d  suspicion_after_decay=%d",
                          state.current_day, suspicion_before, state.suspicion);
 

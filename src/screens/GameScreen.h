@@ -23,11 +23,6 @@ namespace deskfish {
 // TurnController.cpp (the turn and its finish step), DayCycle.cpp (between two work days).
 class GameScreen {
 public:
-    static constexpr int WORK_START_HOUR = 9;
-    static constexpr int WORK_END_HOUR = 16;
-    static constexpr int DAILY_SALARY = 150;
-    static constexpr int SUSPICION_DECAY = 6;
-
     // Next steps after the result panel's Continue.
     static constexpr const char* NEXT_HOUR = "next_hour";
     static constexpr const char* END_DAY = "end_day";
@@ -81,7 +76,6 @@ private:
     // The finish step on the body lines already in `_result.lines`.
     void finish_step();
     void show_turn_result(const TurnResult& result);
-    int qte_fail_limit() const;
 
     // Day cycle.
     void end_day();

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "rules/AchievementResolver.h"
-#include "rules/DangerThresholds.h"
 #include "rules/ActionResolver.h"
+#include "rules/DangerThresholds.h"
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/WorkDay.h"
 
 namespace deskfish {
 
@@ -107,13 +108,6 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
     rows.done();
 }
 
-int GameScreen::qte_fail_limit() const {
-    const std::string& mode = _services.state->mode;
-    if (mode == "normal_15d") return 10;
-    if (mode == "hard_30d") return 20;
-    return 5;
-}
-
 void GameScreen::finish_turn(std::vector<std::string> lines) {
     // Once per turn: a hand-off point that reported twice must not pay the salary twice.
     if (_left || !_turn_open) return;
@@ -131,27 +125,13 @@ void GameScreen::finish_step() {
     result.changes = stat_changes(_snapshot, now);
     write_delta_text(result.delta_text, _snapshot, now);
 
-    bool game_over = true;
-    if (state.money < 0) {
-        state.money = 0;
-        state.flags.ending_type = "fired";
-        lines.push_back("你被老板请去喝茶——这个月工资没了。");
-    } else if (state.qte_fail_count >= qte_fail_limit()) {
-        state.flags.ending_type = "fired";
-        lines.push_back(strfmt("老板已经第 %d 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。",
-                               state.qte_fail_count));
-    } else if (state.health <= 0) {
-        state.health = 0;
-        state.flags.ending_type = "collapsed";
-        lines.push_back("你的身体终于撑不住了，眼前一黑倒在了工位上。");
-    } else {
-        game_over = false;
-    }
+    const std::string game_over_line = end_run_if_over(state);
+    const bool game_over = !game_over_line.empty();
+    if (game_over) lines.push_back(game_over_line);
 
-    const bool day_over = !game_over && state.current_hour > WORK_END_HOUR;
+    const bool day_over = !game_over && pay_salary_if_day_over(state);
     RowWriter rewards(result.reward_lines);
     if (day_over) {
-        state.money += DAILY_SALARY;
         std::string& line = rewards.next();
         line.assign("今日工资到账：+");
         append_int(line, DAILY_SALARY);
@@ -161,10 +141,11 @@ void GameScreen::finish_step() {
     }
     rewards.done();
 
+    const StatSnapshot after = snapshot_stats(state);
     RowWriter danger_rows(result.danger_lines);
     for (const DangerThreshold& danger : DANGER_THRESHOLDS) {
         if (danger_rows.count() >= MAX_DANGER_LINES) break;
-        if (in_danger(danger, *state.stat_field(danger.stat))) danger_rows.next().assign(danger.line);
+        if (in_danger(danger, after.of(danger.stat))) danger_rows.next().assign(danger.line);
     }
     danger_rows.done();
 

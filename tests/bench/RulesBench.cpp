@@ -13,6 +13,7 @@
 #include "rules/ActionResolver.h"
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
+#include "rules/WorkDay.h"
 #include "rules/OptionGenerator.h"
 #include "rules/SaveManager.h"
 #include "screens/GameScreen.h"
@@ -72,7 +73,7 @@ struct Game {
 // order, with all its steps.
 int mid_day_turns(const GameState& s) {
     int turns = 0;
-    for (int hour = s.current_hour; hour + s.hour_step() <= GameScreen::WORK_END_HOUR;
+    for (int hour = s.current_hour; hour + s.hour_step() <= WORK_END_HOUR;
          hour += s.hour_step())
         ++turns;
     return std::max(turns, 1);

@@ -12,6 +12,7 @@
 #include "rules/AchievementResolver.h"
 #include "rules/EndingResolver.h"
 #include "rules/GameState.h"
+#include "rules/WorkDay.h"
 #include "screens/GameScreen.h"
 #include "support/TempDir.h"
 
@@ -45,10 +46,10 @@ std::string turn_violation(const GameState& s, int turn) {
         return strfmt("turn %d: day %d outside 1..%d", turn, s.current_day, s.max_days);
     if (s.is_15d_weekend_start(s.current_day))
         return strfmt("turn %d: a work turn on weekend day %d", turn, s.current_day);
-    const int last_hour = GameScreen::WORK_END_HOUR + s.hour_step();
-    if (s.current_hour <= GameScreen::WORK_START_HOUR || s.current_hour > last_hour)
+    const int last_hour = WORK_END_HOUR + s.hour_step();
+    if (s.current_hour <= WORK_START_HOUR || s.current_hour > last_hour)
         return strfmt("turn %d: hour %d after a turn, outside %d..%d", turn, s.current_hour,
-                      GameScreen::WORK_START_HOUR + 1, last_hour);
+                      WORK_START_HOUR + 1, last_hour);
     std::set<std::string> seen;
     for (const std::string& id : s.achievements) {
         if (!seen.insert(id).second)

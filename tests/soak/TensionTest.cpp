@@ -11,6 +11,7 @@
 #include "Tension.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/WorkDay.h"
 #include "screens/GameScreen.h"
 #include "support/TempDir.h"
 
@@ -161,7 +162,7 @@ TEST(Tension, PlayedRunsAccountForEveryYuan) {
             ASSERT_TRUE(run.error.empty()) << run.error;
             const MoneyFlow& m = run.tension.money;
             EXPECT_EQ(m.earned() - m.spent(), run.tension.money_at_end) << mode << " seed " << seed;
-            EXPECT_EQ(m.salary, GameScreen::DAILY_SALARY * static_cast<long long>(run.days.size()))
+            EXPECT_EQ(m.salary, DAILY_SALARY * static_cast<long long>(run.days.size()))
                 << mode << " seed " << seed;
             seen.merge(m);
         }

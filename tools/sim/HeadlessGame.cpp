@@ -10,6 +10,7 @@
 #include "rules/EndingResolver.h"
 #include "rules/GameState.h"
 #include "rules/SaveManager.h"
+#include "rules/WorkDay.h"
 #include "screens/AchievementPopupQueue.h"
 #include "screens/BossCheckFlow.h"
 #include "screens/BossCheckQTE.h"
@@ -383,7 +384,7 @@ void HeadlessGame::Session::press_option() {
 void HeadlessGame::Session::count_turn_money() {
     MoneyFlow& flow = _result.tension.money;
     const int total = _s.state->money - _turn_money;
-    const int salary = _screen.next_step() == GameScreen::END_DAY ? GameScreen::DAILY_SALARY : 0;
+    const int salary = _screen.next_step() == GameScreen::END_DAY ? DAILY_SALARY : 0;
     const int card = _check_money ? *_check_money - _turn_money : total - salary;
     const int fine = total - salary - card;
     flow.salary += salary;

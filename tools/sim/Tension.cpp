@@ -1,7 +1,7 @@
 #include "Tension.h"
 
 #include "rules/GameState.h"
-#include "screens/BossCheckFlow.h"
+#include "rules/BossCheckPenalty.h"
 
 namespace deskfish::sim {
 
@@ -13,7 +13,7 @@ Danger danger(const GameState& s) {
     return Danger{.health = s.health <= 10,
                   .stress = s.stress >= 90,
                   .suspicion = s.suspicion >= 90,
-                  .money = s.money < BossCheckFlow::next_money_penalty(s)};
+                  .money = s.money < next_boss_check_money_penalty(s)};
 }
 
 void MoneyFlow::merge(const MoneyFlow& o) {

@@ -1,0 +1,86 @@
+#include "rules/BossCheckDifficulty.h"
+
+#include <algorithm>
+
+#include "rules/GameState.h"
+
+namespace deskfish {
+
+namespace {
+
+struct ModeBase {
+    double time;
+    int presses;
+};
+
+ModeBase base_for(std::string_view mode) {
+    if (mode == "easy_7d") return {2.8, 4};
+    if (mode == "normal_15d") return {2.2, 6};
+    return {2.0, 8};
+}
+
+double shorter(double time, double by) { return std::max(BossCheckDifficulty::MIN_TIME, time - by); }
+
+}  // namespace
+
+BossCheckDifficulty BossCheckDifficulty::for_state(const GameState& state) {
+    const ModeBase base = base_for(state.mode);
+    BossCheckDifficulty d;
+    d.time = base.time;
+    d.presses = base.presses;
+    const auto has = [&state](const char* id) { return state.has_state(id); };
+
+    if (has("guilty")) d.time = shorter(d.time, 0.5);
+    if (has("tired")) d.presses += 2;
+    if (has("hemorrhoids")) d.time = shorter(d.time, 0.3);
+    if (has("overheated")) d.time = shorter(d.time, 0.3);
+    if (has("depressed")) d.time = shorter(d.time, 0.3);
+    if (has("burnout")) {
+        if (d.time > 1.0) d.time = shorter(d.time, 0.5);
+        else d.presses += 2;
+    }
+    if (has("protected")) {
+        d.time += 0.7;
+        d.presses = std::max(MIN_PRESSES, d.presses - 2);
+        d.protected_consumed = true;
+    }
+
+    const double bonus = state.get_day_mod("qte_time_bonus");
+    const int reduction = as_whole(state.get_day_mod("qte_click_reduction"));
+    if (bonus > 0 || reduction > 0) {
+        d.tidy_desk = true;
+        d.time += bonus;
+        d.presses = std::max(MIN_PRESSES, d.presses - reduction);
+    }
+    d.time = std::max(MIN_TIME, d.time);
+    d.presses = std::max(MIN_PRESSES, d.presses);
+
+    // The tag names the condition in an order of its own.
+    if (d.protected_consumed) d.tag = "被庇护 · +0.7s";
+    else if (d.tidy_desk) d.tag = "工位整洁 · 难度↓";
+    else if (has("guilty")) d.tag = "心虚 · -0.5s";
+    else if (has("tired")) d.tag = "精神涣散 · +2击";
+    else if (has("overheated")) d.tag = "上头 · -0.3s";
+    else if (has("hemorrhoids")) d.tag = "痔疮 · -0.3s";
+    else if (has("burnout")) d.tag = "崩溃 · 难度↑↑";
+    else if (has("depressed")) d.tag = "抑郁 · -0.3s";
+    return d;
+}
+
+BossCheckDifficulty BossCheckDifficulty::begin_check(GameState& state) {
+    if (state.has_state("overheated")) state.flags.overheated_qte_triggered = true;
+    BossCheckDifficulty d = for_state(state);
+    if (d.protected_consumed) state.remove_state("protected");
+    return d;
+}
+
+double BossCheckDifficulty::extra_time(std::string_view type, std::string_view mode) {
+    const bool easy = mode == "easy_7d";
+    const bool normal = mode == "normal_15d";
+    if (type == "choice") return easy ? 1.5 : 1.0;
+    if (type == "excuse") return easy ? 2.0 : 1.5;
+    if (type == "drag_hide") return easy ? 1.2 : normal ? 0.5 : 0.3;
+    return 0.0;
+}
+
+}  // namespace deskfish

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace deskfish {
+
+class GameState;
+
+// How hard a boss check's mini-game is, worked out from the mode, the held conditions and
+// today's modifiers.
+struct BossCheckDifficulty {
+    static constexpr double MIN_TIME = 0.5;
+    static constexpr int MIN_PRESSES = 2;
+
+    double time = 0;
+    int presses = 0;  // the tap game's only
+    std::string tag;  // the condition that weighs most; empty when none applies
+    bool protected_consumed = false;
+    bool tidy_desk = false;
+
+    // For the run as it stands; changes nothing.
+    static BossCheckDifficulty for_state(const GameState& state);
+    // The same when the boss really checks: a check met while overheated is marked, and
+    // `protected` is used up when it helped.
+    static BossCheckDifficulty begin_check(GameState& state);
+    // Seconds a game of `type` gets on top of the time in `mode` (0 for tap and rhythm).
+    static double extra_time(std::string_view type, std::string_view mode);
+};
+
+}  // namespace deskfish
