@@ -54,18 +54,15 @@ EndingScreen::EndingScreen(const Services& services, EndingScreenView& view)
     : _services(services), _view(view) {}
 
 int EndingScreen::rarity_weight(std::string_view rarity) {
-    if (rarity == "legendary") return 4;
-    if (rarity == "epic") return 3;
-    if (rarity == "rare") return 2;
-    if (rarity == "common") return 1;
-    return 0;
+    const AchievementRarity* row = AchievementResolver::find_rarity(rarity);
+    return row ? row->weight : 0;
 }
 
 std::string EndingScreen::rarity_label(std::string_view rarity) {
-    if (rarity == "legendary") return "传奇";
-    if (rarity == "epic") return "史诗";
-    if (rarity == "rare") return "稀有";
-    return "普通";
+    // An unknown rarity reads as the common one.
+    const AchievementRarity* row = AchievementResolver::find_rarity(rarity);
+    if (!row) row = AchievementResolver::find_rarity("common");
+    return std::string(row->label);
 }
 
 Rgb EndingScreen::highlight_color(std::string_view rarity) {

@@ -3,6 +3,7 @@
 #include "screens/ArtShapes.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "rules/AchievementResolver.h"
 #include "rules/AudioManager.h"
@@ -31,6 +32,22 @@ std::string or_default(std::string_view value, std::string_view fallback) {
 
 }  // namespace
 
+const std::array<GalleryLabel, 4>& Gallery::rarity_labels() {
+    static const std::array<GalleryLabel, 4> labels = [] {
+        std::array<AchievementRarity, 4> rarest_first = AchievementResolver::RARITIES;
+        std::ranges::sort(rarest_first, std::greater{}, &AchievementRarity::weight);
+        std::array<GalleryLabel, 4> rows{};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const AchievementRarity& rarity = rarest_first[i];
+            const auto color = std::ranges::find(RARITY_COLORS, rarity.id, &RarityColor::id);
+            rows[i] = {.id = rarity.id, .label = rarity.label,
+                       .color = color == RARITY_COLORS.end() ? WHITE : color->color};
+        }
+        return rows;
+    }();
+    return labels;
+}
+
 Gallery::Gallery(const Services& services, GalleryView& view, bool unlock_all)
     : _services(services), _view(view), _unlock_all(unlock_all) {}
 
@@ -53,7 +70,7 @@ GalleryCard Gallery::achievement_card(std::string_view id, std::string_view titl
     card.id = id;
     card.title = or_default(title, id);
     card.rarity = or_default(rarity, "common");
-    const GalleryLabel* label = find_label(RARITY_LABEL, card.rarity);
+    const GalleryLabel* label = find_label(rarity_labels(), card.rarity);
     card.tint = label ? label->color : WHITE;
     card.unlocked = _unlock_all ||
                     (_services.saves != nullptr && _services.saves->meta_has_achievement(card.id));
@@ -150,7 +167,7 @@ void Gallery::start() {
             first = false;
         }
     };
-    add_groups(RARITY_LABEL, achievements,
+    add_groups(rarity_labels(), achievements,
                {.icon = "🏆", .text = "A. 成就", .color = ACHIEVEMENT_HEADER_COLOR});
     add_groups(ENDING_CATEGORY_LABEL, endings,
                {.icon = "🎬", .text = "B. 结局", .color = ENDING_HEADER_COLOR});
@@ -168,7 +185,7 @@ GalleryDetail Gallery::detail_for(const GalleryCard& card) {
     detail.title = card.title;
     detail.description = card.description;
     detail.art = card.art;
-    const GalleryLabel* label = find_label(RARITY_LABEL, card.rarity);
+    const GalleryLabel* label = find_label(rarity_labels(), card.rarity);
     if (label == nullptr) label = find_label(ENDING_CATEGORY_LABEL, card.rarity);
     detail.color = label ? label->color : WHITE;
     if (label != nullptr) detail.plaque_label = "[" + std::string(label->label) + "]";

@@ -27,13 +27,20 @@ public:
     static constexpr int IMAGE_MIN_HEIGHT = 176;
     static constexpr int TITLE_MIN_HEIGHT = 26;
 
-    // In the order the groups are listed.
-    static constexpr std::array<GalleryLabel, 4> RARITY_LABEL{{
-        {.id = "legendary", .label = "传奇", .color = {1.0, 0.85, 0.2}},
-        {.id = "epic", .label = "史诗", .color = {0.8, 0.5, 1.0}},
-        {.id = "rare", .label = "稀有", .color = {0.4, 0.7, 1.0}},
-        {.id = "common", .label = "普通", .color = {0.8, 0.8, 0.8}},
+    // The achievement rarities' colours; their labels and order (rarest first) are the
+    // achievement catalogue's.
+    struct RarityColor {
+        std::string_view id;
+        Rgb color;
+    };
+    static constexpr std::array<RarityColor, 4> RARITY_COLORS{{
+        {.id = "legendary", .color = {1.0, 0.85, 0.2}},
+        {.id = "epic", .color = {0.8, 0.5, 1.0}},
+        {.id = "rare", .color = {0.4, 0.7, 1.0}},
+        {.id = "common", .color = {0.8, 0.8, 0.8}},
     }};
+    // The rarities in the order their groups are listed, with label and colour.
+    static const std::array<GalleryLabel, 4>& rarity_labels();
     static constexpr std::array<GalleryLabel, 3> ENDING_CATEGORY_LABEL{{
         {.id = "legendary", .label = "传说结局", .color = {0.96, 0.8, 0.42}},
         {.id = "normal", .label = "常规结局", .color = {0.44, 0.65, 0.88}},
