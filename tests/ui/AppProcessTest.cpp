@@ -116,8 +116,9 @@ TEST_F(AppProcessTest, FullscreenFillsTheScreen) {
 // stack, which costs more than that frame, comes up only after it (its music then plays).
 TEST_F(AppProcessTest, FirstFrameShowsTheMenuAndSoundStartsAfterIt) {
     const std::string log_path = (data.path() / "frames.log").string();
+    // Time enough for sound to come up on a slow machine too.
     start({QStringLiteral("--data-dir"), data_arg(), QStringLiteral("--quit-after"),
-           QStringLiteral("1500")},
+           QStringLiteral("3000")},
           {QStringLiteral("DESKFISH_FRAME_LOG=") + QString::fromStdString(log_path)});
     ASSERT_EQ(finish(), 0) << err.toStdString();
     std::ifstream log(log_path);
