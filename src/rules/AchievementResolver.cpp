@@ -5,6 +5,7 @@
 
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/NightShopItems.h"
 #include "rules/SaveManager.h"
 #include "rules/WorkDay.h"
 
@@ -350,8 +351,10 @@ void AchievementResolver::check_shop() {
            "epic_shop_recovery_all");
     add_if(_state->flags.shop_total_spent.value_or(0) >= 200, "epic_shop_big_spender");
     add_if(_state->flags.shop_consecutive_nights.value_or(0) >= 3, "epic_shop_daily_buyer");
-    const auto kinds = std::count_if(NORMAL_SHOP_ITEMS.begin(), NORMAL_SHOP_ITEMS.end(),
-                                     [&times](std::string_view item) { return times(item) >= 1; });
+    // Of the items the shop always offers (not the ointment, offered only with its condition).
+    const auto kinds = std::count_if(SHOP_ITEMS.begin(), SHOP_ITEMS.end(), [&times](const ShopItem& item) {
+        return item.always_offered() && times(item.id) >= 1;
+    });
     add_if(kinds >= 7, "legend_shop_completionist");
 
     _available_candidates(ids, as_list(_stored_queue()), _open);

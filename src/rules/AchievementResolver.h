@@ -53,10 +53,6 @@ public:
     static constexpr std::array<std::string_view, 7> SLACK_ACTIONS = {
         "browse_phone", "fake_work", "chat_friend", "chat_coworker", "watch_video", "toilet", "play_game"};
     static constexpr std::array<std::string_view, 2> CONTENT_ACTIONS = {"browse_phone", "watch_video"};
-    // The regular night-shop items (the conditional ointment is not one of them).
-    static constexpr std::array<std::string_view, 10> NORMAL_SHOP_ITEMS = {
-        "bubble_tea", "small_snack", "stress_toy",  "late_dinner",          "noise_cancel",
-        "eye_screen", "cushion",     "desk_kit",    "fake_overtime_record", "offline_before_sleep"};
 
     AchievementResolver(GameState& state, SaveManager& saves, Log& log)
         : _state(&state), _saves(&saves), _log(&log) {}

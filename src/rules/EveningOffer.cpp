@@ -8,7 +8,7 @@
 namespace deskfish {
 
 bool may_offer(const EveningOffer& offer, const GameState& state) {
-    if (offer.offered_with_states.empty() && offer.offered_at_health < 0) return true;
+    if (offer.always_offered()) return true;
     const bool by_state =
         std::any_of(offer.offered_with_states.begin(), offer.offered_with_states.end(),
                     [&state](const std::string& id) { return state.has_state(id); });

@@ -49,6 +49,7 @@ struct EveningOffer {
     int offered_at_health = -1;
 
     bool is_instant() const { return kind == "instant"; }
+    bool always_offered() const { return offered_with_states.empty() && offered_at_health < 0; }
 };
 
 // Whether the offer may be put on the table for the run as it stands.
