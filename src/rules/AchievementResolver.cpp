@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "rules/EventTables.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/NightShopItems.h"
@@ -61,9 +62,10 @@ std::size_t row_of_state_action(std::string_view action) {
     return TIER_ROWS;
 }
 
-constexpr std::array<std::size_t, R::SLACK_ACTIONS.size()> SLACK_ROWS = [] {
-    std::array<std::size_t, R::SLACK_ACTIONS.size()> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = find_row(R::SLACK_ACTIONS[i]);
+// The tier rows of the actions counted as slacking.
+constexpr std::array<std::size_t, event_tables::OFF_WORK_ACTIONS.size()> SLACK_ROWS = [] {
+    std::array<std::size_t, event_tables::OFF_WORK_ACTIONS.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = find_row(event_tables::OFF_WORK_ACTIONS[i]);
     return rows;
 }();
 static_assert(std::find(SLACK_ROWS.begin(), SLACK_ROWS.end(), TIER_ROWS) == SLACK_ROWS.end(),
@@ -190,7 +192,7 @@ bool AchievementResolver::_is_reliable_plus_then_slack() const {
     const auto last4 = recent.end() - 4;
     const bool three_work = std::all_of(last4, last4 + 3, [](const std::string& a) { return a == "work_hard"; });
     const std::string& last = recent.back();
-    return three_work && std::find(SLACK_ACTIONS.begin(), SLACK_ACTIONS.end(), last) != SLACK_ACTIONS.end();
+    return three_work && std::ranges::find(event_tables::OFF_WORK_ACTIONS, last) != event_tables::OFF_WORK_ACTIONS.end();
 }
 
 void AchievementResolver::_collect_common_candidates(const Counts& counts, const Json* pending,
@@ -242,7 +244,7 @@ void AchievementResolver::_collect_common_candidates(const Counts& counts, const
 void AchievementResolver::_update_combo_stats() {
     int run = 0;
     for (auto it = _state->recent_actions.rbegin(); it != _state->recent_actions.rend(); ++it) {
-        if (std::find(CONTENT_ACTIONS.begin(), CONTENT_ACTIONS.end(), *it) == CONTENT_ACTIONS.end()) break;
+        if (std::ranges::find(event_tables::CONTENT_ACTIONS, *it) == event_tables::CONTENT_ACTIONS.end()) break;
         ++run;
     }
     if (run >= 4) _state->flags.has_content_slack_streak_4 = true;

@@ -50,9 +50,6 @@ public:
     }};
     // Rows for easy_7d, normal_15d, hard_30d; other modes use easy_7d.
     static const std::array<ModeTiers, 3> COMMON_TIERS_BY_MODE;
-    static constexpr std::array<std::string_view, 7> SLACK_ACTIONS = {
-        "browse_phone", "fake_work", "chat_friend", "chat_coworker", "watch_video", "toilet", "play_game"};
-    static constexpr std::array<std::string_view, 2> CONTENT_ACTIONS = {"browse_phone", "watch_video"};
 
     AchievementResolver(GameState& state, SaveManager& saves, Log& log)
         : _state(&state), _saves(&saves), _log(&log) {}

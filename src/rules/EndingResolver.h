@@ -30,9 +30,6 @@ public:
 
     // The catalogue in gallery order.
     static const std::array<EndingDef, ENDING_COUNT> ALL_ENDINGS;
-    // Every action except work_hard and sick_leave; their counts sum to the slack count.
-    static constexpr std::array<std::string_view, 7> SLACK_ACTIONS = {
-        "browse_phone", "fake_work", "chat_friend", "chat_coworker", "watch_video", "toilet", "play_game"};
     // Rows for easy_7d, normal_15d, hard_30d.
     static const std::array<EndingThresholds, 3> THRESHOLDS_BY_MODE;
 

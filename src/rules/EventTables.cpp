@@ -88,18 +88,6 @@ constexpr std::array<RouteDef, 9> ROUTE_EVENTS{{
     {.flag = "route_work_hard_trusted",   .done = &RunFlags::route_work_hard_trusted,   .trigger_action = "work_hard",     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = ""},
 }};
 
-// Every action that belongs to a kind; any other action has none.
-constexpr std::array<ActionKinds, 8> ACTION_KINDS{{
-    {.action = "browse_phone",  .kinds = kind::FISH | kind::CONTENT | kind::HIGH_RISK},
-    {.action = "fake_work",     .kinds = kind::FISH},
-    {.action = "chat_friend",   .kinds = kind::FISH | kind::HIGH_RISK},
-    {.action = "watch_video",   .kinds = kind::FISH | kind::CONTENT | kind::HIGH_RISK},
-    {.action = "play_game",     .kinds = kind::FISH | kind::HIGH_RISK},
-    {.action = "toilet",        .kinds = kind::FISH | kind::TOILET},
-    {.action = "work_hard",     .kinds = kind::WORK_HARD},
-    {.action = "chat_coworker", .kinds = kind::CHAT_COWORKER},
-}};
-
 constexpr std::array<StateDef, 13> STATE_DEFS{{
     {.id = "guilty",        .label = "心虚",     .gained = "你开始有点心虚了……",                                   .lost = "心虚的感觉消退了。"},
     {.id = "tired",         .label = "精神涣散", .gained = "你感到一阵倦意袭来。",                                 .lost = "你的精神恢复了一些。"},

@@ -92,22 +92,58 @@ struct ExcuseOptions {
     int correct = 0;
 };
 
-// What an action counts as for the events, conditions and the boss check, as bits, so that
-// one look-up of the id answers every such question of a turn.
+// What an action counts as, as bits, so that one look-up of the id answers every such question
+// of a turn. The rules count slacking two ways: FISH is the slacking the office notices (two in
+// a row make the player guilty, draw the neighbour's warning and raise the boss's chance; a
+// chat with a coworker passes for work talk), OFF_WORK is every action but work (and sick
+// leave, which has no kind), the run's slack count for the achievements and the endings.
 namespace kind {
-inline constexpr unsigned FISH = 1u << 0;       // slacking off
+inline constexpr unsigned FISH = 1u << 0;
 inline constexpr unsigned CONTENT = 1u << 1;    // watching something (phone, video)
 inline constexpr unsigned HIGH_RISK = 1u << 2;  // may draw the boss's patrol
 inline constexpr unsigned WORK_HARD = 1u << 3;
 inline constexpr unsigned TOILET = 1u << 4;
 inline constexpr unsigned CHAT_COWORKER = 1u << 5;
+inline constexpr unsigned OFF_WORK = 1u << 6;
 }  // namespace kind
 
 struct ActionKinds {
     std::string_view action;
     unsigned kinds = 0;
 };
-extern const std::array<ActionKinds, 8> ACTION_KINDS;
+
+// Every action that belongs to a kind; any other action has none.
+inline constexpr std::array<ActionKinds, 8> ACTION_KINDS{{
+    {.action = "browse_phone",  .kinds = kind::OFF_WORK | kind::FISH | kind::CONTENT | kind::HIGH_RISK},
+    {.action = "fake_work",     .kinds = kind::OFF_WORK | kind::FISH},
+    {.action = "chat_friend",   .kinds = kind::OFF_WORK | kind::FISH | kind::HIGH_RISK},
+    {.action = "watch_video",   .kinds = kind::OFF_WORK | kind::FISH | kind::CONTENT | kind::HIGH_RISK},
+    {.action = "play_game",     .kinds = kind::OFF_WORK | kind::FISH | kind::HIGH_RISK},
+    {.action = "toilet",        .kinds = kind::OFF_WORK | kind::FISH | kind::TOILET},
+    {.action = "work_hard",     .kinds = kind::WORK_HARD},
+    {.action = "chat_coworker", .kinds = kind::OFF_WORK | kind::CHAT_COWORKER},
+}};
+
+constexpr std::size_t count_of_kind(unsigned kind_bit) {
+    std::size_t n = 0;
+    for (const ActionKinds& a : ACTION_KINDS) n += (a.kinds & kind_bit) != 0;
+    return n;
+}
+
+// The actions of a kind, in table order.
+template <unsigned KindBit>
+constexpr std::array<std::string_view, count_of_kind(KindBit)> actions_of_kind() {
+    std::array<std::string_view, count_of_kind(KindBit)> out{};
+    std::size_t i = 0;
+    for (const ActionKinds& a : ACTION_KINDS) {
+        if (a.kinds & KindBit) out[i++] = a.action;
+    }
+    return out;
+}
+
+// Counted by the achievements and the endings as the run's slacking.
+inline constexpr auto OFF_WORK_ACTIONS = actions_of_kind<kind::OFF_WORK>();
+inline constexpr auto CONTENT_ACTIONS = actions_of_kind<kind::CONTENT>();
 
 // The conditions, in the order of STATE_DEFS.
 enum class Condition : std::uint8_t {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/EventTables.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "support/ScriptedRandom.h"
@@ -40,22 +41,26 @@ protected:
 // Every action of the game, and ids that differ from one only slightly, so that a look-up that
 // tells ids apart by length or by a few letters would show here.
 TEST(EventResolverKindsTest, ActionsBelongToTheirLists) {
+    // `off_work` is the run's slack count of the achievements and the endings; unlike `fish`,
+    // the slacking the office notices, it takes the chat with a coworker in.
     struct Row {
         const char* action;
-        bool fish, content, high_risk;
+        bool fish, content, high_risk, off_work;
     };
     const Row rows[] = {
-        {"work_hard", false, false, false},    {"fake_work", true, false, false},
-        {"chat_coworker", false, false, false}, {"chat_friend", true, false, true},
-        {"browse_phone", true, true, true},    {"toilet", true, false, false},
-        {"watch_video", true, true, true},     {"play_game", true, false, true},
-        {"sick_leave", false, false, false},   {"", false, false, false},
-        {"play_gamf", false, false, false},    {"fake_worh", false, false, false},
-        {"Toilet", false, false, false},       {"toilet ", false, false, false},
-        {"toile", false, false, false},        {"watch_videos", false, false, false},
-        {"browse_phone_and_then_some_more", false, false, false},
+        {"work_hard", false, false, false, false},    {"fake_work", true, false, false, true},
+        {"chat_coworker", false, false, false, true}, {"chat_friend", true, false, true, true},
+        {"browse_phone", true, true, true, true},     {"toilet", true, false, false, true},
+        {"watch_video", true, true, true, true},      {"play_game", true, false, true, true},
+        {"sick_leave", false, false, false, false},   {"", false, false, false, false},
+        {"play_gamf", false, false, false, false},    {"fake_worh", false, false, false, false},
+        {"Toilet", false, false, false, false},       {"toilet ", false, false, false, false},
+        {"toile", false, false, false, false},        {"watch_videos", false, false, false, false},
+        {"browse_phone_and_then_some_more", false, false, false, false},
     };
     for (const Row& r : rows) {
+        const auto& off_work = event_tables::OFF_WORK_ACTIONS;
+        EXPECT_EQ(std::find(off_work.begin(), off_work.end(), r.action) != off_work.end(), r.off_work) << r.action;
         EXPECT_EQ(EventResolver::is_fish_action(r.action), r.fish) << r.action;
         EXPECT_EQ(EventResolver::is_content_action(r.action), r.content) << r.action;
         EXPECT_EQ(EventResolver::is_high_risk_action(r.action), r.high_risk) << r.action;
