@@ -319,11 +319,18 @@ std::vector<std::string> EventResolver::get_state_change_lines(const std::vector
 
 std::string EventResolver::get_states_label() const {
     if (_state.states.empty()) return "无";
-    std::string out;
+    // reliable and reliable_plus share their label: the list names it once.
+    std::vector<std::string> labels;
     for (const auto& [id, on] : _state.states) {
         (void)on;
+        std::string label = state_label(id);
+        if (std::find(labels.begin(), labels.end(), label) == labels.end())
+            labels.push_back(std::move(label));
+    }
+    std::string out;
+    for (const std::string& label : labels) {
         if (!out.empty()) out += "、";
-        out += state_label(id);
+        out += label;
     }
     return out;
 }

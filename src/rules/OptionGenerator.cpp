@@ -24,6 +24,7 @@ constexpr std::array<ModeSlots, 3> MODE_SLOT_COUNT = {{
 }};
 constexpr int DEFAULT_SLOT_COUNT = 5;
 constexpr std::string_view WORK_HARD = "work_hard";
+constexpr std::string_view SICK_LEAVE = "sick_leave";
 
 struct StreakChange {
     std::string_view last;
@@ -129,6 +130,7 @@ void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
             "OptionGenerator: 候选行为池为空（mode=%s），请检查 unlocked_actions 与 difficulty "
             "字段",
             s.mode.c_str());
+        offer_sick_leave(offers, target, short_mode);
         return;
     }
 
@@ -156,6 +158,22 @@ void OptionGenerator::generate_offers(std::vector<OfferedAction>& offers) {
             if (info && info->offered_in(short_mode)) offers.back() = {.id = change, .info = info};
         }
     }
+    offer_sick_leave(offers, target, short_mode);
+}
+
+void OptionGenerator::offer_sick_leave(std::vector<OfferedAction>& offers, std::size_t target,
+                                       std::string_view short_mode) {
+    // Breakdown unlocks the sick leave and announces it; the card is there for as long as the
+    // breakdown lasts, in the last slot (or a free one), after any streak change.
+    const GameState& s = *_state;
+    if (!s.has_state("breakdown") || !contains(s.unlocked_actions, SICK_LEAVE) ||
+        offered(offers, SICK_LEAVE))
+        return;
+    const ActionInfo* info = _data->get_action_info(SICK_LEAVE);
+    if (!info || !info->offered_in(short_mode)) return;
+    const OfferedAction sick_leave{.id = SICK_LEAVE, .info = info};
+    if (offers.size() < target) offers.push_back(sick_leave);
+    else offers.back() = sick_leave;
 }
 
 }  // namespace deskfish

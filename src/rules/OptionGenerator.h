@@ -27,7 +27,8 @@ public:
     OptionGenerator(GameState& state, const DataLoader& data, Random& random, Log& log)
         : _state(&state), _data(&data), _random(&random), _log(&log) {}
 
-    // `work_hard` first, then up to the mode's slot count of shuffled unlocked actions.
+    // `work_hard` first, then up to the mode's slot count of shuffled unlocked actions;
+    // sick_leave is kept out of the shuffle and takes the last slot while breakdown lasts.
     std::vector<std::string> generate_options();
     // The same into `options`, whose strings are written over (the game screen keeps its list
     // between turns, so most turns allocate nothing here).
@@ -45,6 +46,9 @@ private:
     // `_offerable` for the state's unlocked actions and mode, worked out again only when they
     // or the action table changed since the last call.
     void refresh_offerable(std::string_view short_mode);
+    // sick_leave into the last slot while breakdown is active, once it is unlocked.
+    void offer_sick_leave(std::vector<OfferedAction>& offers, std::size_t target,
+                          std::string_view short_mode);
 
     GameState* _state;
     const DataLoader* _data;

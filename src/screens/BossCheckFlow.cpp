@@ -111,9 +111,10 @@ void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::strin
     const int balance = _services.state->money;
     if (loss.forgiven)
         lines.emplace_back(GRACE_LINE);
+    // The catch is counted as the firing limit counts it: every lost check, the forgiven one too.
     else if (loss.escalation > 0)
-        lines.push_back(strfmt("你被扣了 %d 元工资（第 %d 次被抓·叠加 +%d）。剩余：%d 元", loss.money, loss.count,
-                               loss.escalation, balance));
+        lines.push_back(strfmt("你被扣了 %d 元工资（第 %d 次被抓·叠加 +%d）。剩余：%d 元", loss.money,
+                               _services.state->qte_fail_count, loss.escalation, balance));
     else
         lines.push_back(strfmt("你被扣了 %d 元工资。剩余：%d 元", loss.money, balance));
 }

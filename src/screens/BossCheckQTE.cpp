@@ -143,7 +143,8 @@ void BossCheckQTE::start_excuse(double duration, const std::vector<std::string>&
     }
     _correct = correct;
     _screen.title = "老板问你刚在干什么";
-    _screen.result_line = "选一个最像正常工作的回答";
+    // The right answer is the one that fits what the player was really doing.
+    _screen.result_line = "老板看见了：说法得和你刚才干的事对得上";
     _screen.interaction_visible = true;
     _screen.answers_enabled = true;
     activate();
@@ -206,7 +207,11 @@ void BossCheckQTE::press_answer(int index) {
     if (!_active || _screen.mode != "excuse" || index < 0 || index > 2) return;
     _screen.answers_enabled = false;
     _screen.answer_pressed = index;
-    end(index == _correct, index);
+    const bool success = index == _correct;
+    _screen.answer_marks[static_cast<std::size_t>(index)] = success ? QteChoiceMark::right : QteChoiceMark::wrong;
+    // As in the choice game, a wrong pick shows which answer would have worked.
+    if (!success && _correct >= 0) _screen.answer_marks[static_cast<std::size_t>(_correct)] = QteChoiceMark::right;
+    end(success, index);
 }
 
 void BossCheckQTE::drag_press(double x, double y) {

@@ -102,6 +102,8 @@ struct QteScreenView {
     std::array<std::string, 3> answers;
     bool answers_enabled = false;
     int answer_pressed = -1;
+    // After a pick: the pressed answer right or wrong, and on a wrong pick the right one.
+    std::array<QteChoiceMark, 3> answer_marks{};
     QteDeskView desk;
     QteRhythmView rhythm;
 };

@@ -66,8 +66,8 @@ void GameScreen::show_day_end_panel() {
     const int day = _services.state->current_day;
     DayEndView panel;
     panel.title = strfmt("第 %d 天结束", _finished_day);
-    panel.subtitle = strfmt("进入第 %d 天", day);
-    panel.button = panel.subtitle;
+    // The next day is named once, on the button that starts it.
+    panel.button = strfmt("进入第 %d 天", day);
     _day_end_shown = true;
     _view.show_day_end(panel);
 }

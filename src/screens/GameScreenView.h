@@ -22,8 +22,8 @@ struct OptionSlotView {
 // The panel that replaces the option area between two work days.
 struct DayEndView {
     std::string title;     // "第 4 天结束"
-    std::string subtitle;  // "进入第 5 天"
-    std::string button;    // the same as the subtitle
+    std::string subtitle;  // a line under the title; empty hides it
+    std::string button;    // "进入第 5 天"
 };
 
 // What GameScreen asks of its view. Plain calls, no callbacks: the view forwards input back

@@ -24,8 +24,10 @@ NightShopScreen::NightShopScreen(const Services& services, NightShopView& view)
 std::string NightShopScreen::card_effect_text(const ShopItem& item) {
     std::string text = item.summary;
     if (text.empty()) text = format_effects(item.effects.empty() ? item.next_day_effects : item.effects);
-    // Behind the bar even when nothing stands before it.
-    if (!item.state_summary.empty()) text += std::string(JOIN) + item.state_summary;
+    // Behind the bar even when nothing stands before it; a summary whose second line names
+    // the treated conditions already says it, and the card says it once.
+    if (!item.state_summary.empty() && text.find(item.state_summary) == std::string::npos)
+        text += std::string(JOIN) + item.state_summary;
     return text;
 }
 

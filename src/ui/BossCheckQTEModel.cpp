@@ -5,6 +5,7 @@
 #include "rules/Log.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 
@@ -148,6 +149,9 @@ void BossCheckQTEModel::render(const QteScreenView& s) {
     m["answers"] = answers;
     m["answersEnabled"] = s.answers_enabled;
     m["answerPressed"] = s.answer_pressed;
+    QStringList marks;
+    for (QteChoiceMark mark : s.answer_marks) marks.push_back(mark_name(mark));
+    m["answerMarks"] = marks;
 
     const QteDeskView& d = s.desk;
     m["desk"] = QVariantMap{{"visible", d.visible},

@@ -85,7 +85,9 @@ TEST_F(EventConditionsTest, WorkingHardThreeTimesStacksReliability) {
     EXPECT_TRUE(turn("work_hard").empty());
     EXPECT_EQ(turn("work_hard"), Strings{"你看起来越来越靠谱了。"});
     EXPECT_EQ(turn("work_hard"), Strings{"你看起来越来越像个正常员工了。你获得了【表面靠谱】。"});
-    EXPECT_EQ(events.get_states_label(), "表面靠谱、表面靠谱");
+    // Both reliability conditions are held; their shared label is listed once.
+    EXPECT_TRUE(state.has_state("reliable") && state.has_state("reliable_plus"));
+    EXPECT_EQ(events.get_states_label(), "表面靠谱");
     EXPECT_EQ(turn("fake_work"), (Strings{"靠谱光环逐渐散去了。", "你终于不用那么卖力了。"}));
     EXPECT_EQ(events.get_states_label(), "无");
 }

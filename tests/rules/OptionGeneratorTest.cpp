@@ -202,11 +202,67 @@ TEST(OptionGeneratorTest, StreakChangeRespectsDifficulty) {
               (Ids{"work_hard", "toilet", "chat_coworker", "browse_phone"}));
 }
 
-TEST(OptionGeneratorTest, SickLeaveIsNeverOffered) {
+TEST(OptionGeneratorTest, SickLeaveTakesTheLastSlotWhileBreakdownLasts) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        Ids unlocked;  // besides the five starting actions
+        Ids recent;
+        bool breakdown;
+        std::vector<std::size_t> order;
+        Ids expected;
+    };
+    // Pool order: fake_work, chat_coworker, browse_phone, toilet (then any extra unlock).
+    const std::vector<Case> cases = {
+        {"unlocked, no breakdown: never offered",
+         "normal_15d", {"sick_leave"}, {}, false, {0, 1, 2, 3},
+         {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"}},
+        {"breakdown without the unlock: not yet",
+         "normal_15d", {}, {}, true, {0, 1, 2, 3},
+         {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"}},
+        {"unlocked in breakdown: the last slot",
+         "normal_15d", {"sick_leave"}, {}, true, {0, 1, 2, 3},
+         {"work_hard", "fake_work", "chat_coworker", "browse_phone", "sick_leave"}},
+        {"four slots in easy",
+         "easy_7d", {"sick_leave"}, {}, true, {3, 2, 1, 0},
+         {"work_hard", "toilet", "browse_phone", "sick_leave"}},
+        // The rescue wins over the streak change, which would have put fake_work there.
+        {"after a toilet streak",
+         "easy_7d", {"sick_leave"}, {"toilet", "toilet"}, true, {1, 2, 3, 0},
+         {"work_hard", "toilet", "chat_coworker", "sick_leave"}},
+        // Taking it does not pull it into the second slot, nor does a sick-leave streak.
+        {"just taken twice",
+         "easy_7d", {"sick_leave"}, {"sick_leave", "sick_leave"}, true, {0, 1, 2, 3},
+         {"work_hard", "fake_work", "chat_coworker", "sick_leave"}},
+    };
+    for (const Case& c : cases) {
+        Fixture fx(c.mode);
+        fx.state.unlocked_actions.insert(fx.state.unlocked_actions.end(), c.unlocked.begin(),
+                                         c.unlocked.end());
+        fx.state.recent_actions = c.recent;
+        if (c.breakdown) fx.state.states["breakdown"] = true;
+        EXPECT_EQ(fx.generate(c.order), c.expected) << c.name;
+    }
+}
+
+TEST(OptionGeneratorTest, SickLeaveFillsAFreeSlotBeforeReplacingOne) {
     Fixture fx("normal_15d");
     fx.state.unlocked_actions = {"work_hard", "sick_leave", "toilet"};
-    fx.state.recent_actions = {"sick_leave", "sick_leave"};
-    EXPECT_EQ(fx.generate(), (Ids{"work_hard", "toilet"}));
+    fx.state.states["breakdown"] = true;
+    EXPECT_EQ(fx.generate(), (Ids{"work_hard", "toilet", "sick_leave"}));
+    // Even with nothing else to offer the rescue is there, after the empty pool's warning.
+    fx.state.unlocked_actions = {"work_hard", "sick_leave"};
+    EXPECT_EQ(fx.generate(), (Ids{"work_hard", "sick_leave"}));
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning).size(), 1u);
+}
+
+TEST(OptionGeneratorTest, SickLeaveFollowsItsRecordsDifficulty) {
+    Fixture fx("easy_7d", R"([{"id": "work_hard"}, {"id": "fake_work"}, {"id": "chat_coworker"},
+        {"id": "browse_phone"}, {"id": "toilet"}, {"id": "sick_leave", "difficulty": ["hard"]}])");
+    fx.state.unlocked_actions.push_back("sick_leave");
+    fx.state.states["breakdown"] = true;
+    EXPECT_EQ(fx.generate({0, 1, 2, 3}),
+              (Ids{"work_hard", "fake_work", "chat_coworker", "browse_phone"}));
 }
 
 TEST(OptionGeneratorTest, EmptyPoolLeavesWorkHardAlone) {
@@ -328,7 +384,8 @@ TEST(OptionGeneratorTest, ARepeatedUnlockIsOfferedOnce) {
 }
 
 TEST(OptionGeneratorTest, EveryOfferIsDistinctAndUnlocked) {
-    // Over many real shuffles and histories: work_hard first, no repeats, never sick_leave.
+    // Over many real shuffles and histories: work_hard first, no repeats, and without a
+    // breakdown never sick_leave.
     MemoryLog log;
     test::MemoryFiles files;
     files.files[DataLoader::ACTIONS_PATH] = std::string("{\"actions\": ") + ALL_MODES + "}";

@@ -233,6 +233,7 @@ TEST_F(BossCheckFlowTest, ThirdPenaltyUnderTheDeskKitTakes65And12) {
     state().money = 200;
     state().suspicion = 20;
     state().flags.qte_money_penalty_count = 2;
+    state().qte_fail_count = 2;
     state().active_day_mods["qte_fail_money_reduction"] = 10;
     state().active_day_mods["qte_fail_suspicion_reduction"] = 3;
     check(TAP, false);
@@ -240,6 +241,26 @@ TEST_F(BossCheckFlowTest, ThirdPenaltyUnderTheDeskKitTakes65And12) {
     EXPECT_EQ(state().suspicion, 32);
     EXPECT_EQ(state().flags.qte_money_penalty_count.value_or(0), 3);
     EXPECT_EQ(lines().back(), "你被扣了 65 元工资（第 3 次被抓·叠加 +40）。剩余：135 元");
+}
+
+// The penalty line names the catch as the firing limit counts it: the forgiven first loss of
+// day 1 is a catch too, so the fifth loss reads as the fifth catch, not the fourth.
+TEST_F(BossCheckFlowTest, PenaltyLineCountsEveryCatch) {
+    run_of("easy_7d", 1);
+    state().money = 1000;
+    check(TAP, false);
+    EXPECT_EQ(lines().back(), BossCheckFlow::GRACE_LINE);
+    check(TAP, false);
+    EXPECT_EQ(lines().back(), "你被扣了 30 元工资。剩余：970 元");
+    state().current_day = 2;
+    const char* expected[] = {"你被扣了 50 元工资（第 3 次被抓·叠加 +20）。剩余：920 元",
+                              "你被扣了 70 元工资（第 4 次被抓·叠加 +40）。剩余：850 元",
+                              "你被扣了 90 元工资（第 5 次被抓·叠加 +60）。剩余：760 元"};
+    for (const char* line : expected) {
+        check(TAP, false);
+        EXPECT_EQ(lines().back(), line);
+    }
+    EXPECT_EQ(state().qte_fail_count, 5);
 }
 
 TEST_F(BossCheckFlowTest, StressOfALossGrowsWithTheRunsLosses) {

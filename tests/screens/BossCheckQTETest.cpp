@@ -1,6 +1,7 @@
 // The boss-check overlay: the frame every mini-game shares, and tap, choice and excuse.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <span>
@@ -251,20 +252,29 @@ TEST_F(BossCheckQTETest, ChoiceRightPickWinsWithItsIndex) {
 }
 
 TEST_F(BossCheckQTETest, ExcuseReportsThePressedIndexWhateverItsSuccess) {
+    using M = QteChoiceMark;
     struct Case {
         int press;  // -1: let it time out
         bool success;
         int index;
+        std::array<M, 3> marks;  // a wrong pick marks the right answer too
     };
-    const Case cases[] = {{1, true, 1}, {0, false, 0}, {2, false, 2}, {-1, false, -1}};
+    const Case cases[] = {{1, true, 1, {M::none, M::right, M::none}},
+                          {0, false, 0, {M::wrong, M::right, M::none}},
+                          {2, false, 2, {M::none, M::right, M::wrong}},
+                          {-1, false, -1, {M::none, M::none, M::none}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         reports.clear();
         qte.start_excuse(3.5, {"我在看文档", "我在查工作群消息", "我在整理思路"}, 1, "");
         EXPECT_EQ(shown().title, "老板问你刚在干什么");
+        // The hint tells the rule: the answer must fit what the player really did.
+        EXPECT_EQ(shown().result_line, "老板看见了：说法得和你刚才干的事对得上");
         EXPECT_EQ(shown().answers[1], "我在查工作群消息");
         EXPECT_TRUE(shown().answers_enabled);
+        EXPECT_EQ(shown().answer_marks, (std::array<M, 3>{})) << "no marks left from the last game";
         if (c.press >= 0) qte.press_answer(c.press);
+        EXPECT_EQ(shown().answer_marks, c.marks);
         run(3.5);
         EXPECT_FALSE(shown().answers_enabled);
         EXPECT_EQ(shown().feedback_title, c.success ? "应对成功" : "应对失败");

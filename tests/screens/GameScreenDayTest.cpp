@@ -32,8 +32,9 @@ TEST_F(GameScreenDayTest, EasyRunOfFiveDays) {
         finish_day();
         ASSERT_TRUE(screen->day_end_shown());
         EXPECT_EQ(view.day_ends.back().title, strfmt("第 %d 天结束", day));
-        EXPECT_EQ(view.day_ends.back().subtitle, strfmt("进入第 %d 天", day + 1));
-        EXPECT_EQ(view.day_ends.back().button, view.day_ends.back().subtitle);
+        // The next day is named once, on the button.
+        EXPECT_EQ(view.day_ends.back().button, strfmt("进入第 %d 天", day + 1));
+        EXPECT_EQ(view.day_ends.back().subtitle, "");
         EXPECT_FALSE(view.option_area_shown);
         EXPECT_EQ(saved_day(), day == 1 ? 0 : day) << "day 1 is never saved";
 
@@ -119,7 +120,7 @@ TEST_F(GameScreenDayTest, WithoutAWeekendPointDaySixIsAPlainDay) {
     state().current_day = 5;
     finish_day();
     ASSERT_TRUE(screen->day_end_shown());
-    EXPECT_EQ(view.day_ends.back().subtitle, "进入第 6 天");
+    EXPECT_EQ(view.day_ends.back().button, "进入第 6 天");
 }
 
 TEST_F(GameScreenDayTest, TheShopHoldsTheDayUntilItCloses) {

@@ -171,7 +171,8 @@ TEST_F(NightShopScreenTest, PageTextsAndCards) {
     EXPECT_EQ(noise.extra_tag, "★ 次日生效");
     const OptionCardRecord& offline =
         page.cards[static_cast<std::size_t>(index_of("offline_before_sleep"))];
-    EXPECT_EQ(offline.effect, "压-3・乐-2\n缓解上头・心虚｜缓解上头・心虚");
+    // The treated conditions are the summary's second line already; they are not repeated.
+    EXPECT_EQ(offline.effect, "压-3・乐-2\n缓解上头・心虚");
     EXPECT_EQ(offline.extra_tag, "");
     EXPECT_EQ(offline.group, "修状态");
 }
@@ -179,6 +180,8 @@ TEST_F(NightShopScreenTest, PageTextsAndCards) {
 TEST_F(NightShopScreenTest, CardEffectFallsBackToFormattedEffects) {
     ShopItem item{.id = "x", .effects = {{"happiness", 2}}, .state_summary = "好转"};
     EXPECT_EQ(NightShopScreen::card_effect_text(item), "快乐+2｜好转");
+    ShopItem named{.id = "z", .summary = "乐+1\n好转", .state_summary = "好转"};
+    EXPECT_EQ(NightShopScreen::card_effect_text(named), "乐+1\n好转");
     ShopItem later{.id = "y", .kind = "next_day", .next_day_effects = {{"stress", -1}}};
     EXPECT_EQ(NightShopScreen::card_effect_text(later), "压力-1");
 }

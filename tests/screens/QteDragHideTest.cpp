@@ -3,7 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "rules/EventTables.h"
+#include "screens/BossCheckQTE.h"
 #include "screens/QteDragHide.h"
 #include "support/MemoryFiles.h"
 
@@ -204,6 +208,24 @@ TEST_F(QteDragHideTest, GlowsPulseOnTheClockAndHoldWhileDraggingOrHovering) {
     EXPECT_EQ(drag.view().item_glow_opacity, 0.0) << "no item glow while dragging";
     EXPECT_TRUE(drag.view().target_glow_solid);
     EXPECT_EQ(drag.view().target_glow_opacity, 1.0);
+}
+
+// Any line of the outcome may follow any layout, so none names one layout's item or hiding
+// place: a phone hidden behind the monitor must not be told it went into the drawer.
+TEST(QteDragHideLines, NoResultLineNamesALayoutsThings) {
+    std::vector<std::string_view> lines;
+    for (const auto* pool : {&event_tables::DRAG_HIDE_SUCCESS_TEXTS, &event_tables::DRAG_HIDE_FAIL_TEXTS})
+        lines.insert(lines.end(), pool->begin(), pool->end());
+    for (const auto* pool : {&BossCheckQTE::DRAG_HIDE_SUCCESS_TEXTS, &BossCheckQTE::DRAG_HIDE_FAIL_TEXTS})
+        lines.insert(lines.end(), pool->begin(), pool->end());
+    for (const DragHideLayout& layout : DRAG_HIDE_LAYOUTS) {
+        std::string_view place = layout.target;
+        if (place.ends_with("后面")) place.remove_suffix(std::string_view("后面").size());
+        for (std::string_view line : lines) {
+            EXPECT_EQ(line.find(layout.item), std::string_view::npos) << line;
+            EXPECT_EQ(line.find(place), std::string_view::npos) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rules/AchievementResolver.h"
+#include "rules/ActionResolver.h"
 #include "rules/DataLoader.h"
 #include "rules/EndingResolver.h"
 #include "rules/GameState.h"
@@ -365,7 +366,12 @@ void HeadlessGame::Session::press_option() {
         double best = -1e18;
         for (int slot : offered) {
             const std::string& id = slots[static_cast<std::size_t>(slot)];
-            const Effects effects = action_effects(_s.data->get_action_config(id));
+            Effects effects = action_effects(_s.data->get_action_config(id));
+            // The sick leave's rescue is no column of its record, but it is what the card does.
+            if (id == "sick_leave") {
+                effects["stress"] = effects.get("stress", 0) - ActionResolver::SICK_LEAVE_STRESS_RELIEF;
+                effects["health"] = effects.get("health", 0) + ActionResolver::SICK_LEAVE_HEALTH_GAIN;
+            }
             // A pinch of noise so equal scores do not always pick the same card.
             const double score =
                 policy_score(_policy, *_s.state, effects) + _player.uniform() * 0.01;

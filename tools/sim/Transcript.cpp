@@ -188,7 +188,10 @@ void Transcript::qte(const QteScreenView& s) {
     Line(_text, "  answers")
         .list({s.answers.begin(), s.answers.end()})
         .flag(s.answers_enabled)
-        .whole(s.answer_pressed);
+        .whole(s.answer_pressed)
+        .whole(static_cast<int>(s.answer_marks[0]))
+        .whole(static_cast<int>(s.answer_marks[1]))
+        .whole(static_cast<int>(s.answer_marks[2]));
     const QteDeskView& d = s.desk;
     Line(_text, "  desk")
         .flag(d.visible)

@@ -260,6 +260,7 @@ Item {
                     answers: root.screen.answers || []
                     answersEnabled: root.screen.answersEnabled === true
                     pressedIndex: root.screen.answerPressed === undefined ? -1 : root.screen.answerPressed
+                    marks: root.screen.answerMarks || []
                     outcome: root.screen.outcome || "none"
                     onAnswered: (index) => model.pressAnswer(index)
                 }

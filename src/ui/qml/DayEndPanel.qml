@@ -51,6 +51,7 @@ Item {
                 font.pixelSize: Theme.fontBody
             }
             Rectangle {
+                visible: panel.subtitle.length > 0
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.spaceS
                 implicitWidth: next.implicitWidth + 2 * Theme.spaceL

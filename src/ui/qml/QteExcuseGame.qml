@@ -9,6 +9,8 @@ Column {
     property bool answersEnabled: false
     property int pressedIndex: -1
     property string outcome: "none"
+    // "none", "right" or "wrong" per answer: after a wrong pick the right one is marked too.
+    property var marks: []
     signal answered(int index)
 
     spacing: Theme.spaceM
@@ -24,11 +26,11 @@ Column {
             height: 100
 
             readonly property bool chosen: game.pressedIndex === index
-            readonly property color edge: chosen && game.outcome !== "none"
-                                          ? (game.outcome === "success" ? Theme.success : Theme.danger)
-                                          : Theme.line
+            readonly property string mark: game.marks[index] || "none"
+            readonly property color edge: mark === "right" ? Theme.success
+                                        : mark === "wrong" ? Theme.danger : Theme.line
 
-            opacity: !game.answersEnabled && !chosen ? 0.5 : 1.0
+            opacity: !game.answersEnabled && mark === "none" ? 0.5 : 1.0
 
             Rectangle {
                 y: Theme.shadowOffsetSmall
@@ -42,7 +44,7 @@ Column {
                 radius: Theme.radiusM
                 color: answerArea.pressed ? Theme.paperDeep : Theme.card
                 border.color: row.edge
-                border.width: row.chosen ? 5 : 2
+                border.width: row.mark !== "none" ? 5 : 2
             }
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -65,7 +67,7 @@ Column {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: row.width - 52 - 3 * Theme.spaceM
+                    width: row.width - 52 - 3 * Theme.spaceM - (markIcon.visible ? markIcon.width + Theme.spaceS : 0)
                     text: "“" + row.modelData + "”"
                     color: Theme.ink
                     font.family: Theme.fontFamily
@@ -73,6 +75,17 @@ Column {
                     font.bold: true
                     elide: Text.ElideRight
                 }
+            }
+            Text {
+                id: markIcon
+                objectName: "qteAnswerMark" + row.index
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spaceM
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.mark !== "none"
+                text: row.mark === "right" ? "✅" : "❌"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 40
             }
             MouseArea {
                 id: answerArea
