@@ -24,6 +24,10 @@ PACKAGES=(
   xvfb xauth imagemagick
   # generated assets: title font and its subsetting, music encoding, checks of sounds and desktop files
   fonts-smiley-sans python3-fonttools vorbis-tools sox libsox-fmt-base desktop-file-utils appstream
+  # the Debian package and its checks: shared-library dependencies, lintian, the manual page
+  dpkg-dev file lintian man-db
+  # a sound server with a null sink, for hearing the game's sound in a headless run
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

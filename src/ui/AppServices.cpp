@@ -7,7 +7,7 @@ AppServices::AppServices(const AppPaths& paths)
       _resources(paths.resources),
       _user_data(paths.data_dir),
       _random(StdRandom::from_entropy()),
-      _audio(_log, paths.audio),
+      _audio(_log, paths.audio, paths.sound_modules),
       _set(_log, _random, _clock, _resources, ensure_data_dir(), _audio) {}
 
 DiskFiles& AppServices::ensure_data_dir() {

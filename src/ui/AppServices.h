@@ -9,6 +9,8 @@
 #include "screens/ServiceSet.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace deskfish {
 
@@ -17,6 +19,8 @@ struct AppPaths {
     std::filesystem::path data_dir;
     bool verbose = false;
     bool audio = true;
+    // Where the sound module is, for a binary outside the game's own directory; empty: the game's.
+    std::vector<std::string> sound_modules;
 };
 
 // Owns the app's seams (log, files, clock, random source, Qt audio) and the services built on

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFileInfo>
@@ -76,6 +77,17 @@ void AppShell::register_fonts() {
     }
 }
 
+QIcon AppShell::window_icon() const {
+    QIcon icon;
+    if (!_services.resources) return icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string file = "assets/icons/deskfish_" + std::to_string(size) + ".png";
+        if (_services.resources->exists(file))
+            icon.addFile(QString::fromStdString(_services.resources->absolute(file).string()), QSize(size, size));
+    }
+    return icon;
+}
+
 bool AppShell::load(const ShellOptions& options) {
     register_fonts();
     FrameProbe::mark("fonts");
@@ -106,6 +118,7 @@ bool AppShell::load(const ShellOptions& options) {
     _window->setGraphicsConfiguration(graphics);
     // Off unless the start-up bench asks; the menu's intro fades in the item it watches.
     FrameProbe::attach(_window, QStringLiteral("menuScene"));
+    _window->setIcon(window_icon());
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))
         _router.switch_to(QStringLiteral("MainMenu"));

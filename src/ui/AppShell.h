@@ -2,6 +2,7 @@
 
 #include "ScreenRouter.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -50,6 +51,9 @@ public:
 
     // Saves a picture of the window as PNG; false (and a warning) when that fails.
     bool save_screenshot(const QString& path);
+
+    // The generated icons in every size the resources hold; empty when they hold none.
+    QIcon window_icon() const;
 
 private:
     // Makes the resource directory's display fonts (assets/fonts/*.ttf, *.otf) known to Qt.

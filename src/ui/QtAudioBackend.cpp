@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace deskfish {
 
@@ -20,12 +21,15 @@ bool readable_file(const std::string& path) {
     return info.isFile() && info.isReadable();
 }
 
-// Beside the game's binary (the build tree), where an install puts it, then where it was built.
-QStringList sound_module_candidates() {
+// Beside the game's binary (the build tree), then where an install puts it: both found from
+// the binary itself, so an installed game never reaches into the tree it was built in.
+QStringList sound_module_candidates(const std::vector<std::string>& given) {
+    QStringList paths;
+    for (const std::string& path : given) paths << QString::fromStdString(path);
+    if (!paths.isEmpty()) return paths;
     const QString dir = QCoreApplication::applicationDirPath();
     return {dir + QStringLiteral("/libdeskfish_sound.so"),
-            dir + QStringLiteral("/" DESKFISH_SOUND_MODULE_INSTALLED),
-            QStringLiteral(DESKFISH_SOUND_MODULE_BUILT)};
+            dir + QStringLiteral("/" DESKFISH_SOUND_MODULE_INSTALLED)};
 }
 
 }  // namespace
@@ -92,7 +96,8 @@ private:
     bool _playing = false;
 };
 
-QtAudioBackend::QtAudioBackend(Log& log, bool enabled) : _log(log), _enabled(enabled) {}
+QtAudioBackend::QtAudioBackend(Log& log, bool enabled, std::vector<std::string> module_paths)
+    : _log(log), _enabled(enabled), _module_paths(std::move(module_paths)) {}
 
 // The game's services, and with them every player, go before the backend.
 QtAudioBackend::~QtAudioBackend() = default;
@@ -105,7 +110,7 @@ void QtAudioBackend::start() {
     using Open = AudioBackend* (*)(Log*);
     HasOutput has_output = nullptr;
     Open open = nullptr;
-    for (const QString& path : sound_module_candidates()) {
+    for (const QString& path : sound_module_candidates(_module_paths)) {
         if (!QFileInfo::exists(path)) continue;
         // Never unloaded: the players' code lives in it until the process ends.
         QLibrary module(path);

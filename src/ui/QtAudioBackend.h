@@ -24,7 +24,9 @@ class Log;
 class QtAudioBackend final : public AudioBackend {
 public:
     // `enabled` false makes no players at all (for tools and tests that want no sound).
-    explicit QtAudioBackend(Log& log, bool enabled = true);
+    // `module_paths` are where to look for the sound module; by default beside the game's
+    // binary, then where an install puts it (tests, whose binaries live elsewhere, say where).
+    explicit QtAudioBackend(Log& log, bool enabled = true, std::vector<std::string> module_paths = {});
     ~QtAudioBackend() override;
 
     bool has_bus(const std::string& bus) const override;
@@ -48,6 +50,7 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _has_device = false;
+    std::vector<std::string> _module_paths;
     std::vector<Deferred*> _players;  // alive players, to hand their channels on start
 };
 

@@ -2,7 +2,10 @@
 #include "AppShell.h"
 #include "CommandLine.h"
 #include "FrameProbe.h"
+#include "ResourceDir.h"
 #include "SignalQuit.h"
+
+#include "rules/GameState.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,16 +26,17 @@ using namespace deskfish;
 int main(int argc, char* argv[]) {
     // Parsed before Qt starts, so --help and --version work without a display.
     std::vector<std::string> args(argv + 1, argv + argc);
-    const CommandLineResult parsed = parse_command_line(args);
+    const CliLanguage language = cli_language_from_environment();
+    const CommandLineResult parsed = parse_command_line(args, language);
     switch (parsed.action) {
     case CommandLineAction::Help:
-        std::fputs(help_text("deskfish").c_str(), stdout);
+        std::fputs(help_text("deskfish", language).c_str(), stdout);
         return 0;
     case CommandLineAction::Version:
         std::fputs(version_text().c_str(), stdout);
         return 0;
     case CommandLineAction::Error:
-        std::fprintf(stderr, "deskfish: %s\n用 deskfish --help 查看全部选项。\n", parsed.error.c_str());
+        std::fprintf(stderr, "deskfish: %s\n%s\n", parsed.error.c_str(), help_hint(language).c_str());
         return 2;
     case CommandLineAction::Run:
         break;
@@ -40,7 +44,7 @@ int main(int argc, char* argv[]) {
     const AppOptions& options = parsed.options;
     std::error_code ec;
     if (!options.resources.empty() && !std::filesystem::is_directory(options.resources, ec)) {
-        std::fprintf(stderr, "deskfish: 资源目录不存在：%s\n", options.resources.string().c_str());
+        std::fprintf(stderr, "deskfish: %s\n", missing_resources_text(options.resources, language).c_str());
         return 2;
     }
 
@@ -64,6 +68,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("deskfish"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("工位摸鱼记"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DESKFISH_VERSION));
+    // Lets a Wayland desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.deskfish.deskfish"));
     AppShell::configure_application();
     FrameProbe::mark("qt");
 
@@ -72,8 +78,12 @@ int main(int argc, char* argv[]) {
     paths.resources = options.resources;
     if (paths.resources.empty()) {
         const auto exe_dir = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-        paths.resources = choose_resource_dir(default_resource_candidates(exe_dir));
-        if (paths.resources.empty()) paths.resources = DESKFISH_SOURCE_RESOURCES;
+        const auto candidates = default_resource_candidates(exe_dir);
+        paths.resources = choose_resource_dir(candidates);
+        if (paths.resources.empty()) {
+            std::fprintf(stderr, "deskfish: %s\n", no_resources_text(candidates, language).c_str());
+            return 2;
+        }
     }
     paths.data_dir = options.data_dir;
     if (paths.data_dir.empty())
@@ -84,6 +94,9 @@ int main(int argc, char* argv[]) {
     FrameProbe::mark("services");
     services.log().infof("Deskfish: 资源目录 %s", paths.resources.string().c_str());
     services.log().infof("Deskfish: 存档目录 %s", paths.data_dir.string().c_str());
+
+    // The game screen plays a run that the mode select would have started: start the first mode.
+    if (options.start_screen == "GameScreen") services.services().state->reset_for_new_game("easy_7d");
 
     AppShell shell(services.services());
     ShellOptions shell_options;

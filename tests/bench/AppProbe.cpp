@@ -345,7 +345,9 @@ int child_app(const std::string& scenario, std::int64_t t0,
         }
     } else {
         app_services =
-            std::make_unique<AppServices>(AppPaths{.resources = resources, .data_dir = data_dir});
+            std::make_unique<AppServices>(AppPaths{.resources = resources,
+                                                   .data_dir = data_dir,
+                                                   .sound_modules = {DESKFISH_SOUND_MODULE_BUILT}});
         services = &app_services->services();
     }
     std::printf("services_ready_ms=%.2f\n", (now_ns() - t0) / 1e6);

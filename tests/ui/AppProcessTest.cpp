@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <filesystem>
 
 
 namespace deskfish::test {
@@ -50,26 +51,69 @@ protected:
     QString err;
 };
 
-TEST_F(AppProcessTest, HelpListsTheOptions) {
-    start({QStringLiteral("--help")});
-    EXPECT_EQ(finish(), 0);
-    for (const char* option : {"--resources", "--data-dir", "--fullscreen", "--verbose",
-                               "--screenshot", "--quit-after"})
-        EXPECT_TRUE(out.contains(QLatin1String(option))) << option;
-}
-
 TEST_F(AppProcessTest, VersionPrintsTheVersion) {
     start({QStringLiteral("--version")});
     EXPECT_EQ(finish(), 0);
     EXPECT_EQ(out.trimmed(), QStringLiteral("deskfish " DESKFISH_VERSION));
 }
 
-TEST_F(AppProcessTest, UnknownOptionExitsWithCodeTwo) {
-    start({QStringLiteral("--turbo")});
-    EXPECT_EQ(finish(), 2);
-    EXPECT_TRUE(err.contains(QStringLiteral("--turbo"))) << err.toStdString();
-    EXPECT_TRUE(out.isEmpty());
+struct ConsoleCase {
+    const char* name;
+    QStringList args;
+    const char* lang;
+    int exit_code;
+    QStringList out;  // lines the output holds
+    QStringList err;
+};
+
+// What a terminal shows for --help and for a wrong command line, in the locale's language.
+class ConsoleTextTest : public AppProcessTest, public ::testing::WithParamInterface<ConsoleCase> {};
+
+TEST_P(ConsoleTextTest, SpeaksTheLocalesLanguage) {
+    const ConsoleCase& c = GetParam();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(DESKFISH_APP_PATH), c.args);
+    ASSERT_TRUE(process.waitForStarted(10000));
+    EXPECT_EQ(finish(), c.exit_code) << err.toStdString();
+    const QStringList out_lines = out.split(QLatin1Char('\n'));
+    const QStringList err_lines = err.split(QLatin1Char('\n'));
+    for (const QString& line : c.out) EXPECT_TRUE(out_lines.contains(line)) << line.toStdString() << "\n--- in:\n" << out.toStdString();
+    for (const QString& line : c.err) EXPECT_TRUE(err_lines.contains(line)) << line.toStdString() << "\n--- in:\n" << err.toStdString();
+    if (c.out.isEmpty()) {
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ConsoleTextTest,
+    ::testing::Values(
+        ConsoleCase{"HelpC", {"--help"}, "C", 0,
+                    {"Usage: deskfish [options]",
+                     "  --data-dir DIR          per-user data directory (created when missing)",
+                     "  --screen NAME           start on another screen (MainMenu by default; names below)",
+                     "Screens for --screen: MainMenu, ModeSelect, GameScreen, EndingShareScreen, EndingScreen, Gallery"},
+                    {}},
+        ConsoleCase{"HelpChinese", {"-h"}, "zh_CN.UTF-8", 0,
+                    {"用法：deskfish [选项]",
+                     "  --data-dir 目录         存档与设置目录（不存在时自动创建）",
+                     "--screen 可选的界面：MainMenu、ModeSelect、GameScreen、EndingShareScreen、EndingScreen、Gallery"},
+                    {}},
+        ConsoleCase{"BadScreenC", {"--screen", "Office"}, "C", 2, {},
+                    {"deskfish: unknown screen: Office (screens: MainMenu, ModeSelect, GameScreen, "
+                     "EndingShareScreen, EndingScreen, Gallery)",
+                     "Run 'deskfish --help' to see all options."}},
+        ConsoleCase{"BadScreenChinese", {"--screen=Office"}, "zh_CN.UTF-8", 2, {},
+                    {"deskfish: 未知界面：Office（可选：MainMenu、ModeSelect、GameScreen、EndingShareScreen、"
+                     "EndingScreen、Gallery）",
+                     "用 deskfish --help 查看全部选项。"}},
+        ConsoleCase{"UnknownOptionC", {"--turbo"}, "C", 2, {}, {"deskfish: unknown option: --turbo"}},
+        ConsoleCase{"UnknownOptionChinese", {"--turbo"}, "zh_CN.UTF-8", 2, {}, {"deskfish: 未知选项：--turbo"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppProcessTest, MissingResourceDirExitsWithCodeTwo) {
     start({QStringLiteral("--resources"), data_arg() + QStringLiteral("/nope")});
@@ -139,6 +183,37 @@ TEST_F(AppProcessTest, FirstFrameShowsTheMenuAndSoundStartsAfterIt) {
     ASSERT_NE(sound, kinds.end()) << "sound never started";
     EXPECT_GT(sound - first_frame, 0) << "sound started before the first frame";
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "audio"), 1) << "sound started once";
+}
+
+// A copy of the game away from the build tree behaves as installed: it looks beside itself
+// only, and says so when nothing is there, instead of reaching back into the build tree.
+TEST_F(AppProcessTest, CopyOutsideTheBuildTreeLooksOnlyBesideItself) {
+    const std::filesystem::path games = data.path() / "prefix" / "games";
+    std::filesystem::create_directories(games);
+    std::filesystem::copy_file(DESKFISH_APP_PATH, games / "deskfish");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QString::fromStdString((games / "deskfish").string()), {QStringLiteral("--data-dir"), data_arg()});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    EXPECT_EQ(finish(), 2);
+    const QString expected = QStringLiteral("deskfish: no resource directory found (looked in %1)")
+                                 .arg(QString::fromStdString((data.path() / "prefix" / "share" / "deskfish").string()));
+    EXPECT_TRUE(err.split(QLatin1Char('\n')).contains(expected)) << err.toStdString();
+}
+
+// The game screen on the command line opens on a run, as if the first mode had been picked.
+TEST_F(AppProcessTest, GameScreenFromTheCommandLineStartsARun) {
+    const QString shot = data_arg() + QStringLiteral("/game.png");
+    start({QStringLiteral("--data-dir"), data_arg(), QStringLiteral("--verbose"), QStringLiteral("--screen"),
+           QStringLiteral("GameScreen"), QStringLiteral("--screenshot"), shot, QStringLiteral("--quit-after"),
+           QStringLiteral("800")});
+    EXPECT_EQ(finish(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("GameState: 新游戏开始，模式=easy_7d"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("OptionGenerator"))) << err.toStdString();
+    EXPECT_FALSE(QImage(shot).isNull());
 }
 
 }  // namespace

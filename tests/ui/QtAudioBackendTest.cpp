@@ -52,7 +52,7 @@ TEST_F(QtAudioBackendTest, KnowsTheGamesBusesOnly) {
 // refuse what does not, and return at once from every call.
 TEST_F(QtAudioBackendTest, PlayersLoadRealFilesOrThereAreNone) {
     MemoryLog log;
-    QtAudioBackend backend(log);
+    QtAudioBackend backend(log, true, {DESKFISH_SOUND_MODULE_BUILT});
     backend.start();
     if (!backend.has_device()) {
         EXPECT_EQ(log.lines(LogLevel::Warning),
@@ -86,7 +86,7 @@ TEST_F(QtAudioBackendTest, PlayersLoadRealFilesOrThereAreNone) {
 // stopped before then stays stopped.
 TEST_F(QtAudioBackendTest, PlayersMadeBeforeStartPlayWhatWasAskedOnceStarted) {
     MemoryLog log;
-    QtAudioBackend backend(log);
+    QtAudioBackend backend(log, true, {DESKFISH_SOUND_MODULE_BUILT});
     TempDir dir;
     write_wav(dir.path() / "tune.wav");
     const std::string wav = (dir.path() / "tune.wav").string();

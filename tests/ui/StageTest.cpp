@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include <algorithm>
@@ -124,6 +125,20 @@ TEST_F(StageFontTest, DisplayFontFromTheResourcesIsRegistered) {
     open();
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Smiley Sans")));
     EXPECT_TRUE(services.log.contains(LogLevel::Info, "Deskfish: 字体 Smiley Sans, Smiley Sans Oblique"));
+}
+
+class StageIconTest : public ShellFixture {};
+
+// The window carries the generated icon in every size, so a desktop without our icon theme
+// entry still shows it in the task bar and the window switcher.
+TEST_F(StageIconTest, WindowCarriesTheGeneratedIcons) {
+    if (!services.services().resources->exists("assets/icons/deskfish_512.png"))
+        GTEST_SKIP() << "no generated icons in this build";
+    open();
+    const QList<QSize> sizes = shell->window()->icon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_FALSE(shell->window()->icon().pixmap(QSize(48, 48)).isNull());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "support/UiHarness.h"
 
-#include "CommandLine.h"
+#include "ResourceDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
