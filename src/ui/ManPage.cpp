@@ -25,10 +25,9 @@ constexpr Words DESCRIPTION = {
     "工位摸鱼记是一款单机回合制休闲小游戏：你是一名上班族，每个回合是一小时的上班时间。"
     "从行动卡中选一张，让金钱、快乐、健康、怀疑度和压力保持平衡；老板查岗时，用小游戏蒙混过关。"
     "鼠标、触屏和键盘都能玩：1 到 5 选择行动卡，回车或空格确认，Esc 取消，F11 切换全屏。"};
-constexpr Words SCREENS = {"The names \\-\\-screen accepts:", "\\-\\-screen 可选的界面："};
-constexpr Words QT_OPTIONS = {
-    "Qt's own options (\\-platform, \\-qwindowgeometry, ...) are handed to Qt.",
-    "Qt 的 \\-platform、\\-qwindowgeometry 等选项会原样交给 Qt。"};
+constexpr Words SCREENS = {"The names --screen accepts:", "--screen 可选的界面："};
+constexpr Words QT_OPTIONS = {"Qt's own options (-platform, -qwindowgeometry, ...) are handed to Qt.",
+                              "Qt 的 -platform、-qwindowgeometry 等选项会原样交给 Qt。"};
 constexpr Words DATA_DIR = {
     "Saves and settings: save_run.json (the run in progress), meta.json (achievements, endings, "
     "modes cleared), settings.cfg (volumes). Delete the directory to start from scratch.",
@@ -51,14 +50,26 @@ constexpr Words EXIT_1 = {"the window could not be loaded, or the screenshot not
 constexpr Words EXIT_2 = {"a wrong command line, or no resource directory",
                           "命令行有误，或找不到资源目录"};
 
-// Plain text for roff: a backslash written out, every dash a plain minus, and no line that
-// starts like a request.
+// Chinese punctuation that must not begin a line.
+bool starts_with_closing_mark(std::string_view text) {
+    for (std::string_view mark : {"，", "。", "；", "：", "、", "）", "！", "？"})
+        if (text.substr(0, mark.size()) == mark) return true;
+    return false;
+}
+
+// Plain text for roff: a backslash written out, every dash a plain minus, no line that starts
+// like a request, and a break point after each Chinese character, since groff breaks lines only
+// at spaces and Chinese has none.
 std::string escape(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (c == '\\') out += "\\e";
-        else if (c == '-') out += "\\-";
-        else out += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (text[i] == '\\') out += "\\e";
+        else if (text[i] == '-') out += "\\-";
+        else out += text.substr(i, bytes);
+        i += bytes;
+        if (bytes >= 3 && !starts_with_closing_mark(text.substr(i))) out += "\\:";
     }
     if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
     return out;
@@ -74,8 +85,10 @@ std::string man_page(CliLanguage language, std::string_view version, std::string
     std::string out;
     out += ".TH DESKFISH 6 \"" + std::string(date) + "\" \"deskfish " + std::string(version) +
            "\" \"" + (zh ? "游戏" : "Games") + "\"\n";
-    out += ".SH NAME\ndeskfish \\- " + in(SUMMARY) + "\n";
-    out += ".SH SYNOPSIS\n.B deskfish\n.RI [ " + in(OPTIONS_WORD) + " ]\n";
+    // Chinese lines have no spaces to stretch: set them ragged, not justified.
+    if (zh) out += ".ad l\n";
+    out += ".SH NAME\ndeskfish \\- " + escape(in(SUMMARY)) + "\n";
+    out += ".SH SYNOPSIS\n.B deskfish\n.RI [ " + escape(in(OPTIONS_WORD)) + " ]\n";
     out += ".SH DESCRIPTION\n" + escape(in(DESCRIPTION)) + "\n";
 
     out += ".SH OPTIONS\n";
@@ -89,15 +102,17 @@ std::string man_page(CliLanguage language, std::string_view version, std::string
                              : ".BI \"" + names + " \" " + escape(value) + "\n";
         out += escape(zh ? row.help_zh : row.help_en) + "\n";
     }
-    out += ".PP\n" + in(QT_OPTIONS) + "\n";
+    out += ".PP\n" + escape(in(QT_OPTIONS)) + "\n";
 
-    out += ".SH SCREENS\n" + in(SCREENS) + "\n";
-    for (const std::string& name : start_screen_names()) out += ".IP\n.B " + name + "\n";
+    out += ".SH SCREENS\n" + escape(in(SCREENS)) + "\n";
+    out += ".RS\n";
+    for (const std::string& name : start_screen_names()) out += ".B " + name + "\n.br\n";
+    out += ".RE\n";
 
     out += ".SH FILES\n";
     out += ".TP\n.I $XDG_DATA_HOME/deskfish/\n";
-    out += zh ? "（默认为 ~/.local/share/deskfish/，可用 \\-\\-data\\-dir 另选）\n"
-              : "(~/.local/share/deskfish/ by default, or the one \\-\\-data\\-dir names)\n";
+    out += escape(zh ? "（默认为 ~/.local/share/deskfish/，可用 --data-dir 另选）"
+                     : "(~/.local/share/deskfish/ by default, or the one --data-dir names)") + "\n";
     out += ".br\n" + escape(in(DATA_DIR)) + "\n";
     out += ".TP\n.I " + escape(installed_resources) + "\n" + escape(in(RESOURCES_DIR)) + "\n";
 
