@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("工位摸鱼记"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DESKFISH_VERSION));
     // Lets a Wayland desktop match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.deskfish.deskfish"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKFISH_APP_ID));
     AppShell::configure_application();
     FrameProbe::mark("qt");
 
