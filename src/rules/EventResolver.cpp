@@ -1,6 +1,7 @@
 #include "rules/EventResolver.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -93,8 +94,23 @@ std::string EventResolver::pick_line(std::span<const std::string_view> pool) {
 
 std::string_view EventResolver::pick_view(std::span<const std::string_view> pool) {
     if (pool.empty()) return {};
-    const int i = _random.range(0, static_cast<int>(pool.size()) - 1);
-    return pool[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(pool.size()) - 1))];
+    const int size = static_cast<int>(pool.size());
+    int index = std::clamp(_random.range(0, size - 1), 0, size - 1);
+    // A line shown earlier today gives way to the next one not yet shown, so the same aside
+    // does not come back every turn. The draw itself is unchanged, so runs play out as before.
+    if (_state.lines_day != _state.current_day) {
+        _state.lines_day = _state.current_day;
+        _state.lines_shown.clear();
+    }
+    if (size > 64) return pool[static_cast<std::size_t>(index)];
+    std::uint64_t* shown = nullptr;
+    for (GameState::ShownLines& s : _state.lines_shown)
+        if (s.pool == pool.data()) shown = &s.shown;
+    if (shown == nullptr) shown = &_state.lines_shown.emplace_back(GameState::ShownLines{pool.data(), 0}).shown;
+    if (std::popcount(*shown) == size) *shown = 0;  // all used: the pool starts over
+    while (*shown >> index & 1U) index = (index + 1) % size;
+    *shown |= std::uint64_t{1} << index;
+    return pool[static_cast<std::size_t>(index)];
 }
 
 // ---------------------------------------------------------------- events

@@ -153,7 +153,7 @@ constexpr std::array<std::string_view, 4> FLAVOR_TIRED{
 constexpr std::array<std::string_view, 3> FLAVOR_RELIABLE{
     "（路过的同事向你投来了赞许的目光。）",
     "（你的背挺得笔直，浑身散发着“交给我吧”的气场。）",
-    "（连你自己都开始相信你是个靠谱的人了。）",
+    "（同事有事都先来问你，你成了组里的定心丸。）",
 };
 
 constexpr std::array<std::string_view, 4> FLAVOR_HEMORRHOIDS{
@@ -207,7 +207,7 @@ constexpr std::array<std::string_view, 4> FLAVOR_ANXIOUS{
 
 constexpr std::array<std::string_view, 4> FLAVOR_BREAKDOWN{
     "（你握着鼠标的手在微微发抖。）",
-    "（你感觉自己随时都可能哭出来。）",
+    "（鼻子一酸，眼眶已经悄悄红了。）",
     "（你的视线时不时模糊成一片。）",
     "（你在心里默念“再坚持一下”，已经念到第九十九遍了。）",
 };

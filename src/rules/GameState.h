@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,15 @@ public:
     OrderedMap<bool> states;
     // One point per action taken; optional in the map form, so older saves load with none.
     std::vector<StatPoint> stat_history;
+
+    // Not saved: which lines of each text pool have been shown on `lines_day`, so a pool with
+    // lines left does not repeat one within a day. A reloaded run simply starts the day afresh.
+    struct ShownLines {
+        const void* pool = nullptr;  // the pool's first line, which names it
+        std::uint64_t shown = 0;     // bit i: line i
+    };
+    int lines_day = 0;
+    std::vector<ShownLines> lines_shown;
 
     // Operations.
     void reset_for_new_game(const std::string& selected_mode);

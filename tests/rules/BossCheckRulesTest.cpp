@@ -240,6 +240,7 @@ TEST_F(BossCheckRulesTest, ExcuseReasonPicksTheRightPool) {
         for (std::size_t i : {std::size_t{0}, c.pool.size() - 1}) {
             rnd = test::ScriptedRandom{};
             rnd.then_range(static_cast<int>(i));
+            state.lines_shown.clear();  // every line left, as on a new day
             EXPECT_EQ(events.get_excuse_reason(c.action, c.success), c.pool[i]) << c.action << " " << c.success;
         }
     }

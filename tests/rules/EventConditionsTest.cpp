@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -316,8 +318,10 @@ TEST_F(EventConditionsTest, FeedbackAsideComesFromTheHighestPriorityCondition) {
         for (const auto& id : c.active) state.set_state(id);
         rnd = test::ScriptedRandom{};
         rnd.then_range(5).then_range(1);
+        state.lines_shown.clear();  // as on a new day: every line of the pools is left
         const std::string line = events.get_feedback_text("toilet");
         rnd.ranges = {5, 1};
+        state.lines_shown.clear();
         events.write_feedback_text(kept, "toilet");
         const std::string base(tables::find_lines(tables::FEEDBACK_POOL, "toilet")->lines[5]);
         std::string expected = base;
@@ -333,6 +337,32 @@ TEST_F(EventConditionsTest, FeedbackPicksAcrossTheWholePool) {
     rnd.then_range(0).then_range(static_cast<int>(pool.size()) - 1);
     EXPECT_EQ(events.get_feedback_text("work_hard"), pool.front());
     EXPECT_EQ(events.get_feedback_text("work_hard"), pool.back());
+}
+
+// The same line does not come back within a day while its pool has others left: a draw that
+// lands on a line already shown takes the next one that is not.
+TEST_F(EventConditionsTest, APoolLineDoesNotComeBackTheSameDayWhileOthersAreLeft) {
+    const auto& pool = tables::find_lines(tables::FEEDBACK_POOL, "work_hard")->lines;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        rnd.then_range(0);  // always the first line: then the next one left
+        EXPECT_TRUE(seen.insert(events.get_feedback_text("work_hard")).second) << "pick " << i;
+    }
+    EXPECT_EQ(seen.size(), pool.size()) << "every line once";
+    EXPECT_EQ(rnd.range_calls, static_cast<int>(pool.size())) << "one draw a line, as before";
+    // Used up, the pool starts over; and a new day forgets the old one.
+    rnd.then_range(0);
+    EXPECT_EQ(events.get_feedback_text("work_hard"), pool.front());
+    state.current_day += 1;
+    rnd.then_range(1);
+    EXPECT_EQ(events.get_feedback_text("work_hard"), pool[1]);
+    // Another pool keeps its own count.
+    rnd.then_range(1);
+    EXPECT_EQ(events.get_feedback_text("toilet"), tables::find_lines(tables::FEEDBACK_POOL, "toilet")->lines[1]);
+    // Past the end it wraps round to the lines at the start.
+    rnd.then_range(static_cast<int>(pool.size()) - 1).then_range(static_cast<int>(pool.size()) - 1);
+    EXPECT_EQ(events.get_feedback_text("work_hard"), pool.back());
+    EXPECT_EQ(events.get_feedback_text("work_hard"), pool.front());
 }
 
 TEST_F(EventConditionsTest, ActionsWithoutPoolHaveNoFeedback) {

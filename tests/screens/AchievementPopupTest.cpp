@@ -174,7 +174,7 @@ TEST_F(PopupInTheTurnTest, ALastTurnShowsItsPopupThenTheResultThenTheEnding) {
     state().health = 1;  // work_hard costs 1 health here: this turn collapses
     press("work_hard");
     ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0].title, "久坐的代价");
+    EXPECT_EQ(popups.shown[0].title, "蹲坑后遗症");
     EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
     EXPECT_FALSE(screen->result_shown());
 

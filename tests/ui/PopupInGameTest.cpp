@@ -28,7 +28,7 @@ protected:
         return shown_text(found);
     }
 
-    // A new easy run whose next turn unlocks 久坐的代价 (it waits in the run's queue).
+    // A new easy run whose next turn unlocks 蹲坑后遗症 (it waits in the run's queue).
     void open_with_an_unlock_queued() {
         state().reset_for_new_game("easy_7d");
         state().flags.pending_achievements = Json::array({"rare_hemorrhoids"});
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PopupInGameTest, CompactCardThenTheResult) {
     open_with_an_unlock_queued();
-    EXPECT_EQ(text_of("popupTitle"), QStringLiteral("★ 久坐的代价"));
+    EXPECT_EQ(text_of("popupTitle"), QStringLiteral("★ 蹲坑后遗症"));
     EXPECT_EQ(
         find_item(item("popupCard"), QStringLiteral("popupButton"))->property("text").toString(),
         QStringLiteral("查看结算"));
@@ -73,7 +73,7 @@ TEST_F(PopupInGameTest, ShowcaseChosenInTheDisplaySettingsGoesOnEnter) {
     }
     open_with_an_unlock_queued();
     EXPECT_EQ(text_of("showcaseRarity"), QStringLiteral("稀有成就"));
-    EXPECT_EQ(text_of("showcaseTitle"), QStringLiteral("久坐的代价"));
+    EXPECT_EQ(text_of("showcaseTitle"), QStringLiteral("蹲坑后遗症"));
     QQuickItem* stage = item("showcaseStage");
     ASSERT_NE(stage, nullptr);
     EXPECT_NEAR(stage->width(), 680.0, 0.5) << "a 720 x 1280 picture scaled by 680/720";
