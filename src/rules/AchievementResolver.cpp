@@ -21,23 +21,13 @@ bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::any_of(list.begin(), list.end(), [id](const std::string& e) { return e == id; });
 }
 
-// The mode's column in the per-mode rule numbers.
-enum class ModeColumn { easy, normal, hard, other };
-
-ModeColumn mode_column(std::string_view mode) {
-    if (mode == "easy_7d") return ModeColumn::easy;
-    if (mode == "normal_15d") return ModeColumn::normal;
-    if (mode == "hard_30d") return ModeColumn::hard;
-    return ModeColumn::other;
-}
-
 // Per-mode number of a rule: easy_7d, normal_15d, hard_30d, and any other mode.
-int by_mode(ModeColumn mode, int easy, int normal, int hard, int other) {
+int by_mode(Mode mode, int easy, int normal, int hard, int other) {
     switch (mode) {
-        case ModeColumn::easy: return easy;
-        case ModeColumn::normal: return normal;
-        case ModeColumn::hard: return hard;
-        case ModeColumn::other: break;
+        case Mode::easy_7d: return easy;
+        case Mode::normal_15d: return normal;
+        case Mode::hard_30d: return hard;
+        case Mode::unknown: break;
     }
     return other;
 }
@@ -254,9 +244,9 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, Cand
     out.clear();
     const GameState& s = *_state;
     const RunFlags& flags = s.flags;
-    const ModeColumn mode = mode_column(s.mode);
-    const bool easy = mode == ModeColumn::easy;
-    const int unlock_need = mode == ModeColumn::hard ? 4 : 3;
+    const Mode mode = s.mode_row().mode;
+    const bool easy = mode == Mode::easy_7d;
+    const int unlock_need = mode == Mode::hard_30d ? 4 : 3;
     auto unlocked = [&s](std::string_view action) { return contains(s.unlocked_actions, action); };
     const auto& total = counts.total;
     const auto& today = counts.today;
@@ -282,7 +272,7 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, Cand
         bool holds = false;
         if (easy) {
             holds = distinct >= 5 && !worked;
-        } else if (mode == ModeColumn::normal) {
+        } else if (mode == Mode::normal_15d) {
             holds = distinct >= 4 && !worked;
         } else {
             holds = distinct >= 5;
@@ -301,7 +291,7 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, Cand
            "epic_overheated_trigger");
     add_if(flags.overheated_content_slack_count.value_or(0) >= 3 && flags.overheated_qte_triggered,
            "legend_overheated_content");
-    add_if(flags.hemorrhoids_toilet_count.value_or(0) >= (mode == ModeColumn::hard ? 5 : 2),
+    add_if(flags.hemorrhoids_toilet_count.value_or(0) >= (mode == Mode::hard_30d ? 5 : 2),
            "legend_hemorrhoids_toilet");
     add_if(flags.breakdown_sick_leave_used, "legend_breakdown_sick_leave");
     add_if(easy && _is_reliable_plus_then_slack(), "legend_reliable_sneaky_slack");
@@ -332,7 +322,7 @@ std::vector<AchievementRecord> AchievementResolver::check() {
 }
 
 void AchievementResolver::check_shop() {
-    if (_state->mode != "normal_15d") return;
+    if (_state->mode_row().mode != Mode::normal_15d) return;
     const auto& bought = _state->shop_purchase_counts;
     auto times = [&bought](std::string_view item) { return bought.get(item, 0); };
 
@@ -370,9 +360,9 @@ std::vector<AchievementRecord> AchievementResolver::check_on_ending() {
     const std::string& ending_type = _state->flags.ending_type;
     if (ending_type == "fired" || ending_type == "collapsed") return unlocked;
 
-    const std::string& mode = _state->mode;
-    if (mode != "normal_15d" && mode != "hard_30d") return unlocked;
-    const bool hard = mode == "hard_30d";
+    const Mode mode = _state->mode_row().mode;
+    if (mode != Mode::normal_15d && mode != Mode::hard_30d) return unlocked;
+    const bool hard = mode == Mode::hard_30d;
     const Counts counts = _read_counts();
     const int work = counts.total[row_of("work_hard")];
     const long long slack = slack_total(counts.total);

@@ -48,13 +48,13 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
     }
 
     GameState& s = *_state;
-    const bool normal = s.mode == "normal_15d";
+    const double mult = s.mode_row().action_mult;
     // The record's map, its values replaced in place by the deltas passed on.
     result.effects = info->effects;
     std::size_t i = 0;
     for (auto& [key, value] : result.effects) {
         const StatId stat = info->effect_stats[i++];
-        if (normal) value = scale_effect(value, NORMAL_15D_ACTION_MULT);
+        if (mult != 1.0) value = scale_effect(value, mult);
         const int delta = s.adjust_stat_delta(key, value, action_id);
         value = delta;
         if (stat == StatId::money) {

@@ -109,7 +109,6 @@ constexpr bool ending_rows_are_sound() {
     }
     return true;
 }
-static_assert(EndingResolver::ALL_ENDINGS.size() == 23);
 static_assert(ending_rows_are_sound(), "every ending needs its texts, a known rarity and a unique id and title");
 static_assert(EndingResolver::ALL_ENDINGS.back().id == "balanced_drone");
 

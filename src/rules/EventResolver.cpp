@@ -171,16 +171,16 @@ std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view ac
 
 void EventResolver::resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired) {
     std::size_t count = 0;
-    const bool normal = _state.mode == "normal_15d";
+    const ModeRow& mode = _state.mode_row();
     const ActionRules& rules = action_rules(action_id);
     const unsigned kinds = rules.kinds;
     const bool coworker_chat = kinds & kind::CHAT_COWORKER;
 
-    if ((kinds & kind::HIGH_RISK) && _random.uniform() < (normal ? 0.5 : 0.3)) fire_event("boss_patrol", fired, count);
+    if ((kinds & kind::HIGH_RISK) && _random.uniform() < mode.patrol_chance) fire_event("boss_patrol", fired, count);
 
     if (coworker_chat && _random.uniform() < 0.25) fire_event("coworker_snack", fired, count);
 
-    if (normal && coworker_chat && _random.uniform() < 0.2) {
+    if (mode.coworker_pressure && coworker_chat && _random.uniform() < 0.2) {
         apply_one("stress", COWORKER_PRESSURE_STRESS);
         EventRecord& record = next_record(fired, count);
         record.id.assign(COWORKER_PRESSURE_ID);
@@ -188,7 +188,7 @@ void EventResolver::resolve_after_action(std::string_view action_id, std::vector
         record.effects.reset();
     }
 
-    if ((newest_kinds(kind::FISH).two & kind::FISH) && _random.uniform() < (normal ? 0.75 : 0.5))
+    if ((newest_kinds(kind::FISH).two & kind::FISH) && _random.uniform() < mode.fish_warning_chance)
         fire_event("fish_warning", fired, count);
 
     if (const EventPair* pair = rules.pair) {
@@ -397,23 +397,18 @@ BossCheckResult EventResolver::resolve_boss_check(std::string_view action_id) {
     return {true, final_p};
 }
 
-std::string EventResolver::pick_qte_type() {
-    auto weights = std::find_if(QTE_WEIGHTS_BY_MODE.begin(), QTE_WEIGHTS_BY_MODE.end(),
-                                [this](const QteWeights& w) { return w.mode == _state.mode; });
-    if (weights == QTE_WEIGHTS_BY_MODE.end())
-        weights = std::find_if(QTE_WEIGHTS_BY_MODE.begin(), QTE_WEIGHTS_BY_MODE.end(),
-                               [](const QteWeights& w) { return w.mode == "normal_15d"; });
-
+MiniGame EventResolver::pick_qte_type() {
+    const auto& weights = _state.mode_row().qte_weights;
     int sum = 0;
-    for (int w : weights->weights) sum += std::max(w, 0);
-    if (sum <= 0) return "tap";
+    for (int w : weights) sum += std::max(w, 0);
+    if (sum <= 0) return MiniGame::tap;
     const int roll = _random.range(0, sum - 1);
     int running = 0;
-    for (std::size_t i = 0; i < QTE_TYPES.size(); ++i) {
-        running += std::max(weights->weights[i], 0);
-        if (running > roll) return std::string(QTE_TYPES[i]);
+    for (const MiniGameRow& game : MINI_GAME_ROWS) {
+        running += std::max(weights[index_of(game.game)], 0);
+        if (running > roll) return game.game;
     }
-    return "tap";
+    return MiniGame::tap;
 }
 
 std::string EventResolver::get_last_slack_action() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/Json.h"
+#include "rules/MiniGames.h"
 #include "rules/StatLabels.h"
 
 namespace deskfish {
@@ -94,8 +95,8 @@ public:
 
     // Draws whether the boss checks after this action; `work_hard` never draws or logs.
     BossCheckResult resolve_boss_check(std::string_view action_id);
-    // One of "tap", "choice", "excuse", "drag_hide", "rhythm", by the mode's weights.
-    std::string pick_qte_type();
+    // The mini-game of a boss check, by the mode's weights.
+    MiniGame pick_qte_type();
     // The newest recent action, or empty.
     std::string get_last_slack_action() const;
     ExcusePayload get_excuse_payload(std::string_view action_id);

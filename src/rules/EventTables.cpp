@@ -115,12 +115,6 @@ constexpr std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD{{
 }};
 
 // Same weights everywhere for now; kept per mode so a mode can lean on one mini-game later.
-constexpr std::array<QteWeights, 3> QTE_WEIGHTS_BY_MODE{{
-    {.mode = "easy_7d",    .weights = {20, 20, 20, 20, 20}},
-    {.mode = "normal_15d", .weights = {20, 20, 20, 20, 20}},
-    {.mode = "hard_30d",   .weights = {20, 20, 20, 20, 20}},
-}};
-
 constexpr std::array<ExcuseOptions, 7> EXCUSE_OPTIONS_BY_ACTION{{
     {.action = "watch_video",   .options = {"我在看演示视频", "我在查资料", "同事刚找我确认事情"},       .correct = 0},
     {.action = "play_game",     .options = {"我在测操作反馈", "我在查资料", "我在回工作消息"},           .correct = 0},

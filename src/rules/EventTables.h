@@ -78,12 +78,6 @@ struct EventPair {
     double second_chance = 0.0;
 };
 
-inline constexpr std::array<std::string_view, 5> QTE_TYPES{"tap", "choice", "excuse", "drag_hide", "rhythm"};
-
-struct QteWeights {
-    std::string_view mode;
-    std::array<int, QTE_TYPES.size()> weights;  // in QTE_TYPES order
-};
 
 // The three answers of an excuse; `correct` indexes the right one.
 struct ExcuseOptions {
@@ -205,7 +199,6 @@ extern const std::array<KeyedLines, 8> FEEDBACK_POOL;
 
 // --- boss check ---
 extern const std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD;
-extern const std::array<QteWeights, 3> QTE_WEIGHTS_BY_MODE;
 extern const std::array<ExcuseOptions, 7> EXCUSE_OPTIONS_BY_ACTION;
 extern const ExcuseOptions EXCUSE_DEFAULT_PAYLOAD;
 

@@ -215,16 +215,9 @@ void GameState::reset_for_new_game(const std::string& selected_mode) {
     happiness = 50;
     health = 80;
     stress = 40;
-    if (selected_mode == "easy_7d") {
-        max_days = 5;
-    } else if (selected_mode == "normal_15d") {
-        max_days = 15;
-    } else if (selected_mode == "hard_30d") {
-        max_days = 30;
-    } else {
-        _log->warnf("GameState: 未知模式 '%s'，使用默认值", selected_mode.c_str());
-        max_days = 7;
-    }
+    const ModeRow& row = mode_row();
+    if (row.mode == Mode::unknown) _log->warnf("GameState: 未知模式 '%s'，使用默认值", selected_mode.c_str());
+    max_days = row.days;
     unlocked_actions = {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"};
     _log->infof("GameState: 新游戏开始，模式=%s，共%d天", mode.c_str(), max_days);
 }
@@ -283,10 +276,7 @@ void GameState::remove_states(const std::vector<std::string>& state_ids) {
 }
 
 void GameState::refresh_stat_states() {
-    const bool normal = mode == "normal_15d";
-    const int t1 = normal ? 50 : 60;
-    const int t2 = normal ? 65 : 75;
-    const int t3 = normal ? 80 : 90;
+    const auto [t1, t2, t3] = mode_row().stress_lines;
     const auto toggle = [this](const char* id, bool on) {
         if (on) set_state(id);
         else remove_state(id);
@@ -353,16 +343,16 @@ int GameState::adjust_stat_delta(std::string_view stat, int delta, std::string_v
     return delta;
 }
 
-int GameState::actions_per_day() const { return mode == "normal_15d" ? 4 : 8; }
+int GameState::actions_per_day() const { return mode_row().actions_per_day; }
 
-int GameState::hour_step() const { return mode == "normal_15d" ? 2 : 1; }
+int GameState::hour_step() const { return mode_row().hour_step; }
 
 bool GameState::is_15d_weekend_start(int day) const {
-    return mode == "normal_15d" && (day == 6 || day == 11);
+    return mode_row().weekends && (day == 6 || day == 11);
 }
 
 bool GameState::is_15d_work_day(int day) const {
-    return mode == "normal_15d" && day >= 1 && day <= 15 && day != 6 && day != 11;
+    return mode_row().weekends && day >= 1 && day <= 15 && day != 6 && day != 11;
 }
 
 void GameState::apply_qte_fail_stress() {

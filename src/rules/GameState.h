@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/Json.h"
+#include "rules/Modes.h"
 #include "rules/RunFlags.h"
 #include "rules/StatLabels.h"
 
@@ -131,6 +132,9 @@ public:
     const int* stat_ref(std::string_view stat) const;
     // The same by a resolved id; nullptr for StatId::unknown.
     int* stat_field(StatId stat);
+
+    // The row of the run's mode (the row for unknown modes when the id is none of ours).
+    const ModeRow& mode_row() const { return deskfish::mode_row(mode); }
 
     // The short mode key: the mode id up to its first '_' ("easy", "normal", "hard").
     std::string short_mode() const;

@@ -12,17 +12,6 @@ namespace deskfish {
 
 namespace {
 
-struct ModeSlots {
-    std::string_view mode;
-    int slots;
-};
-
-constexpr std::array<ModeSlots, 3> MODE_SLOT_COUNT = {{
-    {.mode = "easy_7d", .slots = 4},
-    {.mode = "normal_15d", .slots = 5},
-    {.mode = "hard_30d", .slots = 5},
-}};
-constexpr int DEFAULT_SLOT_COUNT = 5;
 constexpr std::string_view WORK_HARD = "work_hard";
 constexpr std::string_view SICK_LEAVE = "sick_leave";
 
@@ -62,9 +51,7 @@ bool same_ids(const std::vector<std::string>& a, const std::vector<std::string>&
 }  // namespace
 
 int OptionGenerator::slot_count(std::string_view mode) {
-    for (const ModeSlots& row : MODE_SLOT_COUNT)
-        if (row.mode == mode) return row.slots;
-    return DEFAULT_SLOT_COUNT;
+    return mode_row(mode).option_slots;
 }
 
 std::string_view OptionGenerator::streak_change(std::string_view last) {

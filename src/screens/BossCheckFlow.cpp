@@ -32,7 +32,7 @@ void BossCheckFlow::begin_boss_check(const BossCheckRequest& request,
     _difficulty = BossCheckDifficulty::begin_check(state);
     if (_difficulty.protected_consumed) _body_lines.emplace_back(PROTECTED_LINE);
 
-    _type = _services.events->pick_qte_type();
+    _type = std::string(mini_game_id(_services.events->pick_qte_type()));
     _excuse_options.clear();
     _excuse_correct = -1;
     _excuse_action.clear();

@@ -73,10 +73,8 @@ Rgb EndingScreen::highlight_color(std::string_view rarity) {
 }
 
 std::string EndingScreen::mode_label(const std::string& mode) {
-    if (mode == "easy_7d") return "初级摸鱼侠（5天）";
-    if (mode == "normal_15d") return "中级摸鱼佬（15天）";
-    if (mode == "hard_30d") return "摸鱼大王（30天）";
-    return mode;
+    const ModeRow& row = mode_row(mode);
+    return row.mode == Mode::unknown ? mode : std::string(row.title);
 }
 
 int EndingScreen::bar_cells(int value) {

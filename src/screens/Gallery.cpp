@@ -1,5 +1,7 @@
 #include "screens/Gallery.h"
 
+#include "rules/Modes.h"
+
 #include "screens/ArtShapes.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "rules/AchievementResolver.h"
 #include "rules/AudioManager.h"
 #include "rules/EndingResolver.h"
+#include "rules/Modes.h"
 #include "rules/Files.h"
 #include "rules/Log.h"
 #include "rules/SaveManager.h"
@@ -54,12 +57,13 @@ Gallery::Gallery(const Services& services, GalleryView& view, bool unlock_all)
 std::string Gallery::mode_tags(const std::vector<std::string>& endings_seen,
                                std::string_view ending_id) {
     std::string tags;
-    for (const ModeTag& tag : MODE_LABEL) {
-        const std::string key = std::string(tag.mode) + ":" + std::string(ending_id);
+    for (const Mode mode : PLAYABLE_MODES) {
+        const ModeRow& tag = mode_row(mode);
+        const std::string key = std::string(tag.id) + ":" + std::string(ending_id);
         if (std::find(endings_seen.begin(), endings_seen.end(), key) == endings_seen.end())
             continue;
         if (!tags.empty()) tags += "·";
-        tags += tag.label;
+        tags += tag.mark;
     }
     return tags;
 }

@@ -46,15 +46,6 @@ public:
         {.id = "normal", .label = "常规结局", .color = {0.44, 0.65, 0.88}},
         {.id = "game_over", .label = "Game Over", .color = {0.95, 0.4, 0.4}},
     }};
-    struct ModeTag {
-        std::string_view mode;
-        std::string_view label;
-    };
-    static constexpr std::array<ModeTag, 3> MODE_LABEL{{
-        {.mode = "easy_7d", .label = "初"},
-        {.mode = "normal_15d", .label = "中"},
-        {.mode = "hard_30d", .label = "王"},
-    }};
     static constexpr Rgb ACHIEVEMENT_HEADER_COLOR{0.96, 0.8, 0.42};
     static constexpr Rgb ENDING_HEADER_COLOR{0.55, 0.78, 0.95};
 

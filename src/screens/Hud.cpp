@@ -30,10 +30,8 @@ void write_stat(HudStat& stat, std::string_view id, std::string_view label, int 
 }
 
 std::string_view mode_label_view(std::string_view mode) {
-    if (mode == "easy_7d") return "初级摸鱼侠";
-    if (mode == "normal_15d") return "中级摸鱼佬";
-    if (mode == "hard_30d") return "摸鱼大王";
-    return mode;
+    const ModeRow& row = mode_row(mode);
+    return row.mode == Mode::unknown ? mode : row.label;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/ModeSelect.h"
 
+#include "rules/Modes.h"
+
 #include "rules/AudioManager.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -36,9 +38,9 @@ void ModeSelect::highlight(std::string_view mode) {
     show_highlight();
 }
 
-void ModeSelect::easy_pressed() { start_run("easy_7d"); }
+void ModeSelect::easy_pressed() { start_run(Mode::easy_7d); }
 
-void ModeSelect::normal_pressed() { start_run("normal_15d"); }
+void ModeSelect::normal_pressed() { start_run(Mode::normal_15d); }
 
 void ModeSelect::hard_pressed() {
     if (_left) return;
@@ -79,10 +81,10 @@ ModeButtonLook ModeSelect::look_for(std::string_view mode, bool selected) {
     return look;
 }
 
-void ModeSelect::start_run(const char* mode_id) {
+void ModeSelect::start_run(Mode mode) {
     if (_left) return;
     click();
-    _services.state->reset_for_new_game(mode_id);
+    _services.state->reset_for_new_game(std::string(mode_row(mode).id));
     if (_view.switch_screen("GameScreen")) _left = true;
 }
 

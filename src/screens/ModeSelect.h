@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Modes.h"
 #include "screens/ModeSelectView.h"
 #include "screens/Services.h"
 
@@ -38,7 +39,7 @@ public:
     static ModeButtonLook look_for(std::string_view mode, bool selected);
 
 private:
-    void start_run(const char* mode_id);
+    void start_run(Mode mode);
     void show_highlight();
     void click();
 

@@ -34,14 +34,10 @@ Rgba judge_color(QteJudge judge) {
 
 }  // namespace
 
-const RhythmConfig& QteRhythm::config_for(std::string_view mode) {
-    for (const RhythmConfig& row : RHYTHM_CONFIG_BY_MODE)
-        if (row.mode == mode) return row;
-    return RHYTHM_CONFIG_BY_MODE[1];
-}
+const RhythmSettings& QteRhythm::config_for(std::string_view mode) { return mode_row(mode).rhythm; }
 
 double QteRhythm::duration_for(std::string_view mode) {
-    const RhythmConfig& c = config_for(mode);
+    const RhythmSettings& c = config_for(mode);
     return c.start_delay + c.interval * (c.beats - 1) + c.hit_window + TAIL;
 }
 

@@ -6,26 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Modes.h"
 #include "screens/BossCheckQTEView.h"
 
 namespace deskfish {
 
-// One mode's beat timing, in seconds.
-struct RhythmConfig {
-    std::string_view mode;
-    int beats;
-    double interval;
-    double hit_window;
-    double start_delay;
-    double first_bonus;
-};
-
-// The per-mode rows; a mode not listed plays the normal_15d row.
-inline constexpr std::array<RhythmConfig, 3> RHYTHM_CONFIG_BY_MODE{{
-    {.mode = "easy_7d", .beats = 3, .interval = 1.15, .hit_window = 0.35, .start_delay = 1.4, .first_bonus = 0.15},
-    {.mode = "normal_15d", .beats = 3, .interval = 1.0, .hit_window = 0.28, .start_delay = 1.2, .first_bonus = 0.12},
-    {.mode = "hard_30d", .beats = 3, .interval = 0.85, .hit_window = 0.22, .start_delay = 1.0, .first_bonus = 0.08},
-}};
 
 // The tap-in-time game: three beats judged by the monotonic clock, not by frame sums, so a
 // slow frame never shifts a beat.
@@ -41,7 +26,7 @@ public:
     // The countdown runs this long past the last window.
     static constexpr double TAIL = 0.3;
 
-    static const RhythmConfig& config_for(std::string_view mode);
+    static const RhythmSettings& config_for(std::string_view mode);
     // Last target time + window + tail: the game's whole duration.
     static double duration_for(std::string_view mode);
 
@@ -75,7 +60,7 @@ private:
     void reset_ring();
     void miss(const char* status);
 
-    const RhythmConfig* _config = &RHYTHM_CONFIG_BY_MODE[1];
+    const RhythmSettings* _config = &mode_row(Mode::normal_15d).rhythm;
     std::vector<double> _targets;
     std::int64_t _start_ms = 0;
     int _beat = 0;

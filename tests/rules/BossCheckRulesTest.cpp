@@ -137,7 +137,7 @@ TEST_F(BossCheckRulesTest, TypeFollowsTheAccumulatedWeights) {
         for (const Case& c : cases) {
             recorder.bounds.clear();
             recorder.next = c.roll;
-            EXPECT_EQ(picker.pick_qte_type(), c.type) << mode << " roll " << c.roll;
+            EXPECT_EQ(mini_game_id(picker.pick_qte_type()), c.type) << mode << " roll " << c.roll;
             ASSERT_EQ(recorder.bounds.size(), 1u);
             EXPECT_EQ(recorder.bounds[0], (std::pair<int, int>{0, 99})) << mode;
         }
@@ -151,7 +151,7 @@ TEST_F(BossCheckRulesTest, TypesComeUpEquallyOftenWithTheRealSource) {
         EventResolver picker{state, real, log};
         state.mode = mode;
         std::map<std::string, int> seen;
-        for (int i = 0; i < draws; ++i) ++seen[picker.pick_qte_type()];
+        for (int i = 0; i < draws; ++i) ++seen[std::string(mini_game_id(picker.pick_qte_type()))];
         ASSERT_EQ(seen.size(), 5u) << mode;
         for (const auto& [type, n] : seen) {
             const double share = static_cast<double>(n) / draws;

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "GameScreenTestSupport.h"
+#include "rules/AchievementCatalog.h"
 #include "rules/EndingCatalog.h"
 
 namespace deskfish::test {
 namespace {
+
+// "成就 a/N · 结局 b/M" with the catalogues' sizes.
+std::string progress_line(int achievements, int endings) {
+    return "成就 " + std::to_string(achievements) + "/" + std::to_string(ACHIEVEMENT_COUNT) + " · 结局 " +
+           std::to_string(endings) + "/" + std::to_string(ENDING_COUNT);
+}
+
 
 class RecordingGalleryView final : public GalleryView {
 public:
@@ -67,7 +75,7 @@ protected:
 
 TEST_F(GalleryTest, EmptyProgressLocksEverything) {
     open_gallery();
-    EXPECT_EQ(gallery_view.progress, "成就 0/51 · 结局 0/23");
+    EXPECT_EQ(gallery_view.progress, progress_line(0, 0));
     for (const GalleryGroup& g : gallery_view.groups) {
         EXPECT_EQ(g.count, "0 / " + std::to_string(g.cards.size()));
         for (const GalleryCard& c : g.cards) {
@@ -119,7 +127,7 @@ TEST_F(GalleryTest, UnlockedFromEarlierRunsWithArtAndMissingBadge) {
     services().saves->meta_unlock_achievement("common_toilet_t1");
     services().saves->meta_record_ending("easy_7d", "speedrun_fired");
     open_gallery();
-    EXPECT_EQ(gallery_view.progress, "成就 2/51 · 结局 1/23");
+    EXPECT_EQ(gallery_view.progress, progress_line(2, 1));
     EXPECT_TRUE(state().achievements.empty()) << "nothing of the current run is needed";
 
     const GalleryCard* own = card("rare_hemorrhoids");
@@ -231,7 +239,7 @@ TEST_F(GalleryTest, PressesOutsideTheAddedGroupsAreIgnored) {
 TEST_F(GalleryTest, UnlockAllShowsEveryEntryAsEarned) {
     gallery = std::make_unique<Gallery>(services(), gallery_view, /*unlock_all=*/true);
     gallery->start();
-    EXPECT_EQ(gallery_view.progress, "成就 51/51 · 结局 23/23");
+    EXPECT_EQ(gallery_view.progress, progress_line(ACHIEVEMENT_COUNT, ENDING_COUNT));
 }
 
 }  // namespace

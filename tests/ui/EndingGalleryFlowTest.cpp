@@ -1,6 +1,8 @@
 #include "support/UiHarness.h"
 
 #include "rules/AudioManager.h"
+#include "rules/AchievementCatalog.h"
+#include "rules/EndingCatalog.h"
 #include "rules/GameState.h"
 #include "rules/SaveManager.h"
 
@@ -119,7 +121,7 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
         return screen()->property("objectName") == "gallery" &&
                find_item(screen(), QStringLiteral("galleryGroup6")) != nullptr;
     })) << "every group arrives within a few frames";
-    EXPECT_EQ(text_of("progressLine"), QStringLiteral("成就 5/51 · 结局 2/23"));
+    EXPECT_EQ(text_of("progressLine"), QStringLiteral("成就 5/%1 · 结局 2/%2").arg(ACHIEVEMENT_COUNT).arg(ENDING_COUNT));
     shot("gallery_top");
 
     // An earned card opens the detail; a locked one does not.

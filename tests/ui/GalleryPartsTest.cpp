@@ -3,6 +3,7 @@
 #include "GalleryModel.h"
 
 #include "rules/AchievementResolver.h"
+#include "rules/EndingCatalog.h"
 #include "rules/SaveManager.h"
 
 #include <QTest>
@@ -93,7 +94,7 @@ TEST_F(GalleryPartsTest, EveryGroupReadsAsOneGridWhereverItsPartsAreCut) {
     ASSERT_EQ(static_cast<int>(cards_of_group.size()), 7);
     int all = 0;
     for (const auto& [group, cards] : cards_of_group) all += static_cast<int>(cards.size());
-    EXPECT_EQ(all, 51 + 23) << "every achievement and every ending, once";
+    EXPECT_EQ(all, static_cast<int>(ACHIEVEMENT_COUNT + ENDING_COUNT)) << "every achievement and every ending, once";
     EXPECT_GT(model->part_count(), 7) << "the big groups come in more than one part";
 
     // On screen: card k of a group sits at row k / 2, column k % 2 of one even grid, across
