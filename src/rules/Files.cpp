@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 
 #include <system_error>
 
@@ -35,7 +37,50 @@ void sync_directory(const std::filesystem::path& dir) {
     ::close(fd);
 }
 
+// The descriptor of a held flock; closing it releases the lock.
+class FlockHandle final : public FileLock {
+public:
+    explicit FlockHandle(int fd) : _fd(fd) {}
+    ~FlockHandle() override { ::close(_fd); }
+    FlockHandle(const FlockHandle&) = delete;
+    FlockHandle& operator=(const FlockHandle&) = delete;
+
+private:
+    int _fd;
+};
+
 }  // namespace
+
+std::string error_text(int code) {
+    return std::strerror(code);
+}
+
+FileInfo Files::info(const std::string& path) const {
+    FileInfo result;
+    if (!exists(path)) return result;
+    result.exists = result.regular = true;
+    result.size = read_text(path).text.size();
+    return result;
+}
+
+ReadResult Files::read_bounded(const std::string& path, std::uintmax_t max_bytes) const {
+    ReadResult result;
+    const FileInfo found = info(path);
+    if (!found.exists) {
+        result.error_code = ENOENT;
+    } else if (!found.regular) {
+        result.error_code = found.directory ? EISDIR : EINVAL;
+    } else if (found.size > max_bytes) {
+        result.error_code = EFBIG;
+    } else {
+        result = read_text(path);
+        if (result.ok && result.text.size() > max_bytes) {  // it grew while we looked
+            result = ReadResult{};
+            result.error_code = EFBIG;
+        }
+    }
+    return result;
+}
 
 bool DiskFiles::ensure_root() const {
     std::error_code ec;
@@ -55,9 +100,16 @@ bool DiskFiles::exists(const std::string& path) const {
 
 ReadResult DiskFiles::read_text(const std::string& path) const {
     ReadResult result;
-    const int fd = ::open(absolute(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    const int fd = ::open(absolute(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.error_code = errno;
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.error_code = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
         return result;
     }
     char buf[65536];
@@ -78,9 +130,49 @@ ReadResult DiskFiles::read_text(const std::string& path) const {
     return result;
 }
 
-bool DiskFiles::fail(int code) const {
+bool DiskFiles::fail(int code, const char* step) const {
     _last_error = code != 0 ? code : EIO;
+    _last_step = step;
     return false;
+}
+
+FileInfo DiskFiles::info(const std::string& path) const {
+    FileInfo result;
+    struct stat st {};
+    if (::stat(absolute(path).c_str(), &st) != 0) return result;
+    result.exists = true;
+    result.regular = S_ISREG(st.st_mode);
+    result.directory = S_ISDIR(st.st_mode);
+    result.size = static_cast<std::uintmax_t>(st.st_size);
+    return result;
+}
+
+std::vector<std::string> DiskFiles::list(const std::string& prefix) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(_root, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::unique_ptr<FileLock> DiskFiles::lock(const std::string& path, bool wait) {
+    const int fd = ::open(absolute(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail(errno, "open");
+        return nullptr;
+    }
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        fail(errno, "flock");
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FlockHandle>(fd);
 }
 
 bool DiskFiles::write_text(const std::string& path, std::string_view text) {
@@ -89,23 +181,28 @@ bool DiskFiles::write_text(const std::string& path, std::string_view text) {
     std::error_code ec;
     if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
         std::filesystem::create_directories(dir, ec);
-        if (ec) return fail(ec.value());
+        if (ec) return fail(ec.value(), "mkdir");
     }
 
     // A unique name: a second copy of the game writing the same file must not truncate
     // ours half-way, and a temp left by a crash is simply never looked at again.
     std::string tmp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return fail(errno);
+    if (fd < 0) return fail(errno, "create");
     int code = 0;
-    if (::fchmod(fd, 0644) != 0) code = errno;
-    if (code == 0 && !write_all(fd, text)) code = errno;
-    if (code == 0 && ::fsync(fd) != 0) code = errno;
-    if (::close(fd) != 0 && code == 0) code = errno;
-    if (code == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) code = errno;
+    const char* step = "";
+    auto failed = [&](const char* what) {
+        code = errno;
+        step = what;
+    };
+    if (::fchmod(fd, 0644) != 0) failed("chmod");
+    if (code == 0 && !write_all(fd, text)) failed("write");
+    if (code == 0 && ::fsync(fd) != 0) failed("fsync");
+    if (::close(fd) != 0 && code == 0) failed("close");
+    if (code == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) failed("rename");
     if (code != 0) {
         ::unlink(tmp.c_str());
-        return fail(code);
+        return fail(code, step);
     }
     // The rename itself reaches the disk only when the directory is synced.
     sync_directory(dir);
@@ -129,13 +226,13 @@ int DiskFiles::remove_stale_temps(const std::string& path, std::chrono::seconds 
 }
 
 bool DiskFiles::remove(const std::string& path) {
-    if (::unlink(absolute(path).c_str()) != 0) return fail(errno);
+    if (::unlink(absolute(path).c_str()) != 0) return fail(errno, "unlink");
     sync_directory(absolute(path).parent_path());
     return true;
 }
 
 bool DiskFiles::rename(const std::string& from, const std::string& to) {
-    if (::rename(absolute(from).c_str(), absolute(to).c_str()) != 0) return fail(errno);
+    if (::rename(absolute(from).c_str(), absolute(to).c_str()) != 0) return fail(errno, "rename");
     sync_directory(absolute(to).parent_path());
     return true;
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cinttypes>
+#include <set>
 
 #include "rules/Clock.h"
 #include "rules/Files.h"
@@ -12,29 +16,6 @@
 namespace deskfish {
 
 namespace {
-
-// Used only when no catalogue has been handed in.
-constexpr std::array<std::string_view, 3> GAME_OVER_ENDINGS = {"fired", "collapsed",
-                                                               "speedrun_fired"};
-
-bool contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-void append_unique(std::vector<std::string>& list, const std::string& id) {
-    if (!contains(list, id)) list.push_back(id);
-}
-
-// A list member of the meta file; a missing or mistyped list reads as empty, and entries
-// that are not text can never match an id, so they are left out.
-std::vector<std::string> string_list(const Json& object, std::string_view key) {
-    std::vector<std::string> out;
-    const Json* list = json_member(object, key);
-    if (list == nullptr || !list->is_array()) return out;
-    for (const Json& entry : *list)
-        if (entry.is_string()) out.push_back(entry.get<std::string>());
-    return out;
-}
 
 // Tab-indented text with sorted keys. Bytes that are not UTF-8 are replaced rather than
 // thrown over: a mangled flag text is better than a lost save.
@@ -70,7 +51,14 @@ SaveManager::SaveManager(GameState& state, Files& user_data, Clock& clock, Log& 
     load_meta();
 }
 
-bool SaveManager::parse_document(std::string_view text, Json& out, std::string* error) {
+SaveManager::~SaveManager() = default;
+
+void SaveManager::flush() {
+    if (_meta_dirty) save_meta();
+}
+
+bool SaveManager::parse_document(std::string_view text, Json& out, std::string* error,
+                                 std::string* duplicate_key) {
     if (text.size() > MAX_FILE_BYTES) {
         if (error) *error = strfmt("larger than %zu bytes", MAX_FILE_BYTES);
         return false;
@@ -80,7 +68,8 @@ bool SaveManager::parse_document(std::string_view text, Json& out, std::string* 
     // later value is discarded, so the rest of the text costs next to nothing.
     std::array<int, MAX_JSON_DEPTH + 2> members{};  // per open object, by depth of its keys
     const char* refused = nullptr;
-    const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json&) {
+    std::set<std::string> top_keys;
+    const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (refused != nullptr) return false;
         if (event == Json::parse_event_t::object_start ||
             event == Json::parse_event_t::array_start) {
@@ -94,6 +83,10 @@ bool SaveManager::parse_document(std::string_view text, Json& out, std::string* 
                 refused = "too many members in one object";
                 return false;
             }
+            // The parser keeps the last of two equal keys; the first would be lost unseen.
+            if (duplicate_key != nullptr && depth == 1 && duplicate_key->empty() &&
+                parsed.is_string() && !top_keys.insert(parsed.get<std::string>()).second)
+                *duplicate_key = parsed.get<std::string>();
         }
         return true;
     };
@@ -121,157 +114,172 @@ bool SaveManager::save_run() {
         return false;
     }
     std::string text;
-    const bool ok = run_file_text(_state, _clock.local_datetime_text(), text) &&
-                    _files.write_text(RUN_FILE, text);
-    if (!ok) {
-        _log.errorf("SaveManager.save_run: 无法打开 %s（err=%d）",
-                    _files.absolute(RUN_FILE).string().c_str(), _files.last_error());
+    if (!run_file_text(_state, _clock.local_datetime_text(), text)) {
+        _log.errorf("SaveManager.save_run: 无法生成存档文本（mode=%s, day=%d）",
+                    _state.mode.c_str(), _state.current_day);
         return false;
     }
+    if (!_files.write_text(RUN_FILE, text)) {
+        write_failed("save_run", RUN_FILE);
+        return false;
+    }
+    _notices.write_succeeded();
     _log.infof("SaveManager: 运行存档已写入（mode=%s, day=%d）", _state.mode.c_str(),
                _state.current_day);
+    if (_meta_dirty) save_meta();  // progress a failed write left in memory
     return true;
 }
 
 bool SaveManager::load_run() {
+    _last_run_load = RunLoad::missing;
     if (!_files.exists(RUN_FILE)) return false;
-    const ReadResult read = _files.read_text(RUN_FILE);
+    const ReadResult read = _files.read_bounded(RUN_FILE, MAX_FILE_BYTES);
+    if (read.error_code == EFBIG) {
+        set_aside(RUN_FILE, RUN_BACKUP_PREFIX,
+                  strfmt("运行存档过大（超过 %zu 字节）", MAX_FILE_BYTES));
+        _last_run_load = RunLoad::set_aside;
+        return false;
+    }
     if (!read.ok) {
-        _log.errorf("SaveManager.load_run: 无法打开 %s",
-                    _files.absolute(RUN_FILE).string().c_str());
+        _log.errorf("SaveManager.load_run: 无法打开 %s（%s，err=%d）",
+                    _files.absolute(RUN_FILE).string().c_str(),
+                    error_text(read.error_code).c_str(), read.error_code);
+        _last_run_load = RunLoad::unreadable;
         return false;
     }
+    const auto refuse = [this](const std::string& reason) {
+        set_aside(RUN_FILE, RUN_BACKUP_PREFIX, reason);
+        _last_run_load = RunLoad::set_aside;
+        return false;
+    };
     Json doc;
-    if (!parse_document(read.text, doc) || !doc.is_object()) {
-        back_up_broken(RUN_FILE, RUN_BACKUP_FILE, "运行存档 JSON 解析失败");
-        return false;
-    }
+    if (!parse_document(read.text, doc) || !doc.is_object()) return refuse("运行存档 JSON 解析失败");
     const int version = json_int(doc, "version", 0);
-    if (version <= 0 || version > SAVE_VERSION) {
-        back_up_broken(RUN_FILE, RUN_BACKUP_FILE,
-                       strfmt("运行存档版本不兼容（存档 v%d / 当前 v%d）", version, SAVE_VERSION));
+    const Json* version_member = json_member(doc, "version");
+    if (version > SAVE_VERSION && version_member->is_number_integer()) {
+        // A newer release wrote it: it is fine, only not for us. Keep it as it is.
+        _log.warnf("SaveManager.load_run: 运行存档来自更新的版本（存档 v%d / 当前 v%d），保留原文件不读取",
+                   version, SAVE_VERSION);
+        _notices.tell_once("run_newer", "存档来自更新版本的游戏，本版本无法继续，原文件已保留");
+        _last_run_load = RunLoad::newer;
         return false;
     }
+    if (version <= 0 || version > SAVE_VERSION)
+        return refuse(strfmt("运行存档版本不兼容（存档 v%d / 当前 v%d）", version, SAVE_VERSION));
     const Json* state = json_member(doc, "state");
-    if (state == nullptr || !state->is_object()) {
-        back_up_broken(RUN_FILE, RUN_BACKUP_FILE, "运行存档缺少 state 字段");
-        return false;
-    }
+    if (state == nullptr || !state->is_object()) return refuse("运行存档缺少 state 字段");
     _state.from_dict(*state);
     _state.bound_restored_fields();
-    if (_state.mode.empty()) {
-        back_up_broken(RUN_FILE, RUN_BACKUP_FILE, "运行存档 mode 字段异常");
-        return false;
-    }
+    if (_state.mode.empty()) return refuse("运行存档 mode 字段异常");
     _log.infof("SaveManager: 运行存档读取成功（mode=%s, day=%d）", _state.mode.c_str(),
                _state.current_day);
+    _last_run_load = RunLoad::loaded;
     return true;
 }
 
 void SaveManager::delete_run() {
     if (!has_run()) return;
     if (!_files.remove(RUN_FILE)) {
-        _log.errorf("SaveManager.delete_run: 无法删除 %s（err=%d）",
-                    _files.absolute(RUN_FILE).string().c_str(), _files.last_error());
+        const int code = _files.last_error();
+        _log.errorf("SaveManager.delete_run: 无法删除 %s（%s，err=%d）",
+                    _files.absolute(RUN_FILE).string().c_str(), error_text(code).c_str(), code);
         return;
     }
     _log.info("SaveManager: 运行存档已删除");
 }
 
-void SaveManager::back_up_broken(const char* source, const char* backup,
-                                 const std::string& reason) {
-    _log.warnf("SaveManager: %s，坏档将备份到 %s", reason.c_str(),
-               _files.absolute(backup).string().c_str());
-    if (_files.exists(backup)) _files.remove(backup);
-    if (_files.exists(source) && !_files.rename(source, backup))
-        _log.errorf("SaveManager: 坏档备份失败，%s 留在原处（err=%d）",
-                    _files.absolute(source).string().c_str(), _files.last_error());
+namespace {
+
+// "2026-12-30T10:15:00" -> "20261230-101500"; anything else becomes a plain digit string.
+std::string backup_stamp(const std::string& datetime) {
+    std::string out;
+    for (char c : datetime) {
+        if (c >= '0' && c <= '9') out += c;
+        else if (c == 'T') out += '-';
+    }
+    return out.empty() ? "0" : out;
 }
 
-void SaveManager::load_meta() {
-    _meta = MetaRecord{};
-    if (!_files.exists(META_FILE)) return;
-    const ReadResult read = _files.read_text(META_FILE);
-    if (!read.ok) {
-        // The next unlock would write over progress we merely failed to read: set it aside.
-        back_up_broken(META_FILE, META_BACKUP_FILE,
-                       strfmt("元数据文件无法读取（err=%d）", read.error_code));
-        return;
-    }
-    Json doc;
-    if (!parse_document(read.text, doc) || !doc.is_object()) {
-        _log.warn("SaveManager.load_meta: meta.json 解析失败，重置为默认值");
-        back_up_broken(META_FILE, META_BACKUP_FILE, "元数据 JSON 解析失败");
-        return;
-    }
-    _meta.version = json_int(doc, "version", 1);
-    _meta.achievements = string_list(doc, "achievements");
-    _meta.cleared_modes = string_list(doc, "cleared_modes");
-    _meta.endings_seen = string_list(doc, "endings_seen");
+// Sort key of a set-aside copy's name: its stamp, then its sequence number.
+std::pair<std::string, int> backup_order(const std::string& name, std::size_t prefix_size) {
+    std::string rest = name.substr(prefix_size);
+    if (rest.size() > 5 && rest.compare(rest.size() - 5, 5, ".json") == 0)
+        rest.resize(rest.size() - 5);
+    // The stamp itself holds one '-': a second one starts the sequence number.
+    const auto first = rest.find('-');
+    const auto dash = first == std::string::npos ? first : rest.find('-', first + 1);
+    if (dash == std::string::npos) return {rest, 0};
+    return {rest.substr(0, dash), std::atoi(rest.c_str() + dash + 1)};
 }
 
-bool SaveManager::save_meta() {
-    _meta.version = SAVE_VERSION;
-    _meta.saved_at = _clock.local_datetime_text();
-    Json doc = Json::object();
-    doc["achievements"] = _meta.achievements;
-    doc["cleared_modes"] = _meta.cleared_modes;
-    doc["endings_seen"] = _meta.endings_seen;
-    doc["saved_at"] = _meta.saved_at;
-    doc["version"] = _meta.version;
+}  // namespace
 
-    std::string text;
-    if (!to_file_text(doc, text) || !_files.write_text(META_FILE, text)) {
-        _log.errorf("SaveManager.save_meta: 无法打开 %s",
-                    _files.absolute(META_FILE).string().c_str());
+bool SaveManager::set_aside(const char* source, const char* prefix, const std::string& reason,
+                            bool copy) {
+    const std::string stamp = backup_stamp(_clock.local_datetime_text());
+    std::string name = std::string(prefix) + stamp + ".json";
+    for (int n = 2; _files.info(name).exists; ++n)
+        name = std::string(prefix) + stamp + "-" + std::to_string(n) + ".json";
+    const std::string backup_path = _files.absolute(name).string();
+    _log.warnf("SaveManager: %s，坏档将备份到 %s", reason.c_str(), backup_path.c_str());
+
+    bool ok = false;
+    if (copy) {
+        const ReadResult read = _files.read_bounded(source, MAX_FILE_BYTES);
+        ok = read.ok && _files.write_text(name, read.text);
+    } else {
+        ok = _files.rename(source, name);
+    }
+    if (!ok) {
+        const int code = _files.last_error();
+        _log.errorf("SaveManager: 坏档备份失败，%s 留在原处（%s，err=%d）",
+                    _files.absolute(source).string().c_str(), error_text(code).c_str(), code);
         return false;
     }
+    _last_backup = backup_path;
+    _notices.tell_once("backup:" + name,
+                       std::string(std::string_view(source) == META_FILE ? "图鉴进度" : "存档") +
+                           "文件有问题，已备份为 " + name);
+    prune_backups(prefix);
     return true;
 }
 
-bool SaveManager::meta_unlock_achievement(const std::string& achievement_id) {
-    if (achievement_id.empty() || contains(_meta.achievements, achievement_id)) return false;
-    _meta.achievements.push_back(achievement_id);
-    save_meta();
-    return true;
-}
-
-bool SaveManager::meta_has_achievement(const std::string& achievement_id) const {
-    if (_catalog == nullptr) {
-        if (!_warned_no_catalog) {
-            _log.warn("SaveManager: 未设置成就目录，所有成就按未解锁处理");
-            _warned_no_catalog = true;
-        }
-        return false;
+void SaveManager::prune_backups(const char* prefix) {
+    const std::size_t prefix_size = std::string_view(prefix).size();
+    std::vector<std::string> names = _files.list(prefix);
+    if (names.size() <= static_cast<std::size_t>(KEPT_BACKUPS)) return;
+    std::sort(names.begin(), names.end(), [prefix_size](const auto& a, const auto& b) {
+        return backup_order(a, prefix_size) < backup_order(b, prefix_size);
+    });
+    for (std::size_t i = 0; i + KEPT_BACKUPS < names.size(); ++i) {
+        if (_files.remove(names[i]))
+            _log.infof("SaveManager: 已删除较早的坏档备份 %s", names[i].c_str());
     }
-    return _catalog->is_achievement_id(achievement_id) &&
-           contains(_meta.achievements, achievement_id);
 }
 
-bool SaveManager::is_game_over(const std::string& ending_id) const {
-    if (_catalog != nullptr) return _catalog->is_game_over_ending(ending_id);
-    return std::find(GAME_OVER_ENDINGS.begin(), GAME_OVER_ENDINGS.end(), ending_id) !=
-           GAME_OVER_ENDINGS.end();
+void SaveManager::write_failed(const char* operation, const char* file) {
+    const int code = _files.last_error();
+    const std::string step = _files.last_error_step();
+    _log.errorf("SaveManager.%s: 无法写入 %s（%s%s%s，err=%d）", operation,
+                _files.absolute(file).string().c_str(), step.c_str(), step.empty() ? "" : "：",
+                error_text(code).c_str(), code);
+    _notices.write_failed(code);
 }
 
-void SaveManager::meta_record_ending(const std::string& mode, const std::string& ending_id) {
-    if (mode.empty() || ending_id.empty()) return;
-    if (!is_game_over(ending_id)) append_unique(_meta.cleared_modes, mode);
-    append_unique(_meta.endings_seen, mode + ":" + ending_id);
-    append_unique(_meta.endings_seen, ending_id);
-    save_meta();
-}
-
-bool SaveManager::meta_has_ending(const std::string& ending_id) const {
-    return !ending_id.empty() && contains(_meta.endings_seen, ending_id);
-}
-
-std::vector<std::string> SaveManager::meta_get_endings_seen() const {
-    return _meta.endings_seen;
-}
-
-bool SaveManager::meta_has_cleared_mode(const std::string& mode) const {
-    return !mode.empty() && contains(_meta.cleared_modes, mode);
+bool SaveManager::claim_data_dir() {
+    _instance_lock = _files.lock(INSTANCE_LOCK_FILE, false);
+    if (_instance_lock != nullptr) return true;
+    const int code = _files.last_error();
+    if (code != EWOULDBLOCK) {
+        _log.warnf("SaveManager: 无法锁定 %s（%s，err=%d）",
+                   _files.absolute(INSTANCE_LOCK_FILE).string().c_str(), error_text(code).c_str(),
+                   code);
+        return true;
+    }
+    _log.warn("SaveManager: 另一个游戏窗口正在使用同一个存档目录");
+    _notices.tell_once("second_window",
+                       "另一个游戏窗口正在使用同一存档：图鉴进度会合并保存，对局存档以最后保存的为准");
+    return false;
 }
 
 }  // namespace deskfish

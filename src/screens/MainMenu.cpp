@@ -46,15 +46,20 @@ void MainMenu::continue_pressed() {
         switch_to("GameScreen");
         return;
     }
-    // A broken save has been moved aside; one that could not even be opened stays where it
-    // is, and telling the player it was backed up would be untrue.
+    // Only a save that was really moved aside is said to be backed up; one that could not be
+    // opened, or that a newer release wrote, stays where it is.
     ConfirmDialogView notice{.title = "读档失败", .body = "", .confirm_caption = "知道了", .cancel_caption = ""};
-    if (has_run()) {
-        notice.body = "存档暂时无法读取，原文件仍保留在" +
-                      _services.user_data->absolute(SaveManager::RUN_FILE).string() + "。";
-    } else {
-        notice.body = "存档损坏或版本不兼容，已自动备份到" +
-                      _services.user_data->absolute(SaveManager::RUN_BACKUP_FILE).string() + "。";
+    const std::string run_path = _services.user_data->absolute(SaveManager::RUN_FILE).string();
+    switch (_services.saves->last_run_load()) {
+    case RunLoad::newer:
+        notice.body = "存档来自更新版本的游戏，本版本无法继续。原文件仍保留在" + run_path + "。";
+        break;
+    case RunLoad::set_aside:
+        notice.body = "存档损坏或版本不兼容，已自动备份到" + _services.saves->last_backup() + "。";
+        break;
+    default:
+        notice.body = "存档暂时无法读取，原文件仍保留在" + run_path + "。";
+        break;
     }
     open_confirm(notice, PendingAction::AcknowledgeLoadFailure);
 }

@@ -19,8 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState state(log);
     SaveManager saves(state, files, clock, log);
     if (!saves.load_run()) {
-        // A refused save is moved aside, never lost and never left to fail again.
-        if (saves.has_run() || !files.exists(SaveManager::RUN_BACKUP_FILE)) std::abort();
+        // A refused save is moved aside, never lost and never left to fail again; only one
+        // from a newer release stays where it is, untouched.
+        const bool kept = saves.last_run_load() == RunLoad::newer;
+        if (kept != saves.has_run()) std::abort();
+        if (!kept && files.list(SaveManager::RUN_BACKUP_PREFIX).size() != 1) std::abort();
+        if (kept && files.files.at(SaveManager::RUN_FILE) !=
+                        std::string(reinterpret_cast<const char*>(data), size))
+            std::abort();
         return 0;
     }
     // What a day start and a turn do with the restored numbers must stay defined.

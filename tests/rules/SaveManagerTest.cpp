@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,9 +22,10 @@ namespace {
 using test::MemoryFiles;
 
 constexpr const char* RUN = "save_run.json";
-constexpr const char* RUN_BACKUP = "save_run.corrupt.json";
 constexpr const char* META = "meta.json";
-constexpr const char* META_BACKUP = "meta.corrupt.json";
+// The names broken files are set aside under, at the test clock's time.
+constexpr const char* RUN_BACKUP = "save_run.corrupt-20260105-090000.json";
+constexpr const char* META_BACKUP = "meta.corrupt-20260105-090000.json";
 
 class FakeCatalog final : public ProgressCatalog {
 public:
@@ -190,16 +193,71 @@ TEST_F(SaveManagerTest, SaveWithoutRunWritesNothing) {
     EXPECT_FALSE(saves->has_run());
 }
 
-TEST_F(SaveManagerTest, FailedWriteReportsErrnoAndKeepsOldSave) {
+struct WriteFault {
+    const char* name;
+    int code;
+    std::string log_tail;  // after the file's path
+    std::string notice;
+};
+
+class WriteFaultTest : public SaveManagerTest, public ::testing::WithParamInterface<WriteFault> {};
+
+// A full disk, a read-only or a replaced data directory: the old save stays, the log says
+// which step failed and why, and the player is told once, not at every later failure.
+TEST_P(WriteFaultTest, FailedRunSaveIsLoggedToldOnceAndKeepsTheOldSave) {
+    const WriteFault& fault = GetParam();
     fill_run(*state);
     ASSERT_TRUE(saves->save_run());
     const std::string old = files.files.at(RUN);
     state->current_day = 8;
-    files.fail_write_at = files.write_calls + 1;
+    files.fail_every_write = true;
+    files.write_errno = fault.code;
     EXPECT_FALSE(saves->save_run());
+    EXPECT_FALSE(saves->save_run());
+    EXPECT_FALSE(log.contains(LogLevel::Info, "SaveManager: 运行存档已写入（mode=normal_15d, day=8）"));
     EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "SaveManager.save_run: 无法打开 /mem/save_run.json（err=28）"));
+                             "SaveManager.save_run: 无法写入 /mem/save_run.json（write：" +
+                                 fault.log_tail))
+        << log.lines(LogLevel::Error).front();
+    EXPECT_EQ(saves->notices().told(), std::vector<std::string>{fault.notice});
     EXPECT_EQ(files.files.at(RUN), old);
+
+    // Once writing works again, the same fault later is news again.
+    files.fail_every_write = false;
+    ASSERT_TRUE(saves->save_run());
+    files.fail_every_write = true;
+    EXPECT_FALSE(saves->meta_unlock_achievement("first_fish") && saves->save_meta());
+    EXPECT_EQ(saves->notices().told().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WriteFaultTest,
+    ::testing::Values(WriteFault{"DiskFull", ENOSPC, "No space left on device，err=28）",
+                                 "进度暂时无法保存：磁盘已满"},
+                      WriteFault{"ReadOnly", EROFS, "Read-only file system，err=30）",
+                                 "进度暂时无法保存：存档目录只读"},
+                      WriteFault{"NoPermission", EACCES, "Permission denied，err=13）",
+                                 "进度暂时无法保存：没有写入存档目录的权限"},
+                      WriteFault{"DirectoryGone", ENOENT, "No such file or directory，err=2）",
+                                 "进度暂时无法保存：存档目录不见了"},
+                      WriteFault{"Other", EIO, "Input/output error，err=5）",
+                                 "进度暂时无法保存（错误 5）"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A directory where the file should be: every write fails with EISDIR, which is told.
+TEST_F(SaveManagerTest, DirectoryInPlaceOfTheMetaFileIsToldAndNothingIsLost) {
+    files.directories.insert(META);
+    restart();
+    EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "SaveManager.save_meta: 无法写入 /mem/meta.json（write：Is a directory，err=21）"));
+    EXPECT_EQ(saves->notices().told(),
+              std::vector<std::string>{"进度暂时无法保存：存档文件的位置被一个文件夹占了"});
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+    // Mended: the next write stores what the failed one could not.
+    files.directories.clear();
+    saves->flush();
+    EXPECT_EQ(Json::parse(files.files.at(META))["achievements"], Json::array({"first_fish"}));
 }
 
 // Bytes that are not UTF-8 cannot be written as JSON text; they must not cost the save.
@@ -224,9 +282,11 @@ TEST_F(SaveManagerTest, UnreadableSaveStaysInPlace) {
     files.files[RUN] = "{}";
     files.unreadable.insert(RUN);
     EXPECT_FALSE(saves->load_run());
-    EXPECT_TRUE(log.contains(LogLevel::Error, "SaveManager.load_run: 无法打开 /mem/save_run.json"));
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "SaveManager.load_run: 无法打开 /mem/save_run.json（Permission denied，err=13）"));
     EXPECT_TRUE(saves->has_run());
-    EXPECT_FALSE(files.exists(RUN_BACKUP));
+    EXPECT_EQ(saves->last_run_load(), RunLoad::unreadable);
+    EXPECT_TRUE(files.list("save_run.corrupt").empty());
 }
 
 struct BrokenRun {
@@ -252,13 +312,22 @@ class BrokenRunTest : public SaveManagerTest, public ::testing::WithParamInterfa
 TEST_P(BrokenRunTest, IsMovedAsideWithItsReason) {
     const BrokenRun& c = GetParam();
     files.files[RUN] = c.text;
-    files.files[RUN_BACKUP] = "an older broken save";
+    files.files["save_run.corrupt.json"] = "the one copy an older release kept";
+    files.files[RUN_BACKUP] = "an older broken save from the same second";
     EXPECT_FALSE(saves->load_run());
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager: " + c.reason +
-                                                    "，坏档将备份到 /mem/save_run.corrupt.json"))
+    const std::string backup = "save_run.corrupt-20260105-090000-2.json";
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "SaveManager: " + c.reason + "，坏档将备份到 /mem/" + backup))
         << (log.entries.empty() ? "" : log.entries.back().line);
     EXPECT_FALSE(saves->has_run());
-    EXPECT_EQ(files.files.at(RUN_BACKUP), c.text);
+    EXPECT_EQ(saves->last_run_load(), RunLoad::set_aside);
+    EXPECT_EQ(saves->last_backup(), "/mem/" + backup);
+    EXPECT_EQ(files.files.at(backup), c.text);
+    // Earlier copies are never the price of a new one.
+    EXPECT_EQ(files.files.at(RUN_BACKUP), "an older broken save from the same second");
+    EXPECT_EQ(files.files.at("save_run.corrupt.json"), "the one copy an older release kept");
+    EXPECT_EQ(saves->notices().told(),
+              std::vector<std::string>{"存档文件有问题，已备份为 " + backup});
 }
 
 const std::string PARSE = "运行存档 JSON 解析失败";
@@ -276,8 +345,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRun{"NumberOutOfRange", R"({"version": 1e999, "state": {}})", PARSE},
         BrokenRun{"DeepNesting", nested(100000), PARSE},
         BrokenRun{"HugeObject", wide_flags(60000), PARSE},
-        BrokenRun{"VersionTwo", R"({"version": 2, "state": {"mode": "easy_7d"}})",
-                  "运行存档版本不兼容（存档 v2 / 当前 v1）"},
         BrokenRun{"VersionMissing", R"({"state": {"mode": "easy_7d"}})",
                   "运行存档版本不兼容（存档 v0 / 当前 v1）"},
         BrokenRun{"VersionText", R"({"version": "1", "state": {"mode": "easy_7d"}})",
@@ -295,6 +362,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRun{"ModeNumber", R"({"version": 1, "state": {"mode": 7}})", BAD_MODE},
         BrokenRun{"ModeEmpty", R"({"version": 1, "state": {"mode": ""}})", BAD_MODE}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, RunSaveFromANewerVersionIsRefusedAndKeptUntouched) {
+    const std::string newer = R"({"version": 2, "state": {"mode": "easy_7d", "pets": 1}})";
+    files.files[RUN] = newer;
+    EXPECT_FALSE(saves->load_run());
+    EXPECT_EQ(saves->last_run_load(), RunLoad::newer);
+    EXPECT_EQ(files.files.at(RUN), newer);
+    EXPECT_TRUE(files.list("save_run.corrupt").empty());
+    EXPECT_EQ(saves->notices().told(),
+              std::vector<std::string>{"存档来自更新版本的游戏，本版本无法继续，原文件已保留"});
+}
 
 TEST_F(SaveManagerTest, NestingWithinLimitStillLoads) {
     files.files[RUN] = nested(20);
@@ -538,21 +616,23 @@ TEST_F(SaveManagerTest, GameOverWithoutCatalogueUsesTheKnownEndings) {
 struct BrokenMeta {
     const char* name;
     std::string text;
+    std::string reason;
 };
 
 class BrokenMetaTest : public SaveManagerTest, public ::testing::WithParamInterface<BrokenMeta> {};
 
 TEST_P(BrokenMetaTest, IsMovedAsideAndTheGameStartsEmpty) {
     files.files[META] = GetParam().text;
-    files.files[META_BACKUP] = "older";
+    files.files["meta.corrupt.json"] = "an older release's copy";
     restart();
-    EXPECT_TRUE(
-        log.contains(LogLevel::Warning, "SaveManager.load_meta: meta.json 解析失败，重置为默认值"));
-    EXPECT_TRUE(
-        log.contains(LogLevel::Warning,
-                     "SaveManager: 元数据 JSON 解析失败，坏档将备份到 /mem/meta.corrupt.json"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager: " + GetParam().reason +
+                                                    "，坏档将备份到 /mem/" + META_BACKUP));
     EXPECT_FALSE(files.exists(META));
     EXPECT_EQ(files.files.at(META_BACKUP), GetParam().text);
+    EXPECT_EQ(files.files.at("meta.corrupt.json"), "an older release's copy");
+    // The gallery does not just look empty: the player is told where the progress went.
+    EXPECT_EQ(saves->notices().told(),
+              std::vector<std::string>{std::string("图鉴进度文件有问题，已备份为 ") + META_BACKUP});
     EXPECT_TRUE(saves->meta().achievements.empty());
     EXPECT_TRUE(saves->meta().endings_seen.empty());
     EXPECT_EQ(saves->meta().version, 1);
@@ -561,32 +641,106 @@ TEST_P(BrokenMetaTest, IsMovedAsideAndTheGameStartsEmpty) {
     EXPECT_TRUE(files.exists(META));
 }
 
+const std::string META_PARSE = "元数据 JSON 解析失败";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenMetaTest,
-    ::testing::Values(BrokenMeta{"List", R"(["first_fish"])"}, BrokenMeta{"Empty", ""},
-                      BrokenMeta{"Truncated", R"({"achievements": ["first_f)"},
-                      BrokenMeta{"Deep", std::string(5000, '[') + std::string(5000, ']')},
-                      BrokenMeta{"DeepInside", "{\"achievements\": " + std::string(200, '[') +
-                                                   std::string(200, ']') + "}"}),
+    ::testing::Values(
+        BrokenMeta{"List", R"(["first_fish"])", META_PARSE}, BrokenMeta{"Empty", "", META_PARSE},
+        BrokenMeta{"Truncated", R"({"achievements": ["first_f)", META_PARSE},
+        BrokenMeta{"Deep", std::string(5000, '[') + std::string(5000, ']'), META_PARSE},
+        BrokenMeta{"DeepInside",
+                   "{\"achievements\": " + std::string(200, '[') + std::string(200, ']') + "}",
+                   META_PARSE},
+        BrokenMeta{"TooLarge", std::string(SaveManager::MAX_FILE_BYTES + 1, ' '),
+                   "元数据文件过大（超过 1048576 字节）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveManagerTest, MetaKeepsWhatItCanAndDropsTheRest) {
-    files.files[META] = R"({"version": 7, "saved_at": "yesterday", "extra": 1,
-        "achievements": ["first_fish", 3, null, "first_fish"], "endings_seen": "fired"})";
+// Each broken file gets its own copy; the five newest are kept.
+TEST_F(SaveManagerTest, SetAsideCopiesKeepTheNewestFive) {
+    for (int i = 0; i < 7; ++i) {
+        clock.datetime = "2026-12-30T10:15:0" + std::to_string(i);
+        files.files[META] = "broken " + std::to_string(i);
+        restart();
+    }
+    // Two in the same second are both kept, the second numbered.
+    files.files[META] = "broken again";
     restart();
-    const MetaRecord& m = saves->meta();
-    EXPECT_EQ(m.version, 7);  // any version loads
-    EXPECT_TRUE(m.saved_at.empty());
-    EXPECT_EQ(m.achievements, (std::vector<std::string>{"first_fish", "first_fish"}));
-    EXPECT_TRUE(m.cleared_modes.empty());
-    EXPECT_TRUE(m.endings_seen.empty());
-    EXPECT_FALSE(files.exists(META_BACKUP));
-
-    ASSERT_TRUE(saves->save_meta());
-    const Json written = Json::parse(files.files.at(META));
-    EXPECT_EQ(written["version"], 1);
-    EXPECT_FALSE(written.contains("extra"));
+    std::vector<std::string> kept = files.list("meta.corrupt-");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{
+                        "meta.corrupt-20261230-101503.json", "meta.corrupt-20261230-101504.json",
+                        "meta.corrupt-20261230-101505.json", "meta.corrupt-20261230-101506-2.json",
+                        "meta.corrupt-20261230-101506.json"}));
+    EXPECT_EQ(files.files.at("meta.corrupt-20261230-101506-2.json"), "broken again");
 }
+
+// A newer release's file is shown as far as it can be read, and never written over.
+TEST_F(SaveManagerTest, MetaFromANewerVersionIsKeptUntouched) {
+    const std::string newer =
+        R"({"version": 2, "achievements": ["first_fish"], "pets": {"cat": 1}})";
+    files.files[META] = newer;
+    restart();
+    EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
+    EXPECT_FALSE(saves->meta_writable());
+    EXPECT_TRUE(saves->meta_unlock_achievement("toilet_master"));
+    EXPECT_FALSE(saves->save_meta());
+    EXPECT_EQ(files.files.at(META), newer);
+    EXPECT_TRUE(files.list("meta.corrupt").empty());
+    EXPECT_EQ(saves->notices().told(),
+              std::vector<std::string>{"图鉴进度来自更新版本的游戏，本次新解锁的内容不会保存"});
+}
+
+TEST_F(SaveManagerTest, UnknownMembersOfTheMetaFileAreKeptOnRewrite) {
+    files.files[META] =
+        R"({"version": 1, "saved_at": "yesterday", "pets": {"cat": 1}, "achievements": ["first_fish"]})";
+    restart();
+    ASSERT_TRUE(saves->meta_unlock_achievement("toilet_master"));
+    const Json written = Json::parse(files.files.at(META));
+    EXPECT_EQ(written["pets"], Json({{"cat", 1}}));
+    EXPECT_EQ(written["achievements"], Json::array({"first_fish", "toilet_master"}));
+    EXPECT_EQ(written["saved_at"], "2026-01-05T09:00:00");
+    EXPECT_TRUE(files.list("meta.corrupt").empty());
+}
+
+struct OddMeta {
+    const char* name;
+    std::string text;
+    std::string dropped;
+    std::vector<std::string> achievements;  // what could be read
+};
+
+class OddMetaTest : public SaveManagerTest, public ::testing::WithParamInterface<OddMeta> {};
+
+// What a rewrite would drop is copied aside before the rewrite; what can be read stays.
+TEST_P(OddMetaTest, IsCopiedAsideBeforeItIsRewritten) {
+    const OddMeta& c = GetParam();
+    files.files[META] = c.text;
+    restart();
+    EXPECT_EQ(files.files.at(META_BACKUP), c.text);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveManager: 元数据有无法读取的内容（" + c.dropped +
+                                                    "），坏档将备份到 /mem/" + META_BACKUP))
+        << log.lines(LogLevel::Warning).front();
+    EXPECT_EQ(saves->meta().achievements, c.achievements);
+    EXPECT_EQ(Json::parse(files.files.at(META))["achievements"], Json(c.achievements));
+    // One copy per broken file, not one per later write.
+    ASSERT_TRUE(saves->meta_unlock_achievement("zzz"));
+    EXPECT_EQ(files.list("meta.corrupt").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OddMetaTest,
+    ::testing::Values(
+        OddMeta{"ListIsText", R"({"achievements": ["first_fish"], "endings_seen": "fired"})",
+                "endings_seen 不是列表", {"first_fish"}},
+        OddMeta{"EntryNotText", R"({"achievements": ["first_fish", 3, null, "first_fish"]})",
+                "achievements 含有非文本条目", {"first_fish"}},
+        OddMeta{"DuplicateList",
+                R"({"achievements": ["first_fish"], "achievements": ["toilet_master"]})",
+                "重复的 achievements", {"toilet_master"}},
+        OddMeta{"VersionText", R"({"version": "1", "achievements": ["first_fish"]})",
+                "version 不是整数", {"first_fish"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, UnreadableMetaIsSetAsideNotOverwritten) {
     const std::string progress = R"({"achievements": ["first_fish"]})";
@@ -594,25 +748,50 @@ TEST_F(SaveManagerTest, UnreadableMetaIsSetAsideNotOverwritten) {
     files.unreadable.insert(META);
     restart();
     EXPECT_TRUE(saves->meta().achievements.empty());
-    EXPECT_TRUE(log.contains(
-        LogLevel::Warning,
-        "SaveManager: 元数据文件无法读取（err=13），坏档将备份到 /mem/meta.corrupt.json"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             std::string("SaveManager: 元数据文件无法读取（err=13），坏档将备份到 /mem/") +
+                                 META_BACKUP));
     ASSERT_TRUE(saves->meta_unlock_achievement("toilet_master"));
     EXPECT_EQ(files.files.at(META_BACKUP), progress);
 }
 
-TEST_F(SaveManagerTest, FailedMetaWriteKeepsTheChangeForTheNextSave) {
+TEST_F(SaveManagerTest, FailedMetaWriteKeepsTheChangeForTheNextWrite) {
     files.fail_every_write = true;
     EXPECT_TRUE(saves->meta_unlock_achievement("first_fish"));
-    EXPECT_TRUE(log.contains(LogLevel::Error, "SaveManager.save_meta: 无法打开 /mem/meta.json"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Error,
+        "SaveManager.save_meta: 无法写入 /mem/meta.json（write：No space left on device，err=28）"));
     EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
     EXPECT_FALSE(saves->save_meta());
 
+    // A run save that goes through takes the waiting progress along.
     files.fail_every_write = false;
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());
+    EXPECT_EQ(Json::parse(files.files.at(META))["achievements"], Json::array({"first_fish"}));
     saves->meta_record_ending("easy_7d", "balanced_drone");
     restart();
     EXPECT_TRUE(saves->meta_has_achievement("first_fish"));
     EXPECT_TRUE(saves->meta_has_ending("balanced_drone"));
+}
+
+// Two copies of the game on one data directory: each write merges with the file, so
+// neither drops what the other unlocked.
+TEST_F(SaveManagerTest, TwoCopiesOnOneDirectoryKeepEachOthersProgress) {
+    GameState other_state(log);
+    SaveManager other(other_state, files, clock, log);
+    other.set_catalog(&catalog);
+    catalog.achievements.insert({"t1", "t2", "rare_day1_fail_saved"});
+
+    ASSERT_TRUE(saves->meta_unlock_achievement("t1"));
+    ASSERT_TRUE(other.meta_unlock_achievement("rare_day1_fail_saved"));
+    other.meta_record_ending("easy_7d", "balanced_drone");
+    ASSERT_TRUE(saves->meta_unlock_achievement("t2"));
+
+    const Json written = Json::parse(files.files.at(META));
+    EXPECT_EQ(written["achievements"], Json::array({"t1", "rare_day1_fail_saved", "t2"}));
+    EXPECT_EQ(written["cleared_modes"], Json::array({"easy_7d"}));
+    EXPECT_TRUE(saves->meta_has_achievement("rare_day1_fail_saved"));  // seen by the gallery too
 }
 
 }  // namespace

@@ -219,9 +219,12 @@ TEST_F(MainMenuTest, ContinueWithoutASaveDoesNothing) {
 }
 
 TEST_F(MainMenuTest, ADamagedSaveShowsTheNoticeAndDisablesContinueHoweverTheNoticeIsClosed) {
+    // The second damaged save of the same second gets a numbered name beside the first.
+    const char* backups[] = {"save_run.corrupt-20260105-090000.json",
+                             "save_run.corrupt-20260105-090000-2.json"};
     for (bool by_cancel_input : {false, true}) {
         SCOPED_TRACE(by_cancel_input ? "cancel input" : "confirm button");
-        user_data.files.erase(SaveManager::RUN_BACKUP_FILE);
+        const char* backup_name = backups[by_cancel_input ? 1 : 0];
         user_data.files[SaveManager::RUN_FILE] = "{ not json";
         MainMenu& m = enter_menu();
         ASSERT_TRUE(view.continue_enabled);
@@ -229,12 +232,12 @@ TEST_F(MainMenuTest, ADamagedSaveShowsTheNoticeAndDisablesContinueHoweverTheNoti
 
         ASSERT_TRUE(view.confirm_visible);
         EXPECT_EQ(view.dialog.title, "读档失败");
-        const std::string backup = user_data.absolute(SaveManager::RUN_BACKUP_FILE).string();
+        const std::string backup = user_data.absolute(backup_name).string();
         EXPECT_EQ(view.dialog.body, "存档损坏或版本不兼容，已自动备份到" + backup + "。");
         EXPECT_EQ(view.dialog.confirm_caption, "知道了");
         EXPECT_EQ(view.dialog.cancel_caption, "");
         EXPECT_TRUE(view.screens.empty());
-        EXPECT_TRUE(has_file(SaveManager::RUN_BACKUP_FILE));
+        EXPECT_EQ(user_data.files.at(backup_name), "{ not json");
 
         if (by_cancel_input) {
             EXPECT_TRUE(m.cancel_input());

@@ -126,14 +126,14 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
             ASSERT_EQ(meta_saves.count(read_file(dir.path() / SaveManager::META_FILE)), 1u)
                 << where << ": the meta file is not one the game wrote";
             saves.load_meta();
-            ASSERT_FALSE(disk.exists(SaveManager::META_BACKUP_FILE)) << where;
+            ASSERT_TRUE(disk.list(SaveManager::META_BACKUP_PREFIX).empty()) << where;
         }
         if (disk.exists(SaveManager::RUN_FILE)) {
             ++run_files_checked;
             ASSERT_EQ(run_saves.count(read_file(dir.path() / SaveManager::RUN_FILE)), 1u)
                 << where << ": the run save is not one the game wrote";
             ASSERT_TRUE(saves.load_run()) << where;
-            ASSERT_FALSE(disk.exists(SaveManager::RUN_BACKUP_FILE)) << where;
+            ASSERT_TRUE(disk.list(SaveManager::RUN_BACKUP_PREFIX).empty()) << where;
         }
         ASSERT_TRUE(log.lines(LogLevel::Error).empty())
             << where << ": " << log.lines(LogLevel::Error).front();

@@ -27,7 +27,11 @@ ReadResult MemoryFiles::read_text(const std::string& path) const {
 bool MemoryFiles::write_text(const std::string& path, std::string_view text) {
     const int n = ++write_calls;
     if (fail_every_write || n == fail_write_at) {
-        error = ENOSPC;
+        error = write_errno;
+        return false;
+    }
+    if (directories.count(path) > 0) {
+        error = EISDIR;
         return false;
     }
     const std::string tmp = temp_path(path);
@@ -65,6 +69,26 @@ bool MemoryFiles::rename(const std::string& from, const std::string& to) {
     files.erase(it);
     files[to] = std::move(text);
     return true;
+}
+
+FileInfo MemoryFiles::info(const std::string& path) const {
+    FileInfo result;
+    if (directories.count(path) > 0) {
+        result.exists = result.directory = true;
+        return result;
+    }
+    const auto it = files.find(path);
+    if (it == files.end()) return result;
+    result.exists = result.regular = true;
+    result.size = it->second.size();
+    return result;
+}
+
+std::vector<std::string> MemoryFiles::list(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : files)
+        if (name.rfind(prefix, 0) == 0 && name.find('/') == std::string::npos) names.push_back(name);
+    return names;
 }
 
 std::filesystem::path MemoryFiles::absolute(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
@@ -23,15 +24,20 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     std::filesystem::path absolute(const std::string& path) const override;
     int last_error() const override { return error; }
+    std::string last_error_step() const override { return error != 0 ? "write" : ""; }
+    FileInfo info(const std::string& path) const override;
+    std::vector<std::string> list(const std::string& prefix) const override;
 
     // Fault hooks; write numbers count every write_text call from 1.
     int fail_write_at = 0;   // that write fails before anything is touched (disk full)
     int torn_write_at = 0;   // that write dies with half its text in the temp file
     int skip_rename_at = 0;  // that write completes the temp file but dies before the rename
     bool fail_every_write = false;
+    int write_errno = ENOSPC;           // what a failing write reports: ENOSPC, EROFS, ...
     bool fail_rename = false;
     bool fail_remove = false;
     std::set<std::string> unreadable;  // read_text fails for these (permission denied)
+    std::set<std::string> directories;  // entries that are directories: writes over them fail
 
     // Observations.
     int write_calls = 0;

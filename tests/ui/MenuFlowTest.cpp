@@ -269,7 +269,8 @@ TEST_F(MenuFlowTest, ADamagedSaveShowsTheNoticeAndDisablesContinue) {
     press(Qt::Key_Return);
     EXPECT_FALSE(layer->isVisible());
     EXPECT_FALSE(item("continueButton")->isEnabled());
-    EXPECT_TRUE(std::filesystem::exists(data_file(SaveManager::RUN_BACKUP_FILE)));
+    EXPECT_FALSE(svc().saves->last_backup().empty());
+    EXPECT_TRUE(std::filesystem::exists(svc().saves->last_backup()));
     EXPECT_EQ(shell->router().current(), QStringLiteral("MainMenu"));
 }
 
