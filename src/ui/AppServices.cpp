@@ -1,5 +1,7 @@
 #include "AppServices.h"
 
+#include "rules/SaveManager.h"
+
 namespace deskfish {
 
 AppServices::AppServices(const AppPaths& paths)
@@ -8,7 +10,14 @@ AppServices::AppServices(const AppPaths& paths)
       _user_data(paths.data_dir),
       _random(StdRandom::from_entropy()),
       _audio(_log, paths.audio, paths.sound_modules),
-      _set(_log, _random, _clock, _resources, ensure_data_dir(), _audio) {}
+      _set(_log, _random, _clock, _resources, ensure_data_dir(), _audio) {
+    // A second copy on the same directory is told so; both keep their meta progress.
+    _set.services().saves->claim_data_dir();
+}
+
+AppServices::~AppServices() {
+    _set.services().saves->flush();
+}
 
 DiskFiles& AppServices::ensure_data_dir() {
     // Before the services start: they read their settings and progress from here.

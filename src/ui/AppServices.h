@@ -28,6 +28,8 @@ struct AppPaths {
 class AppServices {
 public:
     explicit AppServices(const AppPaths& paths);
+    // Writes progress a failed write left in memory, one last try.
+    ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 

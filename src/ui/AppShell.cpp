@@ -5,6 +5,7 @@
 
 #include "rules/Files.h"
 #include "rules/Log.h"
+#include "rules/SaveManager.h"
 
 #include <QDir>
 #include <QFont>
@@ -27,10 +28,17 @@ AppShell::AppShell(const Services& services, QUrl screen_base, QObject* parent)
     : QObject(parent), _services(services), _router(services, std::move(screen_base)) {
     prepare_engine(_engine);
     _engine.addImageProvider(QStringLiteral("deskfish"), new PictureProvider(services));
+    // What the saves have to tell the player, including what they found at start.
+    if (_services.saves)
+        _services.saves->notices().set_listener(
+            [this](const std::string& line) { _notices.post(QString::fromStdString(line)); });
 }
 
 // The screen goes first, with the engine and the router it binds to both still alive.
-AppShell::~AppShell() { _router.close(); }
+AppShell::~AppShell() {
+    if (_services.saves) _services.saves->notices().set_listener({});
+    _router.close();
+}
 
 void AppShell::configure_application() {
     // Named through the environment rather than QQuickStyle, so the game needs Quick Controls
@@ -98,6 +106,7 @@ bool AppShell::load(const ShellOptions& options) {
     }
     _engine.setInitialProperties({
         {QStringLiteral("router"), QVariant::fromValue(&_router)},
+        {QStringLiteral("notices"), QVariant::fromValue(&_notices)},
         {QStringLiteral("startFullScreen"), options.fullscreen},
         {QStringLiteral("startWidth"), size.width()},
         {QStringLiteral("startHeight"), size.height()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoticeBoard.h"
 #include "ScreenRouter.h"
 
 #include <QIcon>
@@ -46,6 +47,7 @@ public:
     bool load(const ShellOptions& options);
 
     ScreenRouter& router() { return _router; }
+    NoticeBoard& notices() { return _notices; }
     QQmlApplicationEngine& engine() { return _engine; }
     QQuickWindow* window() const { return _window; }
 
@@ -60,6 +62,7 @@ private:
     void register_fonts();
 
     const Services& _services;
+    NoticeBoard _notices;
     // The router outlives the engine, so no screen ever sees its router vanish.
     ScreenRouter _router;
     QQmlApplicationEngine _engine;

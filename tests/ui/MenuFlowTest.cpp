@@ -74,6 +74,28 @@ TEST_F(MenuFlowTest, FreshStartShowsTheMenuWithContinueDisabled) {
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main")).isEmpty());
 }
 
+// A failed write is shown on the stage, above the screen, until tapped away.
+TEST_F(MenuFlowTest, AFailedSaveIsShownAboveTheScreen) {
+    std::filesystem::create_directory(data_file(SaveManager::META_FILE));
+    open();
+    wait_for_intro();
+    QQuickItem* bar = find_item(stage(), QStringLiteral("noticeBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    svc().saves->meta_unlock_achievement("first_fish");
+    ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
+    EXPECT_EQ(find_item(stage(), QStringLiteral("noticeText"))->property("text").toString(),
+              QStringLiteral("进度暂时无法保存：存档文件的位置被一个文件夹占了"));
+    const QRectF r = bar->mapRectToItem(stage(), QRectF(0, 0, bar->width(), bar->height()));
+    EXPECT_TRUE(QRectF(0, 0, 720, 1280).contains(r));
+    settle(std::chrono::milliseconds(200));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("notice_save_failed")).isEmpty());
+
+    click(bar);
+    EXPECT_TRUE(wait_until([&] { return !bar->isVisible(); }));
+}
+
 TEST_F(MenuFlowTest, SettingsSliderChangesTheVolumeAndClosingSavesIt) {
     open();
     wait_for_intro();

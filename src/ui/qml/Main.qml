@@ -7,6 +7,8 @@ Window {
     id: window
 
     required property ScreenRouter router
+    // Notices about saving; absent in tests that load the window without the shell.
+    property NoticeBoard notices: null
     property bool startFullScreen: false
     property int startWidth: 0
     property int startHeight: 0
@@ -68,6 +70,39 @@ Window {
                 return true
             }
             return false
+        }
+
+        // Above every screen and overlay; a tap puts it away.
+        Rectangle {
+            id: noticeBar
+            objectName: "noticeBar"
+            visible: window.notices !== null && window.notices.shown
+            z: 1000
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            width: parent.width - 48
+            height: noticeText.implicitHeight + 28
+            radius: 14
+            color: "#e6302820"
+            border.color: "#f0b050"
+            border.width: 2
+
+            Text {
+                id: noticeText
+                objectName: "noticeText"
+                anchors.fill: parent
+                anchors.margins: 14
+                text: window.notices ? window.notices.text : ""
+                color: "#fff6e6"
+                font.pixelSize: 26
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            TapHandler {
+                onTapped: window.notices.dismiss()
+            }
         }
 
         Keys.onPressed: (event) => {
