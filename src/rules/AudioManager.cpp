@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "rules/Files.h"
 #include "rules/IniFile.h"
@@ -132,28 +133,51 @@ void AudioManager::set_sfx_volume(double fraction) {
 }
 
 bool AudioManager::save_volume_settings() {
-    IniFile ini;
-    ini.set_double(SETTINGS_SECTION, "bgm_volume", _bgm_volume);
-    ini.set_double(SETTINGS_SECTION, "sfx_volume", _sfx_volume);
-    if (_user_data->write_text(SETTINGS_PATH, ini.serialize())) return true;
+    // Read again rather than remembered: another part of the game (the display settings, say)
+    // may have written its own section since, and that must survive.
+    const bool on_disk = _user_data->exists(SETTINGS_PATH);
+    if (on_disk == _settings_on_disk && _bgm_volume == _loaded_bgm && _sfx_volume == _loaded_sfx)
+        return true;  // nothing changed: nothing to write
+    std::string text;
+    if (on_disk) {
+        const ReadResult read = _user_data->read_bounded(SETTINGS_PATH, MAX_SETTINGS_BYTES);
+        if (read.ok) text = read.text;
+    }
+    // Only our two keys change: comments, other keys and other sections stay as they were.
+    for (const auto& [key, volume] :
+         {std::pair{"bgm_volume", _bgm_volume}, std::pair{"sfx_volume", _sfx_volume}}) {
+        if (auto updated = IniFile::with_value(text, SETTINGS_SECTION, key, format_double(volume)))
+            text = std::move(*updated);
+    }
+    if (_user_data->write_text(SETTINGS_PATH, text)) {
+        _settings_on_disk = true;
+        _loaded_bgm = _bgm_volume;
+        _loaded_sfx = _sfx_volume;
+        return true;
+    }
     _log->warnf("AudioManager: 无法保存音量设置 — %s（错误码：%d）", SETTINGS_PATH,
                 _user_data->last_error());
     return false;
 }
 
 void AudioManager::load_volume_settings() {
+    _loaded_bgm = _bgm_volume;
+    _loaded_sfx = _sfx_volume;
     if (!_user_data->exists(SETTINGS_PATH)) return;  // first start: the defaults
-    const ReadResult read = _user_data->read_text(SETTINGS_PATH);
+    const ReadResult read = _user_data->read_bounded(SETTINGS_PATH, MAX_SETTINGS_BYTES);
     if (!read.ok) {
         _log->warnf("AudioManager: 无法读取音量设置 — %s（错误码：%d），使用默认音量",
                     SETTINGS_PATH, read.error_code);
         return;
     }
+    _settings_on_disk = true;
     const IniFile ini = IniFile::parse(read.text);
     _bgm_volume =
         clamp_volume(ini.get_double(SETTINGS_SECTION, "bgm_volume", _bgm_volume), _bgm_volume);
     _sfx_volume =
         clamp_volume(ini.get_double(SETTINGS_SECTION, "sfx_volume", _sfx_volume), _sfx_volume);
+    _loaded_bgm = _bgm_volume;
+    _loaded_sfx = _sfx_volume;
 }
 
 }  // namespace deskfish

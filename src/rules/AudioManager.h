@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     static constexpr double DEFAULT_BGM_VOLUME = 0.7;
     static constexpr double DEFAULT_SFX_VOLUME = 0.9;
     static constexpr const char* SETTINGS_PATH = "settings.cfg";
+    // Far above any real settings file; a larger one is not read at all.
+    static constexpr std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
     static constexpr const char* SETTINGS_SECTION = "audio";
     static constexpr const char* BGM_BUS = "BGM";
     static constexpr const char* SFX_BUS = "SFX";
@@ -59,6 +62,11 @@ private:
     Log* _log;
     double _bgm_volume = DEFAULT_BGM_VOLUME;
     double _sfx_volume = DEFAULT_SFX_VOLUME;
+    // Whether the settings file was there at the last load or save, and the volumes it held
+    // then: a save with nothing changed writes nothing.
+    bool _settings_on_disk = false;
+    double _loaded_bgm = DEFAULT_BGM_VOLUME;
+    double _loaded_sfx = DEFAULT_SFX_VOLUME;
     std::string _current_bgm;
     std::unique_ptr<AudioPlayer> _music;
     std::vector<std::unique_ptr<AudioPlayer>> _sfx_pool;

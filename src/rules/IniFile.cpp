@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 namespace deskfish {
 
@@ -138,6 +139,70 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
 
 bool IniFile::set_double(std::string_view section, std::string_view key, double value) {
     return set(section, key, format_double(value));
+}
+
+std::optional<std::string> IniFile::with_value(std::string_view text, std::string_view section,
+                                               std::string_view key, std::string_view value) {
+    if (!valid_section_name(section) || !valid_key(key) || has_line_break(value)) return std::nullopt;
+    const std::string eol = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    std::string written_value(value);
+    if (needs_quotes(value)) written_value = '"' + written_value + '"';
+
+    // The lines with their ends, read by the same rules as parse.
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto nl = rest.find('\n');
+        const std::size_t len = nl == std::string_view::npos ? rest.size() : nl + 1;
+        lines.push_back(rest.substr(0, len));
+        rest.remove_prefix(len);
+    }
+    std::string current;  // keys before the first header are in the unnamed section
+    long key_line = -1;
+    long section_last = section.empty() ? -2 : -1;  // -2: the unnamed section, which has no header
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (i == 0 && line.substr(0, BOM.size()) == BOM) line.remove_prefix(BOM.size());
+        line = trim(line.substr(0, line.find('\n')));
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[') {
+            if (line.size() >= 2 && line.back() == ']') current = trim(line.substr(1, line.size() - 2));
+            if (current == section) section_last = static_cast<long>(i);
+            continue;
+        }
+        if (current != section) continue;
+        section_last = static_cast<long>(i);
+        const auto eq = line.find('=');
+        if (eq != std::string_view::npos && trim(line.substr(0, eq)) == key) key_line = static_cast<long>(i);
+    }
+
+    std::string out;
+    const std::string new_line = std::string(key) + "=" + written_value + eol;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<long>(i) == key_line) {
+            // The key as it was written, indentation included; only the value changes.
+            const std::string_view old = lines[i];
+            const auto eq = old.find('=');
+            const bool spaced = eq + 1 < old.size() && old[eq + 1] == ' ';
+            out += old.substr(0, eq + 1);
+            if (spaced) out += ' ';
+            out += written_value;
+            out += old.back() == '\n' ? (old.size() >= 2 && old[old.size() - 2] == '\r' ? "\r\n" : "\n") : "";
+            continue;
+        }
+        if (key_line < 0 && section_last == -2 && i == 0) out += new_line;
+        out += lines[i];
+        if (key_line < 0 && static_cast<long>(i) == section_last) {
+            if (out.back() != '\n') out += eol;
+            out += new_line;
+        }
+    }
+    if (key_line < 0 && section_last == -2 && lines.empty()) out += new_line;
+    if (key_line < 0 && section_last == -1) {
+        if (!out.empty() && out.back() != '\n') out += eol;
+        if (!out.empty()) out += eol;
+        out += "[" + std::string(section) + "]" + eol + new_line;
+    }
+    return out;
 }
 
 std::string format_double(double value) {

@@ -35,6 +35,13 @@ public:
 
     const OrderedMap<Section>& sections() const { return _sections; }
 
+    // `text` with one key set, every other line (comments, blank lines, keys and sections
+    // this game does not know) kept as it was: the key's last line in its section is
+    // rewritten, a missing key goes after the section's last line, a missing section at the
+    // end. Nothing when the name could not be read back (see set).
+    static std::optional<std::string> with_value(std::string_view text, std::string_view section,
+                                                 std::string_view key, std::string_view value);
+
 private:
     OrderedMap<Section> _sections;
 };

@@ -328,17 +328,45 @@ TEST(AudioManagerTest, UnreadableSettingsKeepTheDefaultsWithAWarning) {
 }
 
 TEST(AudioManagerTest, SavedVolumesComeBackNextTime) {
-    Fixture fx("[audio]\nbgm_volume=0.2\nsfx_volume=0.2\n[other]\nkept=no\n");
+    // What the player wrote and what other parts of the game keep here survives a save.
+    Fixture fx("; my volumes\n[audio]\nbgm_volume = 0.2\nsfx_volume=0.2\nduck=1\n\n[display]\nreduce_motion=true\n");
     AudioManager& audio = fx.make();
     audio.set_bgm_volume(0.35);
     audio.set_sfx_volume(1.0);
     ASSERT_TRUE(audio.save_volume_settings());
     EXPECT_EQ(fx.user_data.files.at(AudioManager::SETTINGS_PATH),
-              "[audio]\nbgm_volume=0.35\nsfx_volume=1\n");
+              "; my volumes\n[audio]\nbgm_volume = 0.35\nsfx_volume=1\nduck=1\n\n[display]\nreduce_motion=true\n");
 
     AudioManager again(fx.resources, fx.user_data, fx.backend, fx.log);
     EXPECT_DOUBLE_EQ(again.bgm_volume(), 0.35);
     EXPECT_DOUBLE_EQ(again.sfx_volume(), 1.0);
+}
+
+// Closing the settings without moving a slider writes nothing, with or without a file.
+TEST(AudioManagerTest, UnchangedVolumesAreNotWritten) {
+    for (const char* text : {"", "[audio]\nbgm_volume=0.2\n"}) {
+        SCOPED_TRACE(text);
+        Fixture fx(text);
+        AudioManager& audio = fx.make();
+        audio.set_bgm_volume(audio.bgm_volume());
+        ASSERT_TRUE(audio.save_volume_settings());
+        EXPECT_EQ(fx.user_data.write_calls, 0);
+        audio.set_sfx_volume(0.5);
+        ASSERT_TRUE(audio.save_volume_settings());
+        EXPECT_EQ(fx.user_data.write_calls, 1);
+        ASSERT_TRUE(audio.save_volume_settings());
+        EXPECT_EQ(fx.user_data.write_calls, 1);
+    }
+}
+
+// A settings file far too large is not read into memory at all.
+TEST(AudioManagerTest, OversizedSettingsAreNotRead) {
+    Fixture fx("[audio]\nbgm_volume=0.1\n" + std::string(AudioManager::MAX_SETTINGS_BYTES, '#'));
+    AudioManager& audio = fx.make();
+    EXPECT_DOUBLE_EQ(audio.bgm_volume(), 0.7);
+    EXPECT_EQ(fx.log.lines(LogLevel::Warning),
+              std::vector<std::string>{strfmt(
+                  "AudioManager: 无法读取音量设置 — settings.cfg（错误码：%d），使用默认音量", EFBIG)});
 }
 
 TEST(AudioManagerTest, FailedSaveKeepsTheOldFileAndSaysSo) {

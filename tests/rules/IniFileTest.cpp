@@ -169,5 +169,44 @@ TEST(IniFileTest, AnyBytesParseAndReparseToTheSameContent) {
     }
 }
 
+
+struct Edit {
+    const char* name;
+    std::string before;
+    std::string section, key, value;
+    std::string after;
+};
+
+// One key set in a file a player or another part of the game also wrote to.
+TEST(IniFileTest, WithValueChangesOneKeyAndKeepsEveryOtherLine) {
+    const Edit cases[] = {
+        {"in place", "; mine\n[audio]\nbgm_volume = 0.7\nsfx_volume=0.9\n", "audio", "bgm_volume", "0.2",
+         "; mine\n[audio]\nbgm_volume = 0.2\nsfx_volume=0.9\n"},
+        {"missing key after the section's last line",
+         "[audio]\nbgm_volume=0.7\n\n[display]\nreduce_motion=true\n", "audio", "sfx_volume", "1",
+         "[audio]\nbgm_volume=0.7\nsfx_volume=1\n\n[display]\nreduce_motion=true\n"},
+        {"missing section at the end", "[display]\nreduce_motion=true", "audio", "bgm_volume", "0.5",
+         "[display]\nreduce_motion=true\n\n[audio]\nbgm_volume=0.5\n"},
+        {"empty file", "", "audio", "bgm_volume", "0.5", "[audio]\nbgm_volume=0.5\n"},
+        {"the last of a repeated key", "[audio]\nx=1\n[audio]\nx=2\n", "audio", "x", "3",
+         "[audio]\nx=1\n[audio]\nx=3\n"},
+        {"CRLF kept", "[audio]\r\nbgm_volume=0.7\r\n# note\r\n", "audio", "sfx_volume", "1",
+         "[audio]\r\nbgm_volume=0.7\r\nsfx_volume=1\r\n# note\r\n"},
+        {"unknown lines kept", "junk line\n[audio]\n=odd\nbgm_volume=0.7\n", "audio", "bgm_volume", "1",
+         "junk line\n[audio]\n=odd\nbgm_volume=1\n"},
+        {"unnamed section at the top", "[audio]\nx=1\n", "", "lang", "zh", "lang=zh\n[audio]\nx=1\n"},
+        {"quoted when it must be", "[a]\nk=1\n", "a", "k", " padded ", "[a]\nk=\" padded \"\n"},
+    };
+    for (const Edit& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> after = IniFile::with_value(c.before, c.section, c.key, c.value);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(*after, c.after);
+        EXPECT_EQ(IniFile::parse(*after).get(c.section, c.key), c.value);
+    }
+    EXPECT_FALSE(IniFile::with_value("", "audio", "a=b", "1").has_value());
+    EXPECT_FALSE(IniFile::with_value("", "audio", "k", "two\nlines").has_value());
+}
+
 }  // namespace
 }  // namespace deskfish
