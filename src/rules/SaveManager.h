@@ -81,7 +81,9 @@ public:
     bool save_meta();
     bool meta_unlock_achievement(const std::string& achievement_id);
     bool meta_has_achievement(const std::string& achievement_id) const;
-    void meta_record_ending(const std::string& mode, const std::string& ending_id);
+    // True when the ending is on disk, or can never be written there by this copy (a newer
+    // release's file); false when a write failed and it waits in memory.
+    bool meta_record_ending(const std::string& mode, const std::string& ending_id);
     bool meta_has_ending(const std::string& ending_id) const;
     std::vector<std::string> meta_get_endings_seen() const;
     bool meta_has_cleared_mode(const std::string& mode) const;

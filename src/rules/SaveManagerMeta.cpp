@@ -266,12 +266,12 @@ bool SaveManager::is_game_over(const std::string& ending_id) const {
            GAME_OVER_ENDINGS.end();
 }
 
-void SaveManager::meta_record_ending(const std::string& mode, const std::string& ending_id) {
-    if (mode.empty() || ending_id.empty()) return;
+bool SaveManager::meta_record_ending(const std::string& mode, const std::string& ending_id) {
+    if (mode.empty() || ending_id.empty()) return true;
     if (!is_game_over(ending_id)) append_unique(_meta.cleared_modes, mode);
     append_unique(_meta.endings_seen, mode + ":" + ending_id);
     append_unique(_meta.endings_seen, ending_id);
-    save_meta();
+    return save_meta() || _meta_newer;
 }
 
 bool SaveManager::meta_has_ending(const std::string& ending_id) const {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "rules/AchievementResolver.h"
+#include "rules/EndingResolver.h"
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -109,7 +111,21 @@ void GameScreen::start_work_day() {
 }
 
 void GameScreen::end_run() {
-    _services.saves->delete_run();
+    GameState& state = *_services.state;
+    // The ending goes into the meta progress before the run save goes, so a crash between the
+    // two never costs both; the ending card records it again, which adds nothing.
+    bool recorded = true;
+    if (_services.endings != nullptr) {
+        const EndingRecord ending = _services.endings->resolve_ending(state);
+        if (_services.achievements != nullptr) (void)_services.achievements->check_on_ending();
+        recorded = _services.saves->meta_record_ending(state.mode, ending.id);
+    }
+    if (recorded) {
+        _services.saves->delete_run();
+    } else {
+        // Replaying the last day from the save is better than losing the ending for good.
+        _services.log->warn("GameScreen: 结局未能写入图鉴，运行存档暂不删除");
+    }
     _left = true;
     set_options_enabled(false);
     _view.switch_screen("EndingShareScreen");

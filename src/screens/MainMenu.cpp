@@ -97,7 +97,7 @@ void MainMenu::confirm_pressed() {
     close_confirm();
     switch (action) {
     case PendingAction::OverwriteSave:
-        _services.saves->delete_run();
+        // The old run goes only when the new one starts (ModeSelect): backing out keeps it.
         switch_to("ModeSelect");
         break;
     case PendingAction::AcknowledgeLoadFailure:

@@ -5,6 +5,7 @@
 #include "rules/AudioManager.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/SaveManager.h"
 
 namespace deskfish {
 
@@ -84,6 +85,8 @@ ModeButtonLook ModeSelect::look_for(std::string_view mode, bool selected) {
 void ModeSelect::start_run(Mode mode) {
     if (_left) return;
     click();
+    // A new run replaces the saved one; until now the player could still back out.
+    if (_services.saves != nullptr) _services.saves->delete_run();
     _services.state->reset_for_new_game(std::string(mode_row(mode).id));
     if (_view.switch_screen("GameScreen")) _left = true;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameScreenTestSupport.h"
+#include <algorithm>
+
+#include "rules/EndingResolver.h"
 #include "rules/SaveManager.h"
 
 namespace deskfish::test {
@@ -51,6 +54,34 @@ TEST_F(GameScreenDayTest, EasyRunOfFiveDays) {
     EXPECT_EQ(saved_day(), 0) << "the run end deletes the save";
     EXPECT_EQ(view.results.size(), 40u) << "five days of eight turns";
     EXPECT_EQ(view.day_ends.size(), 4u);
+}
+
+// What a kill right after the last day leaves, before the ending card is ever made: the run
+// save is gone only because the ending is already in the meta file.
+TEST_F(GameScreenDayTest, TheEndingIsOnDiskBeforeTheRunSaveGoes) {
+    new_run("easy_7d");
+    play_to_the_end();
+    ASSERT_EQ(view.screens, (std::vector<std::string>{"EndingShareScreen"}));
+    EXPECT_EQ(saved_day(), 0);
+    const std::string ending = services().endings->resolve_ending(state()).id;
+    ASSERT_TRUE(user_data.exists(SaveManager::META_FILE));
+    const Json seen = Json::parse(user_data.files.at(SaveManager::META_FILE))["endings_seen"];
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "easy_7d:" + ending), seen.end()) << seen.dump();
+}
+
+TEST_F(GameScreenDayTest, AnEndingThatCannotBeStoredKeepsTheRunSave) {
+    new_run("easy_7d");
+    for (int guard = 0; guard < 10 && state().current_day < 5; ++guard) {
+        finish_day();
+        screen->day_end_pressed();
+    }
+    ASSERT_EQ(saved_day(), 5);
+    user_data.fail_every_write = true;
+    finish_day();
+    ASSERT_EQ(view.screens, (std::vector<std::string>{"EndingShareScreen"}));
+    EXPECT_EQ(saved_day(), 5);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "GameScreen: 结局未能写入图鉴，运行存档暂不删除"));
+    EXPECT_TRUE(services().saves->meta_has_ending(services().endings->resolve_ending(state()).id));
 }
 
 TEST_F(GameScreenDayTest, EveryModeRunsItsDaysAndTurns) {

@@ -141,7 +141,7 @@ TEST_F(MainMenuTest, NewGameWithoutASaveGoesStraightToModeSelect) {
     EXPECT_EQ(backend.clicks(), 1);
 }
 
-TEST_F(MainMenuTest, NewGameOverASaveAsksFirstAndConfirmingDeletesTheSaveBeforeAModeIsChosen) {
+TEST_F(MainMenuTest, NewGameOverASaveAsksFirstAndTheSaveGoesOnlyWhenTheNewRunStarts) {
     write_good_save();
     MainMenu& m = enter_menu();
     m.new_game_pressed();
@@ -156,18 +156,29 @@ TEST_F(MainMenuTest, NewGameOverASaveAsksFirstAndConfirmingDeletesTheSaveBeforeA
 
     m.confirm_pressed();
     EXPECT_FALSE(view.confirm_visible);
-    EXPECT_FALSE(has_file(SaveManager::RUN_FILE));
+    EXPECT_TRUE(has_file(SaveManager::RUN_FILE));
     EXPECT_EQ(view.screens, std::vector<std::string>{"ModeSelect"});
     EXPECT_EQ(backend.clicks(), 2);
 
-    // Backing out of the mode choice: the old save stays gone.
+    // Backing out of the mode choice keeps the old run, to be continued.
+    {
+        NullModeView mode_view;
+        ModeSelect modes(services, mode_view);
+        modes.start();
+        modes.back_pressed();
+        EXPECT_EQ(mode_view.screens, std::vector<std::string>{"MainMenu"});
+    }
+    enter_menu();
+    EXPECT_TRUE(view.continue_enabled);
+
+    // Choosing a mode is what replaces it.
     NullModeView mode_view;
     ModeSelect modes(services, mode_view);
     modes.start();
-    modes.back_pressed();
-    EXPECT_EQ(mode_view.screens, std::vector<std::string>{"MainMenu"});
-    enter_menu();
-    EXPECT_FALSE(view.continue_enabled);
+    modes.easy_pressed();
+    EXPECT_EQ(mode_view.screens, std::vector<std::string>{"GameScreen"});
+    EXPECT_FALSE(has_file(SaveManager::RUN_FILE));
+    EXPECT_EQ(state.mode, "easy_7d");
 }
 
 TEST_F(MainMenuTest, CancellingTheOverwriteKeepsTheSave) {

@@ -131,7 +131,7 @@ TEST_F(MenuFlowTest, SettingsSliderChangesTheVolumeAndClosingSavesIt) {
     EXPECT_FALSE(layer->isVisible());
 }
 
-TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {
+TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackKeepsTheSave) {
     write_save();
     open();
     wait_for_intro();
@@ -153,7 +153,7 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {
     click(item("newGameButton"));
     ASSERT_TRUE(wait_until([&] { return layer->isVisible(); }));
     click_to("confirmButton", QStringLiteral("ModeSelect"));
-    EXPECT_FALSE(svc().saves->has_run());
+    EXPECT_TRUE(svc().saves->has_run());  // until a mode is chosen
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select")).isEmpty());
 
     // The pointer moves the highlight; hard keeps the player here.
@@ -175,7 +175,7 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackLeavesNoSave) {
     EXPECT_TRUE(services.log.contains(LogLevel::Info, "ModeSelect: 后续内容持续开发中"));
 
     click_to("backButton", QStringLiteral("MainMenu"));
-    EXPECT_FALSE(item("continueButton")->isEnabled());
+    EXPECT_TRUE(item("continueButton")->isEnabled());
 }
 
 // Keyboard only from the first Tab: the frame follows the arrows, Enter presses the framed
@@ -207,7 +207,7 @@ TEST_F(MenuFlowTest, MenuAndModeSelectByKeyboardAlone) {
     QPointer<QQuickItem> menu = screen();
     press(Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return menu.isNull() && shell->router().current() == QStringLiteral("ModeSelect"); }));
-    EXPECT_FALSE(svc().saves->has_run());
+    EXPECT_TRUE(svc().saves->has_run());  // the old run goes only when a mode is chosen
     settle();
 
     // The cards, the locked hard card, then the back button.

@@ -176,6 +176,7 @@ public:
     void show_result(const TurnResultPanelModel& panel) override {
         if (_t) _t->result(panel);
         ++_result.turns;
+        _achievements_at_last_result = _s.state->achievements.size();
         count_turn_money();
         _result.tension.add_turn(*_s.state);
         if (_hook) _hook(*_s.state);
@@ -273,6 +274,8 @@ private:
     bool _alert_pending = false;
     bool _popup_shown = false;
     std::size_t _achievements_seen = 0;
+    std::size_t _achievements_at_start = 0;
+    std::size_t _achievements_at_last_result = 0;
     // Money at the press of this turn's card, and when its boss check began.
     int _turn_money = 0;
     std::optional<int> _check_money;
@@ -282,6 +285,7 @@ private:
 RunResult HeadlessGame::Session::run() {
     _result.mode = _s.state->mode;
     _achievements_seen = _s.state->achievements.size();
+    _achievements_at_start = _achievements_at_last_result = _achievements_seen;
     _screen.start();
     for (int i = 0; i < MAX_STEPS; ++i) {
         if (!_result.error.empty()) break;
@@ -583,7 +587,10 @@ void HeadlessGame::Session::record_new_achievements() {
 // the menu, as a player leaves a finished run.
 void HeadlessGame::Session::finish() {
     record_new_achievements();
-    _result.achievements_before_ending = static_cast<int>(_result.achievements.size());
+    // The turns' unlocks, each shown by a popup before its result; the run's end may add
+    // the ending's own before the ending card opens.
+    _result.achievements_before_ending =
+        static_cast<int>(_achievements_at_last_result - _achievements_at_start);
     struct CardView final : EndingShareScreenView {
         void show_card(const EndingShareCard& shown) override {
             if (t) t->ending_card(shown);
@@ -673,9 +680,14 @@ bool HeadlessGame::load_run_text(const std::string& text, std::vector<std::strin
 
 RunResult HeadlessGame::play(const std::string& mode, Policy policy, double qte_win,
                              std::uint64_t seed, const TurnHook& after_turn) {
-    _random.reseed(seed);
     fresh_profile();
     _services.state->reset_for_new_game(mode);
+    return play_on(policy, qte_win, seed, after_turn);
+}
+
+RunResult HeadlessGame::play_on(Policy policy, double qte_win, std::uint64_t seed,
+                                const TurnHook& after_turn) {
+    _random.reseed(seed);
     _log.errors = 0;
     _log.warnings = 0;
     _log.first_error.clear();

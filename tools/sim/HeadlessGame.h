@@ -139,6 +139,10 @@ public:
     RunResult play(const std::string& mode, Policy policy, double qte_win, std::uint64_t seed,
                    const TurnHook& after_turn = {});
 
+    // Plays the run in the state as it is (a loaded save, say) to its end.
+    RunResult play_on(Policy policy, double qte_win, std::uint64_t seed,
+                      const TurnHook& after_turn = {});
+
     // Loads `text` as the run save of a fresh profile; the warning and error lines of the load
     // go to `problems`.
     bool load_run_text(const std::string& text, std::vector<std::string>& problems);
