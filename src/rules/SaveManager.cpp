@@ -28,6 +28,65 @@ bool to_file_text(const Json& value, std::string& out) {
     }
 }
 
+struct ModeDays {
+    std::string_view mode;
+    int days;
+};
+constexpr std::array<ModeDays, 3> MODE_DAYS = {{{"easy_7d", 5}, {"normal_15d", 15}, {"hard_30d", 30}}};
+constexpr std::array<std::string_view, 9> ACTION_IDS = {
+    "work_hard", "fake_work", "chat_coworker", "chat_friend", "browse_phone",
+    "toilet",    "watch_video", "play_game",   "sick_leave"};
+constexpr std::array<std::string_view, 5> START_ACTIONS = {"work_hard", "fake_work",
+                                                           "chat_coworker", "browse_phone", "toilet"};
+// A save is written at the start of a work day; the last turn of a day starts by 16:00.
+constexpr int FIRST_HOUR = 9;
+constexpr int LAST_HOUR = 16;
+
+// A restored run must be one the game can play on. What cannot be mended is refused with the
+// field it is about; what can be mended at no cost to the player is, with a warning.
+bool check_restored_run(GameState& s, Log& log, std::string& reason) {
+    const auto mode = std::find_if(MODE_DAYS.begin(), MODE_DAYS.end(),
+                                   [&](const ModeDays& row) { return row.mode == s.mode; });
+    if (mode == MODE_DAYS.end()) {
+        reason = strfmt("mode 字段异常（未知模式 %s）", s.mode.c_str());
+        return false;
+    }
+    if (s.max_days != mode->days) {
+        log.warnf("SaveManager.load_run: max_days=%d 与模式 %s 不符，改为 %d", s.max_days,
+                  s.mode.c_str(), mode->days);
+        s.max_days = mode->days;
+    }
+    if (s.current_day < 1 || s.current_day > s.max_days) {
+        reason = strfmt("current_day 字段异常（%d 不在 1..%d 之内）", s.current_day, s.max_days);
+        return false;
+    }
+    if (s.is_15d_weekend_start(s.current_day)) {
+        reason = strfmt("current_day 字段异常（第 %d 天是周末，不是工作日）", s.current_day);
+        return false;
+    }
+    if (s.current_hour < FIRST_HOUR || s.current_hour > LAST_HOUR) {
+        reason = strfmt("current_hour 字段异常（%d 不在 %d..%d 之内）", s.current_hour, FIRST_HOUR,
+                        LAST_HOUR);
+        return false;
+    }
+    std::vector<std::string> actions;
+    for (const std::string& id : s.unlocked_actions) {
+        const bool known = std::find(ACTION_IDS.begin(), ACTION_IDS.end(), id) != ACTION_IDS.end();
+        if (!known) {
+            log.warnf("SaveManager.load_run: unlocked_actions 中的未知行动 %s 已移除", id.c_str());
+        } else if (std::find(actions.begin(), actions.end(), id) == actions.end()) {
+            actions.push_back(id);
+        }
+    }
+    if (actions.empty()) {
+        // A run with no card to play would only ever collapse; give it the start set back.
+        log.warn("SaveManager.load_run: unlocked_actions 为空，恢复为开局的五个行动");
+        actions.assign(START_ACTIONS.begin(), START_ACTIONS.end());
+    }
+    s.unlocked_actions = std::move(actions);
+    return true;
+}
+
 // The run save: the state's map form with what the menu shows before loading it.
 bool run_file_text(const GameState& state, const std::string& saved_at, std::string& out) {
     Json doc = Json::object();
@@ -171,6 +230,8 @@ bool SaveManager::load_run() {
     _state.from_dict(*state);
     _state.bound_restored_fields();
     if (_state.mode.empty()) return refuse("运行存档 mode 字段异常");
+    std::string rejected;
+    if (!check_restored_run(_state, _log, rejected)) return refuse("运行存档 " + rejected);
     _log.infof("SaveManager: 运行存档读取成功（mode=%s, day=%d）", _state.mode.c_str(),
                _state.current_day);
     _last_run_load = RunLoad::loaded;

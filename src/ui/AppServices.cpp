@@ -1,5 +1,6 @@
 #include "AppServices.h"
 
+#include "rules/DataLoader.h"
 #include "rules/SaveManager.h"
 
 namespace deskfish {
@@ -17,6 +18,19 @@ AppServices::AppServices(const AppPaths& paths)
 
 AppServices::~AppServices() {
     _set.services().saves->flush();
+}
+
+std::string AppServices::resource_problem() const {
+    // The five actions every run starts with; a table without them makes no game.
+    static constexpr const char* START_ACTIONS[] = {"work_hard", "fake_work", "chat_coworker",
+                                                    "browse_phone", "toilet"};
+    const DataLoader& data = *_set.services().data;
+    std::string missing;
+    for (const char* id : START_ACTIONS)
+        if (data.find_action_info(id) == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(id);
+    if (missing.empty()) return {};
+    return "资源目录 " + _resources.root().string() + " 中的行动表 " + DataLoader::ACTIONS_PATH +
+           " 缺失或损坏（缺少 " + missing + "），游戏无法开始";
 }
 
 DiskFiles& AppServices::ensure_data_dir() {

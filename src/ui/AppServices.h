@@ -10,7 +10,10 @@
 
 #include <filesystem>
 #include <string>
+<<<<<<< ours
 #include <vector>
+=======
+>>>>>>> theirs
 
 namespace deskfish {
 
@@ -34,6 +37,9 @@ public:
     AppServices& operator=(const AppServices&) = delete;
 
     const Services& services() const { return _set.services(); }
+    // Why the game cannot be played with the resources found (the action table missing,
+    // broken or without the start actions), or empty when it can.
+    std::string resource_problem() const;
     Log& log() { return _log; }
     // Sound starts once the window has drawn (see QtAudioBackend).
     void start_audio() { _audio.start(); }

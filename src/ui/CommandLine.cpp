@@ -83,8 +83,8 @@ constexpr Words NEEDS_VALUE = {"%1 needs a value", "%1 需要一个值"};
 constexpr Words TAKES_NO_VALUE = {"%1 takes no value", "%1 不带值"};
 constexpr Words BAD_QUIT_AFTER = {"--quit-after needs a number of milliseconds, 0 or more",
                                   "--quit-after 需要一个不小于 0 的毫秒数"};
-constexpr Words BAD_WINDOW_SIZE = {"--window-size needs WIDTHxHEIGHT, e.g. 540x960",
-                                   "--window-size 需要 宽x高，例如 540x960"};
+constexpr Words BAD_WINDOW_SIZE = {"--window-size needs WIDTHxHEIGHT (1 to 8192 a side), e.g. 540x960",
+                                   "--window-size 需要 宽x高（每边 1 到 8192），例如 540x960"};
 constexpr Words UNKNOWN_SCREEN = {"unknown screen: %1 (screens: %2)", "未知界面：%1（可选：%2）"};
 constexpr Words MISSING_RESOURCES = {"resource directory not found: %1", "资源目录不存在：%1"};
 constexpr Words NO_RESOURCES = {"no resource directory found (looked in %1)",
@@ -128,7 +128,7 @@ bool parse_size(std::string_view text, int& w, int& h) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
     return parse_int(text.substr(0, x), w) && parse_int(text.substr(x + 1), h) && w > 0 &&
-           h > 0;
+           h > 0 && w <= MAX_WINDOW_SIDE && h <= MAX_WINDOW_SIDE;
 }
 
 template <std::size_t N>

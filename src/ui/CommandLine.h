@@ -9,6 +9,8 @@
 namespace deskfish {
 
 // What the command line asks of the app. Empty paths mean "use the default".
+inline constexpr int MAX_WINDOW_SIDE = 8192;
+
 struct AppOptions {
     std::filesystem::path resources;
     std::filesystem::path data_dir;
@@ -21,7 +23,8 @@ struct AppOptions {
     // Quits on its own after this many milliseconds; negative means never.
     int quit_after_ms = -1;
     std::string start_screen = "MainMenu";
-    // A window size of our own instead of the 9:16 fit to the screen; 0 means fit.
+    // A window size of our own instead of the 9:16 fit to the screen; 0 means fit. Each side
+    // is at most MAX_WINDOW_SIDE: a window far past any screen only costs memory.
     int window_width = 0;
     int window_height = 0;
     // Qt's own options (-platform, -qwindowgeometry, ...), handed to QGuiApplication.

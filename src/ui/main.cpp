@@ -91,6 +91,12 @@ int main(int argc, char* argv[]) {
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 
     AppServices services(paths);
+    // Broken resources stop here, before a window opens, rather than start a game that
+    // cannot be played.
+    if (const std::string problem = services.resource_problem(); !problem.empty()) {
+        std::fprintf(stderr, "deskfish: %s\n", problem.c_str());
+        return 2;
+    }
     FrameProbe::mark("services");
     services.log().infof("Deskfish: 资源目录 %s", paths.resources.string().c_str());
     services.log().infof("Deskfish: 存档目录 %s", paths.data_dir.string().c_str());

@@ -24,6 +24,18 @@ if [ -z "$targets" ]; then
   done
 fi
 
+# Inputs a little past the largest real file of each kind, so whole saves get mutated
+# (libFuzzer's own default stops at a few kilobytes).
+max_len_of() {
+  case "$1" in
+    run_save|play_save) echo 32768 ;;
+    meta) echo 16384 ;;
+    data_tables) echo 16384 ;;
+    settings) echo 4096 ;;
+    *) echo 16384 ;;
+  esac
+}
+
 failed=""
 for target in $targets; do
   bin="$bin_dir/fuzz_$target"
@@ -37,8 +49,9 @@ for target in $targets; do
   if [ -d "tests/fuzz/corpus/$target" ]; then
     cp -r "tests/fuzz/corpus/$target/." "$corpus/"
   fi
-  echo "fuzz: $target for ${seconds}s"
-  if ! "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  max_len="$(max_len_of "$target")"
+  echo "fuzz: $target for ${seconds}s, inputs up to $max_len bytes"
+  if ! "$bin" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/$target-" "$corpus" >"$work/$target.log" 2>&1; then
     tail -n 40 "$work/$target.log" >&2
     echo "fuzz: $target FAILED; reproducer in $artifacts/" >&2

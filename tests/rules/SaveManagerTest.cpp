@@ -360,7 +360,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRun{"StateText", R"({"version": 1, "state": "easy_7d"})", NO_STATE},
         BrokenRun{"StateEmpty", R"({"version": 1, "state": {}})", BAD_MODE},
         BrokenRun{"ModeNumber", R"({"version": 1, "state": {"mode": 7}})", BAD_MODE},
-        BrokenRun{"ModeEmpty", R"({"version": 1, "state": {"mode": ""}})", BAD_MODE}),
+        BrokenRun{"ModeEmpty", R"({"version": 1, "state": {"mode": ""}})", BAD_MODE},
+        BrokenRun{"ModeUnknown", R"({"version": 1, "state": {"mode": "endless_99d"}})",
+                  "运行存档 mode 字段异常（未知模式 endless_99d）"},
+        BrokenRun{"DayPastTheEnd", R"({"version": 1, "state": {"mode": "easy_7d", "current_day": 6}})",
+                  "运行存档 current_day 字段异常（6 不在 1..5 之内）"},
+        BrokenRun{"DayFarBack",
+                  R"({"version": 1, "state": {"mode": "hard_30d", "current_day": -99999999999}})",
+                  "运行存档 current_day 字段异常（-1000000 不在 1..30 之内）"},
+        BrokenRun{"DayZero", R"({"version": 1, "state": {"mode": "easy_7d", "current_day": 0}})",
+                  "运行存档 current_day 字段异常（0 不在 1..5 之内）"},
+        BrokenRun{"DayIsAWeekend",
+                  R"({"version": 1, "state": {"mode": "normal_15d", "max_days": 15, "current_day": 6}})",
+                  "运行存档 current_day 字段异常（第 6 天是周末，不是工作日）"},
+        BrokenRun{"HourFarBack",
+                  R"({"version": 1, "state": {"mode": "easy_7d", "current_hour": -1000000}})",
+                  "运行存档 current_hour 字段异常（-1000000 不在 9..16 之内）"},
+        BrokenRun{"HourPastTheDay", R"({"version": 1, "state": {"mode": "easy_7d", "current_hour": 17}})",
+                  "运行存档 current_hour 字段异常（17 不在 9..16 之内）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, RunSaveFromANewerVersionIsRefusedAndKeptUntouched) {
@@ -372,6 +389,55 @@ TEST_F(SaveManagerTest, RunSaveFromANewerVersionIsRefusedAndKeptUntouched) {
     EXPECT_TRUE(files.list("save_run.corrupt").empty());
     EXPECT_EQ(saves->notices().told(),
               std::vector<std::string>{"存档来自更新版本的游戏，本版本无法继续，原文件已保留"});
+}
+
+// The fuzzers start from these; a seed named valid that does not load teaches them nothing.
+TEST_F(SaveManagerTest, FuzzSeedsNamedValidLoad) {
+    int seeds = 0;
+    for (const char* target : {"run_save", "play_save"}) {
+        const std::filesystem::path dir = std::filesystem::path(DESKFISH_SOURCE_DIR) / "tests/fuzz/corpus" / target;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().filename().string().rfind("valid", 0) != 0) continue;
+            ++seeds;
+            SCOPED_TRACE(entry.path().string());
+            DiskFiles disk(dir);
+            files.files[RUN] = disk.read_text(entry.path().filename().string()).text;
+            EXPECT_TRUE(saves->load_run()) << (log.entries.empty() ? "" : log.entries.back().line);
+        }
+    }
+    EXPECT_GE(seeds, 2);
+}
+
+// What can be mended at no cost to the player is, and said so.
+TEST_F(SaveManagerTest, RestoredRunIsMendedWhereItCostsNothing) {
+    struct Case {
+        const char* name;
+        std::string state;
+        int max_days;
+        std::vector<std::string> actions;
+        std::string warning;
+    };
+    const std::vector<std::string> start = {"work_hard", "fake_work", "chat_coworker", "browse_phone",
+                                            "toilet"};
+    const Case cases[] = {
+        {"days of another mode", R"({"mode": "easy_7d", "max_days": 1000000, "unlocked_actions": ["toilet"]})",
+         5, {"toilet"}, "SaveManager.load_run: max_days=1000000 与模式 easy_7d 不符，改为 5"},
+        {"no days", R"({"mode": "normal_15d", "max_days": 0, "unlocked_actions": ["toilet"]})", 15,
+         {"toilet"}, "SaveManager.load_run: max_days=0 与模式 normal_15d 不符，改为 15"},
+        {"no actions", R"({"mode": "easy_7d", "max_days": 5, "unlocked_actions": []})", 5, start,
+         "SaveManager.load_run: unlocked_actions 为空，恢复为开局的五个行动"},
+        {"unknown actions", R"({"mode": "easy_7d", "max_days": 5, "unlocked_actions": ["nap", "toilet", "toilet"]})",
+         5, {"toilet"}, "SaveManager.load_run: unlocked_actions 中的未知行动 nap 已移除"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        files.files[RUN] = R"({"version": 1, "state": )" + c.state + "}";
+        ASSERT_TRUE(saves->load_run());
+        EXPECT_EQ(state->max_days, c.max_days);
+        EXPECT_EQ(state->unlocked_actions, c.actions);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.warning)) << log.lines(LogLevel::Warning).size();
+    }
 }
 
 TEST_F(SaveManagerTest, NestingWithinLimitStillLoads) {
@@ -412,7 +478,7 @@ TEST(SaveManagerParseTest, BoundsAreExact) {
 TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
     files.files[RUN] = R"({"version": 1.9, "state": {
         "mode": "easy_7d", "money": "lots", "happiness": 1e300, "health": -1e300,
-        "current_day": -0.0, "suspicion": null, "stress": [1], "is_weekend": 1,
+        "current_day": 2.0, "suspicion": null, "stress": [1], "is_weekend": 1,
         "active_states": {"guilty": true}, "recent_actions": ["toilet", 5, null],
         "flags": [1, 2], "inventory": "bag", "action_total_counts": {"toilet": "9"},
         "active_day_mods": {"qte_time_bonus": "0.3"}, "timed_buffs": {"gym": 5, "tea": []},
@@ -421,7 +487,7 @@ TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
     EXPECT_EQ(state->money, 0);
     EXPECT_EQ(state->happiness, 100);  // stats come back within their range
     EXPECT_EQ(state->health, 0);
-    EXPECT_EQ(state->current_day, 0);
+    EXPECT_EQ(state->current_day, 2);
     EXPECT_EQ(state->suspicion, 0);
     EXPECT_EQ(state->stress, 20);
     EXPECT_FALSE(state->is_weekend);
@@ -439,14 +505,13 @@ TEST_F(SaveManagerTest, WrongTypesInStateReadAsDefaults) {
 // (salary, counters, streaks, day + 1) cannot overflow.
 TEST_F(SaveManagerTest, HugeNumbersAreBoundedOnLoad) {
     files.files[RUN] = R"({"version": 1, "state": {
-        "mode": "hard_30d", "money": 1e300, "current_day": -99999999999, "qte_fail_count": 4e9,
+        "mode": "hard_30d", "money": 1e300, "qte_fail_count": 4e9,
         "action_total_counts": {"toilet": 1e300}, "night_shop_next_day_bonus": {"money": -1e300},
         "active_day_mods": {"qte_time_bonus": 1e300},
         "timed_buffs": {"gym": {"days": 1e300, "mods": {"x": -1e300}}},
         "flags": {"shop_total_spent": 1e300, "deep": [{"n": -99999999999999999999}], "t": "1e300"}}})";
     ASSERT_TRUE(saves->load_run());
     EXPECT_EQ(state->money, 1'000'000'000);
-    EXPECT_EQ(state->current_day, -1'000'000);
     EXPECT_EQ(state->qte_fail_count, 1'000'000);
     EXPECT_EQ(state->action_total_counts.at("toilet"), 1'000'000);
     EXPECT_EQ(state->night_shop_next_day_bonus.at("money"), -1'000'000);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "rules/Json.h"
+#include "rules/SaveManager.h"
 #include "support/TempDir.h"
 
 namespace deskfish::sim {
@@ -71,6 +74,25 @@ TEST(SimTool, ExplainRejectsADocumentThatIsNoRun) {
     for (const char* name : {"list.json", "other.json"}) {
         const Output o = run_sim("explain " + (dir.path() / name).string());
         EXPECT_EQ(o.code, 2) << name << ": " << o.out;
+    }
+}
+
+// A FIFO used to block the tool for ever and a directory read as an empty text.
+TEST(SimTool, ExplainRefusesWhatIsNoPlainFile) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "dir.json");
+    dir.write("huge.json", std::string(SaveManager::MAX_FILE_BYTES + 1, ' '));
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"fifo.json", "is not a regular file"},
+                 {"dir.json", "is a directory, not a save file"},
+                 {"huge.json", "is larger than 1048576 bytes"}};
+    for (const auto& c : cases) {
+        const Output o = run_sim("explain " + (dir.path() / c.name).string());
+        EXPECT_EQ(o.code, 2) << c.name << ": " << o.out;
+        EXPECT_NE(o.out.find(c.message), std::string::npos) << c.name << ": " << o.out;
     }
 }
 

@@ -121,6 +121,20 @@ TEST_F(AppProcessTest, MissingResourceDirExitsWithCodeTwo) {
     EXPECT_TRUE(err.contains(QStringLiteral("/nope"))) << err.toStdString();
 }
 
+// A folder that is not the game's, or a game whose action table is broken: no window opens
+// on a game that cannot be played.
+TEST_F(AppProcessTest, WrongOrBrokenResourcesExitWithCodeTwo) {
+    TempDir broken;
+    broken.write("data/actions/action_config.json", "{ not json");
+    for (const QString& dir : {data_arg(), QString::fromStdString(broken.path().string())}) {
+        SCOPED_TRACE(dir.toStdString());
+        start({QStringLiteral("--resources"), dir, QStringLiteral("--data-dir"), data_arg(),
+               QStringLiteral("--quit-after=3000")});
+        EXPECT_EQ(finish(), 2);
+        EXPECT_TRUE(err.contains(QStringLiteral("游戏无法开始"))) << err.toStdString();
+    }
+}
+
 // Headless with sound on: it must neither crash nor hang, and a terminate is a clean exit.
 TEST_F(AppProcessTest, KeepsRunningHeadlessThenStopsCleanly) {
     const QString data_dir = data_arg() + QStringLiteral("/fresh/saves");

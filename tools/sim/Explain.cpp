@@ -1,6 +1,7 @@
 #include "Explain.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/OptionGenerator.h"
+#include "rules/Files.h"
 #include "rules/SaveManager.h"
 
 namespace deskfish::sim {
@@ -32,16 +34,25 @@ public:
 
 bool explain_file(const std::filesystem::path& path, const std::filesystem::path& resources,
                   Explanation& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path.string();
+    // Plain files only, and never more than a save can be: a FIFO would block for ever and a
+    // directory would read as an empty text.
+    const DiskFiles dir(path.parent_path().empty() ? "." : path.parent_path());
+    const ReadResult read = dir.read_bounded(path.filename().string(), SaveManager::MAX_FILE_BYTES);
+    if (!read.ok) {
+        switch (read.error_code) {
+        case EISDIR: error = path.string() + " is a directory, not a save file"; break;
+        case EINVAL: error = path.string() + " is not a regular file"; break;
+        case EFBIG:
+            error = path.string() + " is larger than " +
+                    std::to_string(SaveManager::MAX_FILE_BYTES) + " bytes, not a save file";
+            break;
+        default: error = "cannot read " + path.string() + ": " + error_text(read.error_code);
+        }
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     Json doc;
     std::string parse_error;
-    if (!SaveManager::parse_document(text.str(), doc, &parse_error) || !doc.is_object()) {
+    if (!SaveManager::parse_document(read.text, doc, &parse_error) || !doc.is_object()) {
         error = path.string() + " is not a JSON object" +
                 (parse_error.empty() ? "" : ": " + parse_error);
         return false;
