@@ -74,7 +74,10 @@ Json RunFlags::to_json() const {
 RunFlags RunFlags::from_json(const Json& flags) {
     RunFlags out;
     if (!flags.is_object()) return out;
-    for (const auto& [key, value] : flags.items()) {
+    for (const auto& item : flags.items()) {
+        // Named copies of the key and value: clang 14 cannot capture structured bindings.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         bool taken = false;
         for_each(out, [&](const char* name, auto& field) {
             if (!taken && key == name) taken = Take{value}(field);
