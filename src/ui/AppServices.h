@@ -10,10 +10,7 @@
 
 #include <filesystem>
 #include <string>
-<<<<<<< ours
 #include <vector>
-=======
->>>>>>> theirs
 
 namespace deskfish {
 
