@@ -8,7 +8,7 @@
 
 #include "HeadlessGame.h"
 #include "rules/GameState.h"
-#include "screens/GameScreen.h"
+#include "rules/WorkDay.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void check_turn(const GameState& s) {
         if (stat < GameState::STAT_MIN || stat > GameState::STAT_MAX) broken("stat out of range", stat);
     if (s.money < 0) broken("money below zero after the finish step", s.money);
     if (s.current_day < 1 || s.current_day > s.max_days) broken("day outside the run", s.current_day);
-    const int last_hour = GameScreen::WORK_END_HOUR + s.hour_step();
-    if (s.current_hour <= GameScreen::WORK_START_HOUR || s.current_hour > last_hour)
+    const int last_hour = WORK_END_HOUR + s.hour_step();
+    if (s.current_hour <= WORK_START_HOUR || s.current_hour > last_hour)
         broken("hour outside the work day", s.current_hour);
 }
 

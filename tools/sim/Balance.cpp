@@ -248,8 +248,10 @@ std::vector<BalanceGoal> balance_goals(const BalanceSet& now, const BalanceSet* 
                 danger.misses.push_back(miss(mode, player, in_danger(r)));
         }
         for (const auto& [player, r] : m->players) {
+            // A named copy: clang 14 cannot capture a structured binding.
+            const std::string& name = player;
             const bool is_careful = std::any_of(std::begin(CAREFUL), std::end(CAREFUL),
-                                                [&](Policy p) { return player == policy_name(p); });
+                                                [&](Policy p) { return name == policy_name(p); });
             if (is_careful && lost(r) > MAX_CAREFUL_LOST)
                 careful.misses.push_back(miss(mode, player, lost(r)));
         }
