@@ -1,4 +1,5 @@
-// Any bytes as meta.json: loading never crashes, and the record survives a write and a reload.
+// Any bytes as meta.json: loading never crashes, the record survives a write and a reload, and
+// a newer release's record is never written over.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,13 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullLog log;
     ManualClock clock;
     test::MemoryFiles files;
-    files.files[SaveManager::META_FILE] = std::string(reinterpret_cast<const char*>(data), size);
+    const std::string original(reinterpret_cast<const char*>(data), size);
+    files.files[SaveManager::META_FILE] = original;
 
     GameState state(log);
     SaveManager saves(state, files, clock, log);
     saves.meta_unlock_achievement("fuzz_first");
     saves.meta_record_ending("easy_7d", "balanced_drone");
     saves.meta_record_ending("normal_15d", "fired");
+    if (!saves.meta_writable()) {
+        // A newer release's record is left exactly as it was.
+        if (files.files[SaveManager::META_FILE] != original) std::abort();
+        return 0;
+    }
     if (!saves.meta_has_ending("balanced_drone") || !saves.meta_has_ending("fired")) std::abort();
 
     SaveManager reload(state, files, clock, log);
