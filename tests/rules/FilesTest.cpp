@@ -142,7 +142,8 @@ TEST_P(KilledWriterTest, LeavesAWholeVersion) {
     EXPECT_EQ(whole_version(files.read_text("save_run.json")), 99);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterMs, KilledWriterTest, ::testing::Values(0, 3, 15, 60));
+INSTANTIATE_TEST_SUITE_P(AfterMs, KilledWriterTest, ::testing::Values(0, 3, 15, 60),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
 
 TEST(FilesTest, FullDiskKeepsTheOldFile) {
     test::TempDir dir;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "support/CaseName.h"
 #include "support/MemoryFiles.h"
 
 namespace deskfish {
@@ -49,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"assets/ui/background/darkmain.png", ArtShape::Card, "assets/ui/background/darkmain.png"},
         // A shaped path is not shaped again.
         ShapeCase{"assets/ending_art/card/card.webp", ArtShape::Card, "assets/ending_art/card/card.webp"},
-        ShapeCase{"", ArtShape::Tile, ""}));
+        ShapeCase{"", ArtShape::Tile, ""}),
+    [](const auto& info) {
+        // "assets/ending_art/fired.webp" as a Card: "ending_art_fired_Card".
+        std::string_view path = info.param.full;
+        if (path.starts_with("assets/")) path.remove_prefix(7);
+        path = path.substr(0, path.rfind('.'));
+        return test::case_name(path) + (info.param.shape == ArtShape::Card ? "_Card" : "_Tile");
+    });
 
 }  // namespace
 }  // namespace deskfish

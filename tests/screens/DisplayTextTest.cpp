@@ -18,6 +18,7 @@ std::string unglued(std::string s) {
 }
 
 struct ToneCase {
+    const char* name;
     const char* text;
     const char* change;  // the one change the text holds
     Tone tone;
@@ -39,20 +40,26 @@ TEST_P(ToneOfChange, ColoursAChangeByWhatItDoesToThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToneOfChange,
-    ::testing::Values(ToneCase{"金钱 -10", "金钱 -10", Tone::Bad}, ToneCase{"钱+260", "钱+260", Tone::Good},
-                      ToneCase{"快乐 +10", "快乐 +10", Tone::Good}, ToneCase{"乐-6", "乐-6", Tone::Bad},
-                      ToneCase{"健康 -8", "健康 -8", Tone::Bad}, ToneCase{"健+15", "健+15", Tone::Good},
-                      ToneCase{"压力 +12", "压力 +12", Tone::Bad}, ToneCase{"压-20", "压-20", Tone::Good},
-                      ToneCase{"警觉-12", "警觉-12", Tone::Good}, ToneCase{"警觉 +4", "警觉 +4", Tone::Bad},
+    ::testing::Values(ToneCase{"money_loss", "金钱 -10", "金钱 -10", Tone::Bad},
+                      ToneCase{"money_gain_short", "钱+260", "钱+260", Tone::Good},
+                      ToneCase{"happiness_gain", "快乐 +10", "快乐 +10", Tone::Good},
+                      ToneCase{"happiness_loss_short", "乐-6", "乐-6", Tone::Bad},
+                      ToneCase{"health_loss", "健康 -8", "健康 -8", Tone::Bad},
+                      ToneCase{"health_gain_short", "健+15", "健+15", Tone::Good},
+                      ToneCase{"stress_gain", "压力 +12", "压力 +12", Tone::Bad},
+                      ToneCase{"stress_loss_short", "压-20", "压-20", Tone::Good},
+                      ToneCase{"suspicion_loss", "警觉-12", "警觉-12", Tone::Good},
+                      ToneCase{"suspicion_gain", "警觉 +4", "警觉 +4", Tone::Bad},
                       // Gains of the bad stats, and a health loss, are good when they shrink.
-                      ToneCase{"明天：压增-3", "压增-3", Tone::Good},
-                      ToneCase{"明天健康损耗-3", "明天健康损耗-3", Tone::Good},
-                      ToneCase{"明天刷视频警觉-2", "明天刷视频警觉-2", Tone::Good},
-                      ToneCase{"2天：开局压-4", "开局压-4", Tone::Good},
-                      ToneCase{"检查率-3%", "检查率-3%", Tone::Good},
-                      ToneCase{"首次QTE+0.3秒", "首次QTE+0.3秒", Tone::Good},
+                      ToneCase{"tomorrow_stress_growth_down", "明天：压增-3", "压增-3", Tone::Good},
+                      ToneCase{"tomorrow_health_wear_down", "明天健康损耗-3", "明天健康损耗-3", Tone::Good},
+                      ToneCase{"tomorrow_video_suspicion_down", "明天刷视频警觉-2", "明天刷视频警觉-2", Tone::Good},
+                      ToneCase{"two_days_start_stress_down", "2天：开局压-4", "开局压-4", Tone::Good},
+                      ToneCase{"check_chance_down", "检查率-3%", "检查率-3%", Tone::Good},
+                      ToneCase{"first_check_time_up", "首次QTE+0.3秒", "首次QTE+0.3秒", Tone::Good},
                       // A stat no rule names keeps the label's own colour.
-                      ToneCase{"fish_proficiency+2", "fish_proficiency+2", Tone::Plain}));
+                      ToneCase{"unnamed_stat", "fish_proficiency+2", "fish_proficiency+2", Tone::Plain}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitChanges, KeepsTheTextBetweenChangesInOrder) {
     const std::vector<TextPiece> pieces = split_changes("金钱 -30｜健康 +6｜压力 -4｜缓解上头・心虚");

@@ -63,7 +63,11 @@ TEST_P(OptionCardHint, ShownOnlyOnADimmedCardThatHasOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, OptionCardHint,
                          ::testing::Values(HintCase{false, "金钱不足", "金钱不足"},
                                            HintCase{false, "", ""},
-                                           HintCase{true, "金钱不足", ""}));
+                                           HintCase{true, "金钱不足", ""}),
+                         [](const auto& info) {
+                             return std::string(info.param.can_select ? "Selectable" : "Dimmed") +
+                                    (*info.param.disable_hint ? "WithHint" : "WithoutHint");
+                         });
 
 TEST(OptionCard, ShopRowPriceAndDimmedColours) {
     OptionCardRecord record;

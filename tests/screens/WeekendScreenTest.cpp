@@ -173,7 +173,8 @@ TEST_P(StatusPills, DangerAtTheThresholds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusPills,
     ::testing::Values(PillCase{120, 36, 69, 59, 2, {false, false, false, false, false}},
-                      PillCase{119, 35, 70, 60, 3, {true, true, true, true, true}}));
+                      PillCase{119, 35, 70, 60, 3, {true, true, true, true, true}}),
+    [](const auto& info) { return std::string(info.param.danger[0] ? "AllInDanger" : "AllSafe"); });
 
 TEST_F(WeekendScreenTest, BelowSixtyOnlyTheFreeChoicesCanBeTaken) {
     state().money = 59;

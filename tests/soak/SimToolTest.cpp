@@ -12,6 +12,7 @@
 
 #include "rules/Json.h"
 #include "rules/SaveManager.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 namespace deskfish::sim {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"explain /nonexistent/save_run.json", "cannot read /nonexistent/save_run.json"},
         BadCall{"simulate --resources /nonexistent", "cannot load the game data"},
         BadCall{"balance --modes easy_7d,endless_99d", "unknown mode 'endless_99d'"},
-        BadCall{"balance --baseline /nonexistent --runs 1", "cannot"}));
+        BadCall{"balance --baseline /nonexistent --runs 1", "cannot"}),
+    [](const auto& info) { return test::case_name(info.param.args); });
 
 TEST(SimTool, ExplainRejectsADocumentThatIsNoRun) {
     test::TempDir dir;
