@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -83,6 +84,16 @@ TEST(AchievementCatalogTest, UnknownModesUseTheEasyTiers) {
     EXPECT_EQ(&R::common_tiers_for(""), &R::common_tiers_for("easy_7d"));
     EXPECT_EQ(R::common_tiers_for("hard_30d")[2].total, 45);
     EXPECT_EQ(R::common_tiers_for("normal_15d")[0].min_day, 2);
+}
+
+// The one place the designed size stands: three tiers for each of the eight slacking and work
+// actions, sixteen feats found after turns and eleven after night-shop purchases. Everything
+// else counts the table.
+TEST(AchievementCatalogTest, HoldsTheFiftyOneOfTheDesign) {
+    std::map<std::string_view, int> by_rarity;
+    for (const AchievementDef& a : ACHIEVEMENT_TABLE) ++by_rarity[a.rarity];
+    EXPECT_EQ(ACHIEVEMENT_COUNT, 51u);
+    EXPECT_EQ(by_rarity, (std::map<std::string_view, int>{{"common", 8}, {"rare", 22}, {"epic", 14}, {"legendary", 7}}));
 }
 
 TEST(AchievementCatalogTest, RarityLabelsAndWeights) {

@@ -14,7 +14,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "rules/AchievementCatalog.h"
+#include "rules/EndingResolver.h"
 
 namespace {
 
@@ -22,34 +26,21 @@ const QDir RES(QStringLiteral(DESKFISH_RESOURCE_DIR));
 
 QString res_path(const QString& rel) { return RES.filePath(rel); }
 
-const char* const ACHIEVEMENT_IDS[] = {
-    "common_work_hard_t1", "common_work_hard_t2", "common_work_hard_t3",
-    "common_fake_work_t1", "common_fake_work_t2", "common_fake_work_t3",
-    "common_chat_coworker_t1", "common_chat_coworker_t2", "common_chat_coworker_t3",
-    "common_chat_friend_t1", "common_chat_friend_t2", "common_chat_friend_t3",
-    "common_browse_phone_t1", "common_browse_phone_t2", "common_browse_phone_t3",
-    "common_toilet_t1", "common_toilet_t2", "common_toilet_t3",
-    "common_watch_video_t1", "common_watch_video_t2", "common_watch_video_t3",
-    "common_play_game_t1", "common_play_game_t2", "common_play_game_t3",
-    "rare_unlock_chat_friend", "rare_unlock_video", "rare_unlock_play_game", "rare_unlock_sick_leave",
-    "rare_hemorrhoids", "rare_high_stress_qte_win", "rare_day1_fail_saved",
-    "epic_four_slack_one_day", "epic_swing_route", "epic_overheated_trigger",
-    "legend_overheated_content", "legend_hemorrhoids_toilet", "legend_breakdown_sick_leave",
-    "legend_reliable_sneaky_slack", "legend_overheated_qte_fail", "legend_high_sus_survivor",
-    "rare_shop_snack_addict", "rare_shop_noise_cancel_fan", "rare_shop_stress_toy_fan",
-    "rare_shop_bubble_tea_fan", "rare_shop_offline_habit", "rare_shop_late_dinner_regular",
-    "rare_shop_fake_overtime", "epic_shop_recovery_all", "epic_shop_big_spender",
-    "epic_shop_daily_buyer", "legend_shop_completionist",
-};
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-const char* const ENDING_ART_KEYS[] = {
-    "speedrun_fired", "fired", "collapsed", "transcendent_fish", "paid_artist", "stealth_master",
-    "perfect_condition", "office_missing", "flawless_record", "overworked_survivor",
-    "crisis_finisher", "fragile_survivor", "empty_battery", "pressure_cooker", "adrenaline_runner",
-    "watched_employee", "steady_trusted", "fish_master_silent", "fish_master_loud",
-    "fake_busy_master", "happy_clockout", "paying_to_work", "balanced_drone",
-    "rare_4",  // the share card of speedrun_fired
-};
+// Every achievement of the catalogue, and the fallback picture.
+QStringList achievement_ids() {
+    QStringList ids;
+    for (const deskfish::AchievementDef& a : deskfish::ACHIEVEMENT_TABLE) ids << text(a.id);
+    return ids << QStringLiteral("default");
+}
+
+// Every ending of the catalogue, speedrun_fired's share card "rare_4", and the fallback.
+QStringList ending_art_keys() {
+    QStringList keys;
+    for (const deskfish::EndingDef& e : deskfish::EndingResolver::ALL_ENDINGS) keys << text(e.id);
+    return keys << QStringLiteral("rare_4") << QStringLiteral("default");
+}
 
 struct Picture {
     QString path;
@@ -60,17 +51,12 @@ struct Picture {
 std::vector<Picture> all_pictures() {
     std::vector<Picture> out;
     // Each picture at every shape it is shown in: the full portrait, the card, the grid's tile.
-    QStringList achievements, endings;
-    for (const char* id : ACHIEVEMENT_IDS) achievements << QString::fromLatin1(id);
-    achievements << "default";
-    for (const char* id : ENDING_ART_KEYS) endings << QString::fromLatin1(id);
-    endings << "default";
-    for (const QString& id : achievements) {
+    for (const QString& id : achievement_ids()) {
         out.push_back({QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id), 720, 1280, false});
         out.push_back({QStringLiteral("assets/achievement_art/card/%1.webp").arg(id), 744, 570, false});
         out.push_back({QStringLiteral("assets/achievement_art/tile/%1.webp").arg(id), 429, 400, false});
     }
-    for (const QString& id : endings) {
+    for (const QString& id : ending_art_keys()) {
         out.push_back({QStringLiteral("assets/ending_art/%1.webp").arg(id), 720, 1280, false});
         out.push_back({QStringLiteral("assets/ending_art/card/%1.webp").arg(id), 741, 1131, false});
         out.push_back({QStringLiteral("assets/ending_art/tile/%1.webp").arg(id), 429, 400, false});
@@ -145,8 +131,7 @@ void expect_all_distinct(const QStringList& paths, double min_difference) {
 
 TEST(ResourceDir, AchievementArtIsDistinctFromEachOther) {
     QStringList paths;
-    for (const char* id : ACHIEVEMENT_IDS) paths << QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id);
-    paths << "assets/achievement_art/popup/default.webp";
+    for (const QString& id : achievement_ids()) paths << QStringLiteral("assets/achievement_art/popup/%1.webp").arg(id);
     expect_all_distinct(paths, 4.0);
 }
 
@@ -162,8 +147,7 @@ TEST(ResourceDir, EndingSkylineIsTransparentAboveTheTowers) {
 
 TEST(ResourceDir, EndingArtIsDistinctFromEachOther) {
     QStringList paths;
-    for (const char* id : ENDING_ART_KEYS) paths << QStringLiteral("assets/ending_art/%1.webp").arg(id);
-    paths << "assets/ending_art/default.webp";
+    for (const QString& id : ending_art_keys()) paths << QStringLiteral("assets/ending_art/%1.webp").arg(id);
     expect_all_distinct(paths, 4.0);
 }
 
