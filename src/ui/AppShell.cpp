@@ -127,7 +127,11 @@ bool AppShell::load(const ShellOptions& options) {
     _window->setGraphicsConfiguration(graphics);
     // Off unless the start-up bench asks; the menu's intro fades in the item it watches.
     FrameProbe::attach(_window, QStringLiteral("menuScene"));
-    _window->setIcon(window_icon());
+    // Under X11 every size of the icon is decoded and copied into a window property as soon as
+    // it is set, about 25 ms of PNG decoding on the GUI thread: it waits for the first frame.
+    connect(
+        _window, &QQuickWindow::frameSwapped, this, [this] { _window->setIcon(window_icon()); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))
         _router.switch_to(QStringLiteral("MainMenu"));

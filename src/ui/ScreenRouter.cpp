@@ -16,6 +16,10 @@
 #include <QQmlEngine>
 #include <QQmlFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace deskfish {
 
 namespace {
@@ -118,7 +122,9 @@ bool ScreenRouter::build(const QString& name) {
         return false;
     }
     // The old screen goes first, so two screens' logic never run side by side.
+    const bool replacing = !_screen.isNull();
     delete _screen.data();
+    if (replacing) release_freed_memory();
     ++_replacements;
     _current = name;
     _source = url;
@@ -148,6 +154,20 @@ bool ScreenRouter::build(const QString& name) {
         connect(_host->window(), &QQuickWindow::frameSwapped, this, &ScreenRouter::preload_screens,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return true;
+}
+
+// The allocator keeps what a closed screen freed (its pictures, items and texts) for itself;
+// handed back now, the next screen's peak does not stack on top of the last one's. A few
+// milliseconds at a switch, once for the items and once more after the next frame has
+// dropped their scene-graph nodes.
+void ScreenRouter::release_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+    if (_host && _host->window())
+        connect(
+            _host->window(), &QQuickWindow::frameSwapped, this, [] { malloc_trim(0); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+#endif
 }
 
 void ScreenRouter::quit() { emit quitRequested(); }

@@ -85,6 +85,7 @@ signals:
 private:
     void apply_pending();
     void preload_screens();
+    void release_freed_memory();
     bool build(const QString& name);
 
     const Services& _services;

@@ -135,6 +135,8 @@ TEST_F(StageIconTest, WindowCarriesTheGeneratedIcons) {
     if (!services.services().resources->exists("assets/icons/deskfish_512.png"))
         GTEST_SKIP() << "no generated icons in this build";
     open();
+    // Set once the first frame is out.
+    ASSERT_TRUE(wait_until([&] { return !shell->window()->icon().isNull(); }));
     const QList<QSize> sizes = shell->window()->icon().availableSizes();
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
