@@ -108,6 +108,10 @@ public:
         const std::lock_guard lock(_mutex);
         return _frames;
     }
+    std::int64_t last() const {
+        const std::lock_guard lock(_mutex);
+        return _frames.empty() ? 0 : _frames.back();
+    }
     std::optional<std::int64_t> first_after(std::int64_t t) const {
         const std::lock_guard lock(_mutex);
         for (std::int64_t f : _frames)
@@ -172,24 +176,32 @@ double cpu_seconds() {
 // Shows each screen in turn, lets its entrance and loading settle, then takes the process's CPU
 // time (every thread, the render thread too) over two idle seconds. A screen at rest must cost
 // nothing: anything above zero is an animation or a timer that never stops.
-void measure_idle(QObject* owner, AppShell& shell, std::vector<QString> screens, double worst,
-                  std::function<void(double)> then) {
+void measure_idle(QObject* owner, AppShell& shell, const FrameRecorder& frames,
+                  std::vector<QString> screens, double worst, std::function<void(double)> then) {
     if (screens.empty()) return then(worst);
     const QString name = screens.front();
     screens.erase(screens.begin());
     if (shell.router().current() != name) shell.router().switch_to(name);
-    QTimer::singleShot(2500, owner, [=, &shell] {
-        if (shell.router().current() != name) {
-            std::printf("error=the idle check could not open %s\n", name.toUtf8().constData());
-            return measure_idle(owner, shell, screens, worst, then);
-        }
+    const auto measure = [=, &shell, &frames] {
         const double cpu = cpu_seconds();
         const std::int64_t from = now_ns();
-        QTimer::singleShot(2000, owner, [=, &shell] {
+        QTimer::singleShot(2000, owner, [=, &shell, &frames] {
             const double percent = 100.0 * (cpu_seconds() - cpu) / ((now_ns() - from) / 1e9);
             std::printf("idle_%s_percent=%.2f\n", name.toUtf8().constData(), percent);
-            measure_idle(owner, shell, screens, std::max(worst, percent), then);
+            measure_idle(owner, shell, frames, screens, std::max(worst, percent), then);
         });
+    };
+    QTimer::singleShot(2500, owner, [=, &shell, &frames] {
+        if (shell.router().current() != name) {
+            std::printf("error=the idle check could not open %s\n", name.toUtf8().constData());
+            return measure_idle(owner, shell, frames, screens, worst, then);
+        }
+        // On a loaded machine a screen may still be filling in after 2.5 s (the gallery adds a
+        // row a frame): wait, up to 10 s more, for half a second without a frame. A screen that
+        // never stops drawing is measured all the same, and shows as CPU at rest.
+        poll(
+            owner, 10000, [&frames] { return now_ns() - frames.last() > 500'000'000; },
+            [measure](bool) { measure(); });
     });
 }
 
@@ -200,6 +212,13 @@ public:
         return nullptr;
     }
 };
+
+// DESKFISH_PROBE_SEED=N makes a run play the same turns every time, so two builds can be
+// compared on the same run; otherwise each run is new.
+StdRandom probe_random(std::uint64_t salt) {
+    const QByteArray seed = qgetenv("DESKFISH_PROBE_SEED");
+    return seed.isEmpty() ? StdRandom::from_entropy() : StdRandom(seed.toULongLong() * 2 + salt);
+}
 
 // The game's random source, with the next whole numbers forced (to pick a mini-game).
 class ForcedRandom final : public Random {
@@ -214,7 +233,7 @@ public:
     std::deque<int> forced;
 
 private:
-    StdRandom _source = StdRandom::from_entropy();
+    StdRandom _source = probe_random(0);
 };
 
 // Plays a whole run through the window's own models, one press per tick, the way the views
@@ -426,7 +445,7 @@ int child_app(const std::string& scenario, std::int64_t t0,
             }
 
             if (run) {
-                auto* dice = new StdRandom(StdRandom::from_entropy());
+                auto* dice = new StdRandom(probe_random(1));
                 auto* player = new WindowPlayer(shell, *dice);
                 const std::int64_t started = now_ns();
                 auto* ticker = new QTimer(&app);
@@ -443,7 +462,7 @@ int child_app(const std::string& scenario, std::int64_t t0,
                         delete player;
                         delete dice;
                         // The ending screens at rest, which also puts their art in the peak.
-                        measure_idle(&app, shell,
+                        measure_idle(&app, shell, frames,
                                      {QStringLiteral("EndingShareScreen"),
                                       QStringLiteral("EndingScreen")},
                                      0, [&](double worst) {
@@ -456,7 +475,7 @@ int child_app(const std::string& scenario, std::int64_t t0,
             }
 
             if (scenario == "idle") {
-                return measure_idle(&app, shell,
+                return measure_idle(&app, shell, frames,
                                     {QStringLiteral("MainMenu"), QStringLiteral("ModeSelect"),
                                      QStringLiteral("Gallery"), QStringLiteral("GameScreen")},
                                     0, [&](double worst) {
