@@ -14,6 +14,11 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
 #include <QQuickGraphicsConfiguration>
 #include <QVariantMap>
 
@@ -85,15 +90,36 @@ void AppShell::register_fonts() {
     }
 }
 
-QIcon AppShell::window_icon() const {
-    QIcon icon;
-    if (!_services.resources) return icon;
+void AppShell::set_window_icon_later() {
+    if (!_services.resources) return;
+    QStringList files;
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
         const std::string file = "assets/icons/deskfish_" + std::to_string(size) + ".png";
         if (_services.resources->exists(file))
-            icon.addFile(QString::fromStdString(_services.resources->absolute(file).string()), QSize(size, size));
+            files.append(QString::fromStdString(_services.resources->absolute(file).string()));
     }
-    return icon;
+    if (files.isEmpty()) return;
+    // QIcon decodes each file as it is added, some 20 ms for the eight sizes: a worker decodes
+    // them and the window gets them in one go. The application waits for the pool's tasks
+    // before it goes, so the result always has somewhere to arrive.
+    QPointer<AppShell> shell(this);
+    QThreadPool::globalInstance()->start([files, shell] {
+        QList<QImage> images;
+        for (const QString& file : files) {
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            if (QImage image = reader.read(); !image.isNull()) images.append(image);
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [shell, images] {
+                if (!shell || !shell->_window) return;
+                QIcon icon;
+                for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+                shell->_window->setIcon(icon);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool AppShell::load(const ShellOptions& options) {
@@ -127,10 +153,10 @@ bool AppShell::load(const ShellOptions& options) {
     _window->setGraphicsConfiguration(graphics);
     // Off unless the start-up bench asks; the menu's intro fades in the item it watches.
     FrameProbe::attach(_window, QStringLiteral("menuScene"));
-    // Under X11 every size of the icon is decoded and copied into a window property as soon as
-    // it is set, about 25 ms of PNG decoding on the GUI thread: it waits for the first frame.
+    // Under X11 the icon is copied into a window property in every size as soon as it is set:
+    // it waits for the first frame.
     connect(
-        _window, &QQuickWindow::frameSwapped, this, [this] { _window->setIcon(window_icon()); },
+        _window, &QQuickWindow::frameSwapped, this, &AppShell::set_window_icon_later,
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))

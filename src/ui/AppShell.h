@@ -54,10 +54,11 @@ public:
     // Saves a picture of the window as PNG; false (and a warning) when that fails.
     bool save_screenshot(const QString& path);
 
-    // The generated icons in every size the resources hold; empty when they hold none.
-    QIcon window_icon() const;
-
 private:
+    // The generated icons in every size the resources hold, decoded off the GUI thread, then
+    // set on the window; nothing when they hold none.
+    void set_window_icon_later();
+
     // Makes the resource directory's display fonts (assets/fonts/*.ttf, *.otf) known to Qt.
     void register_fonts();
 
