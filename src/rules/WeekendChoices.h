@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Json.h"
 #include "rules/EveningOffer.h"
 
 namespace deskfish {
