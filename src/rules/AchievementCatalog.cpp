@@ -9,13 +9,6 @@ namespace deskfish {
 
 constexpr std::array<AchievementDef, ACHIEVEMENT_COUNT> AchievementResolver::ACHIEVEMENTS = ACHIEVEMENT_TABLE;
 
-constexpr std::array<AchievementRarity, 4> AchievementResolver::RARITIES = {{
-    {.id = "common", .label = "普通", .weight = 1},
-    {.id = "rare", .label = "稀有", .weight = 2},
-    {.id = "epic", .label = "史诗", .weight = 3},
-    {.id = "legendary", .label = "传奇", .weight = 4},
-}};
-
 constexpr std::array<ModeTiers, 3> AchievementResolver::COMMON_TIERS_BY_MODE = {{
     {.mode = "easy_7d", .tiers = {{{.streak = 3, .total = 4, .min_day = 1},
                                    {.streak = 5, .total = 9, .min_day = 2},
@@ -44,9 +37,6 @@ constexpr bool achievement_rows_are_sound() {
     for (std::size_t i = 0; i < R::ACHIEVEMENTS.size(); ++i) {
         const AchievementDef& a = R::ACHIEVEMENTS[i];
         if (a.id.empty() || a.title.empty() || a.desc.empty()) return false;
-        bool known_rarity = false;
-        for (const AchievementRarity& r : R::RARITIES) known_rarity = known_rarity || r.id == a.rarity;
-        if (!known_rarity) return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (R::ACHIEVEMENTS[j].id == a.id || R::ACHIEVEMENTS[j].title == a.title) return false;
         }
@@ -55,8 +45,9 @@ constexpr bool achievement_rows_are_sound() {
 }
 
 constexpr bool tier_table_matches_catalogue() {
-    constexpr std::array<std::string_view, 3> tier_rarity = {"common", "rare", "epic"};
-    for (const ActionTiers& row : R::ACTION_TIER_TABLE) {
+    constexpr std::array<Rarity, 3> tier_rarity = {Rarity::common, Rarity::rare, Rarity::epic};
+    for (const ActionRow& row : ACTION_ROWS) {
+        if (row.tiers[0].empty()) continue;
         for (std::size_t t = 0; t < 3; ++t) {
             const std::size_t i = index_of(row.tiers[t]);
             if (i == R::ACHIEVEMENTS.size() || R::ACHIEVEMENTS[i].rarity != tier_rarity[t]) return false;
@@ -65,8 +56,7 @@ constexpr bool tier_table_matches_catalogue() {
     return true;
 }
 
-
-static_assert(achievement_rows_are_sound(), "every achievement needs texts, a known rarity, a unique id and title");
+static_assert(achievement_rows_are_sound(), "every achievement needs texts, a unique id and title");
 static_assert(tier_table_matches_catalogue(), "each tier id must be catalogued with its tier's rarity");
 
 // An id becomes part of a resource path; anything that could leave the art folder is refused.
@@ -104,12 +94,6 @@ const std::array<TierThreshold, 3>& AchievementResolver::common_tiers_for(std::s
         if (row.mode == mode) return row.tiers;
     }
     return COMMON_TIERS_BY_MODE[0].tiers;
-}
-
-const AchievementRarity* AchievementResolver::find_rarity(std::string_view rarity) {
-    auto it = std::find_if(RARITIES.begin(), RARITIES.end(),
-                           [rarity](const AchievementRarity& r) { return r.id == rarity; });
-    return it == RARITIES.end() ? nullptr : &*it;
 }
 
 }  // namespace deskfish

@@ -15,7 +15,6 @@ namespace deskfish {
 namespace {
 
 using R = AchievementResolver;
-constexpr std::size_t TIER_ROWS = R::ACTION_TIER_TABLE.size();
 
 bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::any_of(list.begin(), list.end(), [id](const std::string& e) { return e == id; });
@@ -32,50 +31,18 @@ int by_mode(Mode mode, int easy, int normal, int hard, int other) {
     return other;
 }
 
-constexpr std::size_t find_row(std::string_view action) {
-    for (std::size_t r = 0; r < TIER_ROWS; ++r)
-        if (R::ACTION_TIER_TABLE[r].action == action) return r;
-    return TIER_ROWS;
-}
-
-// The tier-table row of an action the rules name; a name without a row does not compile.
-consteval std::size_t row_of(std::string_view action) {
-    const std::size_t r = find_row(action);
-    if (r == TIER_ROWS) throw "no tier row for this action";
-    return r;
-}
-
-// The row of an action read from the state, or TIER_ROWS for an action without tiers.
-std::size_t row_of_state_action(std::string_view action) {
-    for (std::size_t r = 0; r < TIER_ROWS; ++r)
-        if (R::ACTION_TIER_TABLE[r].action == action) return r;
-    return TIER_ROWS;
-}
-
-// The tier rows of the actions counted as slacking.
-constexpr std::array<std::size_t, event_tables::OFF_WORK_ACTIONS.size()> SLACK_ROWS = [] {
-    std::array<std::size_t, event_tables::OFF_WORK_ACTIONS.size()> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = find_row(event_tables::OFF_WORK_ACTIONS[i]);
-    return rows;
-}();
-static_assert(std::find(SLACK_ROWS.begin(), SLACK_ROWS.end(), TIER_ROWS) == SLACK_ROWS.end(),
-              "every slack action needs a tier row, where its counters are kept");
-
 template <std::size_t N>
 void read_counts_into(const OrderedMap<int>& counts, std::array<int, N>& out) {
     out.fill(0);
-    for (const auto& [action, n] : counts) {
-        const std::size_t r = row_of_state_action(action);
-        if (r < N) out[r] = n;
-    }
+    for (const auto& [action, n] : counts) out[index_of(action_of(action))] = n;
 }
 
 // The queue when it is a list; anything else reserves nothing.
 const Json* as_list(const Json* stored) { return stored != nullptr && stored->is_array() ? stored : nullptr; }
 
-long long slack_total(const std::array<int, TIER_ROWS>& totals) {
+long long slack_total(const std::array<int, ACTION_ROWS.size()>& totals) {
     long long n = 0;
-    for (std::size_t r : SLACK_ROWS) n += totals[r];
+    for (Action a : OFF_WORK_ACTIONS) n += totals[index_of(a)];
     return n;
 }
 
@@ -165,7 +132,7 @@ bool AchievementResolver::_try_unlock(const std::string& id, std::vector<Achieve
     out.push_back(AchievementRecord{.id = id,
                                     .title = std::string(def->title),
                                     .desc = std::string(def->desc),
-                                    .rarity = def->rarity.empty() ? std::string("common") : std::string(def->rarity)});
+                                    .rarity = std::string(rarity_id(def->rarity))});
     return true;
 }
 
@@ -180,9 +147,9 @@ bool AchievementResolver::_is_reliable_plus_then_slack() const {
     const auto& recent = _state->recent_actions;
     if (recent.size() < 4) return false;
     const auto last4 = recent.end() - 4;
-    const bool three_work = std::all_of(last4, last4 + 3, [](const std::string& a) { return a == "work_hard"; });
-    const std::string& last = recent.back();
-    return three_work && std::ranges::find(event_tables::OFF_WORK_ACTIONS, last) != event_tables::OFF_WORK_ACTIONS.end();
+    const bool three_work = std::all_of(
+        last4, last4 + 3, [](const std::string& a) { return action_of(a) == Action::work_hard; });
+    return three_work && (action_kinds(recent.back()) & kind::OFF_WORK);
 }
 
 void AchievementResolver::_collect_common_candidates(const Counts& counts, const Json* pending,
@@ -191,11 +158,11 @@ void AchievementResolver::_collect_common_candidates(const Counts& counts, const
     const auto& tiers = common_tiers_for(_state->mode);
     // Only the newest action can be on a streak: every other action's newest run is empty.
     const auto& recent = _state->recent_actions;
-    std::size_t streak_row = TIER_ROWS;
+    std::size_t streak_row = ACTION_ROWS.size();
     int streak_length = 0;
     if (!recent.empty()) {
         const std::string& newest = recent.back();
-        streak_row = row_of_state_action(newest);
+        streak_row = index_of(action_of(newest));
         const auto older = std::find_if(recent.rbegin(), recent.rend(),
                                         [&newest](const std::string& a) { return a != newest; });
         streak_length = static_cast<int>(older - recent.rbegin());
@@ -213,11 +180,13 @@ void AchievementResolver::_collect_common_candidates(const Counts& counts, const
         if (tiers[t].streak > 0) least_streak = std::min(least_streak, tiers[t].streak);
     }
 
-    for (std::size_t r = 0; r < TIER_ROWS; ++r) {
+    // In row order, which is the order their popups queue in.
+    for (std::size_t r = 0; r < ACTION_ROWS.size(); ++r) {
+        const ActionRow& row = ACTION_ROWS[r];
+        if (row.tiers[0].empty()) continue;
         const int streak = r == streak_row ? streak_length : 0;
         const int total = counts.total[r];
         if (total < least_total && streak < least_streak) continue;
-        const ActionTiers& row = ACTION_TIER_TABLE[r];
         for (std::size_t i = 0; i < open_count; ++i) {
             const std::size_t t = open[i];
             const TierThreshold& tier = tiers[t];
@@ -234,7 +203,7 @@ void AchievementResolver::_collect_common_candidates(const Counts& counts, const
 void AchievementResolver::_update_combo_stats() {
     int run = 0;
     for (auto it = _state->recent_actions.rbegin(); it != _state->recent_actions.rend(); ++it) {
-        if (std::ranges::find(event_tables::CONTENT_ACTIONS, *it) == event_tables::CONTENT_ACTIONS.end()) break;
+        if (!(action_kinds(*it) & kind::CONTENT)) break;
         ++run;
     }
     if (run >= 4) _state->flags.has_content_slack_streak_4 = true;
@@ -256,19 +225,25 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, Cand
     };
 
     // Counts before the unlocked list: the numbers are cheaper to test.
-    add_if(total[row_of("chat_coworker")] >= unlock_need && unlocked("chat_friend"), "rare_unlock_chat_friend");
-    add_if(total[row_of("browse_phone")] >= unlock_need && unlocked("watch_video"), "rare_unlock_video");
-    add_if(total[row_of("fake_work")] >= unlock_need && unlocked("play_game"), "rare_unlock_play_game");
+    add_if(total[index_of(Action::chat_coworker)] >= unlock_need && unlocked("chat_friend"),
+           "rare_unlock_chat_friend");
+    add_if(total[index_of(Action::browse_phone)] >= unlock_need && unlocked("watch_video"),
+           "rare_unlock_video");
+    add_if(total[index_of(Action::fake_work)] >= unlock_need && unlocked("play_game"),
+           "rare_unlock_play_game");
     add_if(unlocked("sick_leave"), "rare_unlock_sick_leave");
-    add_if(today[row_of("toilet")] >= 4 || total[row_of("toilet")] >= by_mode(mode, 8, 10, 28, 8), "rare_hemorrhoids");
+    add_if(today[index_of(Action::toilet)] >= 4 ||
+               total[index_of(Action::toilet)] >= by_mode(mode, 8, 10, 28, 8),
+           "rare_hemorrhoids");
     add_if(easy ? flags.high_stress_90_qte_win : flags.high_stress_qte_win,
            "rare_high_stress_qte_win");
     add_if(flags.day1_fail_used, "rare_day1_fail_saved");
 
     if (s.current_hour > WORK_END_HOUR) {  // the day's last turn
-        const int distinct = static_cast<int>(
-            std::count_if(SLACK_ROWS.begin(), SLACK_ROWS.end(), [&today](std::size_t r) { return today[r] > 0; }));
-        const bool worked = today[row_of("work_hard")] > 0;
+        const int distinct =
+            static_cast<int>(std::count_if(OFF_WORK_ACTIONS.begin(), OFF_WORK_ACTIONS.end(),
+                                           [&today](Action a) { return today[index_of(a)] > 0; }));
+        const bool worked = today[index_of(Action::work_hard)] > 0;
         bool holds = false;
         if (easy) {
             holds = distinct >= 5 && !worked;
@@ -282,10 +257,12 @@ void AchievementResolver::_collect_special_candidates(const Counts& counts, Cand
 
     const int swing_work = by_mode(mode, 8, 14, 32, -1);
     const int swing_slack = by_mode(mode, 16, 32, 72, -1);
-    add_if(swing_work >= 0 && total[row_of("work_hard")] >= swing_work && slack_total(total) >= swing_slack,
+    add_if(swing_work >= 0 && total[index_of(Action::work_hard)] >= swing_work &&
+               slack_total(total) >= swing_slack,
            "epic_swing_route");
 
-    add_if(static_cast<long long>(total[row_of("browse_phone")]) + total[row_of("watch_video")] >=
+    add_if(static_cast<long long>(total[index_of(Action::browse_phone)]) +
+                       total[index_of(Action::watch_video)] >=
                    by_mode(mode, 10, 16, 32, 10) &&
                flags.has_content_slack_streak_4,
            "epic_overheated_trigger");
@@ -364,7 +341,7 @@ std::vector<AchievementRecord> AchievementResolver::check_on_ending() {
     if (mode != Mode::normal_15d && mode != Mode::hard_30d) return unlocked;
     const bool hard = mode == Mode::hard_30d;
     const Counts counts = _read_counts();
-    const int work = counts.total[row_of("work_hard")];
+    const int work = counts.total[index_of(Action::work_hard)];
     const long long slack = slack_total(counts.total);
 
     if (work >= (hard ? 24 : 12) && slack >= (hard ? 45 : 20) && _state->suspicion <= 25) {

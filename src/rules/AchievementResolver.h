@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/AchievementCatalog.h"
+#include "rules/Actions.h"
 #include "rules/Json.h"
 
 namespace deskfish {
@@ -33,21 +34,6 @@ public:
 
     // Catalogue order; the gallery lists each rarity in this order.
     static const std::array<AchievementDef, ACHIEVEMENT_COUNT> ACHIEVEMENTS;
-    // common, rare, epic, legendary.
-    static const std::array<AchievementRarity, 4> RARITIES;
-    // In the header so the turn rules can name a row's counter at compile time.
-    static constexpr std::array<ActionTiers, 8> ACTION_TIER_TABLE = {{
-        {.action = "work_hard", .tiers = {"common_work_hard_t1", "common_work_hard_t2", "common_work_hard_t3"}},
-        {.action = "fake_work", .tiers = {"common_fake_work_t1", "common_fake_work_t2", "common_fake_work_t3"}},
-        {.action = "chat_coworker",
-         .tiers = {"common_chat_coworker_t1", "common_chat_coworker_t2", "common_chat_coworker_t3"}},
-        {.action = "chat_friend", .tiers = {"common_chat_friend_t1", "common_chat_friend_t2", "common_chat_friend_t3"}},
-        {.action = "browse_phone",
-         .tiers = {"common_browse_phone_t1", "common_browse_phone_t2", "common_browse_phone_t3"}},
-        {.action = "toilet", .tiers = {"common_toilet_t1", "common_toilet_t2", "common_toilet_t3"}},
-        {.action = "watch_video", .tiers = {"common_watch_video_t1", "common_watch_video_t2", "common_watch_video_t3"}},
-        {.action = "play_game", .tiers = {"common_play_game_t1", "common_play_game_t2", "common_play_game_t3"}},
-    }};
     // Rows for easy_7d, normal_15d, hard_30d; other modes use easy_7d.
     static const std::array<ModeTiers, 3> COMMON_TIERS_BY_MODE;
 
@@ -71,8 +57,6 @@ public:
     static const AchievementDef* find_achievement(std::string_view id);
     // The tier thresholds of a mode (easy_7d for an unknown one).
     static const std::array<TierThreshold, 3>& common_tiers_for(std::string_view mode);
-    // Label and weight of a rarity id; nullptr for an unknown one.
-    static const AchievementRarity* find_rarity(std::string_view rarity);
 
     // The pending queue, oldest first.
     std::vector<std::string> pending_ids() const;
@@ -81,11 +65,11 @@ private:
     // Candidates are catalogue ids, so they are carried as views until they are queued.
     using Candidates = std::vector<std::string_view>;
 
-    // The action counters one check reads, indexed like ACTION_TIER_TABLE (every action a
-    // rule counts has a row there), taken in one walk over each counter map.
+    // The action counters one check reads, by action row (ids we do not know share the
+    // unknown row), taken in one walk over each counter map.
     struct Counts {
-        std::array<int, ACTION_TIER_TABLE.size()> total{};
-        std::array<int, ACTION_TIER_TABLE.size()> today{};
+        std::array<int, ACTION_ROWS.size()> total{};
+        std::array<int, ACTION_ROWS.size()> today{};
     };
     Counts _read_counts() const;
     // The queue as stored in the flags, or nullptr.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Actions.h"
 #include "rules/EventTables.h"
 #include "rules/Files.h"
 #include "rules/GameState.h"
@@ -141,7 +142,7 @@ std::string_view ending_of_finished_run(const GameState& s, const EndingThreshol
     const double content = (count_of(s, "browse_phone") + count_of(s, "watch_video")) / static_cast<double>(total);
     const double social = (count_of(s, "chat_coworker") + count_of(s, "chat_friend")) / static_cast<double>(total);
     long long slack_total = 0;
-    for (std::string_view a : event_tables::OFF_WORK_ACTIONS) slack_total += count_of(s, a);
+    for (Action a : OFF_WORK_ACTIONS) slack_total += count_of(s, action_id(a));
     const long long toilet = count_of(s, "toilet");
     const long long work_hard = count_of(s, "work_hard");
     const long long checks_played = static_cast<long long>(s.qte_success_count) + s.qte_fail_count;

@@ -172,8 +172,8 @@ std::vector<EventRecord> EventResolver::resolve_after_action(std::string_view ac
 void EventResolver::resolve_after_action(std::string_view action_id, std::vector<EventRecord>& fired) {
     std::size_t count = 0;
     const ModeRow& mode = _state.mode_row();
-    const ActionRules& rules = action_rules(action_id);
-    const unsigned kinds = rules.kinds;
+    const ActionRow& action = action_row(action_id);
+    const unsigned kinds = action.kinds;
     const bool coworker_chat = kinds & kind::CHAT_COWORKER;
 
     if ((kinds & kind::HIGH_RISK) && _random.uniform() < mode.patrol_chance) fire_event("boss_patrol", fired, count);
@@ -191,9 +191,9 @@ void EventResolver::resolve_after_action(std::string_view action_id, std::vector
     if ((newest_kinds(kind::FISH).two & kind::FISH) && _random.uniform() < mode.fish_warning_chance)
         fire_event("fish_warning", fired, count);
 
-    if (const EventPair* pair = rules.pair) {
-        if (_random.uniform() < pair->first_chance) fire_event(pair->first, fired, count);
-        else if (_random.uniform() < pair->second_chance) fire_event(pair->second, fired, count);
+    if (const ActionEvents& pair = action.events; !pair.first.empty()) {
+        if (_random.uniform() < pair.first_chance) fire_event(pair.first, fired, count);
+        else if (_random.uniform() < pair.second_chance) fire_event(pair.second, fired, count);
     }
 
     while (fired.size() > count) {
@@ -252,21 +252,21 @@ void EventResolver::apply_condition_effects(unsigned kinds) {
 }
 
 std::vector<RouteEventRecord> EventResolver::check_route_events(std::string_view /*action_id*/) {
-    // The totals of our actions, by ACTION_KINDS row, from one pass over the counters rather
-    // than a look-up per route (the last slot takes every other action).
-    std::array<int, NO_ACTION_ROW + 1> totals{};
-    for (const auto& [action, count] : _state.action_total_counts) totals[action_row(action)] = count;
+    // The totals of our actions, by row, from one pass over the counters rather than a look-up
+    // per route (the unknown row takes every other id).
+    std::array<int, ACTION_ROWS.size()> totals{};
+    for (const auto& [action, count] : _state.action_total_counts) totals[index_of(action_of(action))] = count;
 
     std::vector<RouteEventRecord> fired;
     for (std::size_t i = 0; i < ROUTE_EVENTS.size(); ++i) {
         const RouteDef& route = ROUTE_EVENTS[i];
         bool& done = _state.flags.*route.done;
-        if (totals[ROUTE_TRIGGER_ROWS[i]] < route.threshold || done) continue;
+        if (totals[index_of(route.trigger)] < route.threshold || done) continue;
         done = true;
         const std::string flag(route.flag);
         Effects effects = to_effects(route.effects);
         if (!effects.empty()) apply_effects(effects);
-        const std::string unlock(route.unlock);
+        const std::string unlock(action_row(route.unlock).id);
         auto& unlocked = _state.unlocked_actions;
         if (!unlock.empty() && std::find(unlocked.begin(), unlocked.end(), unlock) == unlocked.end())
             unlocked.push_back(unlock);
@@ -359,9 +359,9 @@ std::string EventResolver::get_feedback_text(std::string_view action_id) {
 
 void EventResolver::write_feedback_text(std::string& line, std::string_view action_id) {
     line.clear();
-    const KeyedLines* pool = find_lines(FEEDBACK_POOL, action_id);
-    if (!pool || pool->lines.empty()) return;
-    line.assign(pick_view(pool->lines));
+    const Lines pool = action_row(action_id).feedback;
+    if (pool.empty()) return;
+    line.assign(pick_view(pool));
     // Most turns have no condition: then no aside is looked for.
     if (_state.states.empty()) return;
     const ConditionSet held = held_conditions(_state.states);
@@ -370,87 +370,6 @@ void EventResolver::write_feedback_text(std::string& line, std::string_view acti
         line += pick_view(flavor.lines);
         break;
     }
-}
-
-// ---------------------------------------------------------------- boss check
-
-BossCheckResult EventResolver::resolve_boss_check(std::string_view action_id) {
-    const ActionRules& rules = action_rules(action_id);
-    if (rules.kinds & kind::WORK_HARD) return {};
-
-    double p = BOSS_CHECK_BASE;
-    p += _state.suspicion * BOSS_CHECK_SUSP_SCALE;
-    if (rules.boss_check_mod) p += rules.boss_check_mod->value;
-    const NewestKinds newest = newest_kinds(kind::FISH);
-    if (newest.three & kind::FISH) p += BOSS_CHECK_FISH3_MOD;
-    else if (newest.two & kind::FISH) p += BOSS_CHECK_FISH2_MOD;
-    if (_state.has_state("hemorrhoids")) p += BOSS_CHECK_HEMORRHOIDS_MOD;
-    p += _state.get_day_mod("boss_check_mod", 0.0);
-
-    const double raw = p;
-    // A NaN modifier from a damaged save must not leave the chance undefined.
-    const double final_p = !std::isnan(raw) ? std::clamp(raw, BOSS_CHECK_BASE, BOSS_CHECK_MAX) : BOSS_CHECK_BASE;
-    _log.infof("[BOSS CHECK] action=%.*s  raw_prob=%.3f  final_prob=%.3f", static_cast<int>(action_id.size()),
-               action_id.data(), raw, final_p);
-
-    if (_random.uniform() >= final_p) return {};
-    return {true, final_p};
-}
-
-MiniGame EventResolver::pick_qte_type() {
-    const auto& weights = _state.mode_row().qte_weights;
-    int sum = 0;
-    for (int w : weights) sum += std::max(w, 0);
-    if (sum <= 0) return MiniGame::tap;
-    const int roll = _random.range(0, sum - 1);
-    int running = 0;
-    for (const MiniGameRow& game : MINI_GAME_ROWS) {
-        running += std::max(weights[index_of(game.game)], 0);
-        if (running > roll) return game.game;
-    }
-    return MiniGame::tap;
-}
-
-std::string EventResolver::get_last_slack_action() const {
-    return _state.recent_actions.empty() ? std::string() : _state.recent_actions.back();
-}
-
-ExcusePayload EventResolver::get_excuse_payload(std::string_view action_id) {
-    const auto row = std::find_if(EXCUSE_OPTIONS_BY_ACTION.begin(), EXCUSE_OPTIONS_BY_ACTION.end(),
-                                  [action_id](const ExcuseOptions& e) { return e.action == action_id; });
-    const ExcuseOptions& source = row != EXCUSE_OPTIONS_BY_ACTION.end() ? *row : EXCUSE_DEFAULT_PAYLOAD;
-    const std::string_view right = source.options[static_cast<std::size_t>(source.correct)];
-
-    ExcusePayload payload;
-    payload.options.assign(source.options.begin(), source.options.end());
-    _random.shuffle(payload.options);
-    const auto at = std::find(payload.options.begin(), payload.options.end(), right);
-    payload.correct = static_cast<int>(at - payload.options.begin());
-    payload.action_id = std::string(action_id);
-    return payload;
-}
-
-std::string EventResolver::get_excuse_reason(std::string_view action_id, bool success) {
-    if (success) return pick_line(EXCUSE_SUCCESS_GENERIC);
-    const KeyedLines* pool = find_lines(EXCUSE_FAIL_BY_ACTION, action_id);
-    if (pool && !pool->lines.empty()) return pick_line(pool->lines);
-    return pick_line(EXCUSE_FAIL_GENERIC);
-}
-
-std::string EventResolver::get_choice_result_text(bool success) {
-    return success ? pick_line(CHOICE_SUCCESS_TEXTS) : pick_line(CHOICE_FAIL_TEXTS);
-}
-
-std::string EventResolver::get_tap_result_text(bool success) {
-    return success ? pick_line(TAP_SUCCESS_TEXTS) : pick_line(TAP_FAIL_TEXTS);
-}
-
-std::string EventResolver::get_drag_hide_result_text(bool success) {
-    return success ? pick_line(DRAG_HIDE_SUCCESS_TEXTS) : pick_line(DRAG_HIDE_FAIL_TEXTS);
-}
-
-std::string EventResolver::get_rhythm_result_text(bool success) {
-    return success ? pick_line(RHYTHM_SUCCESS_TEXTS) : pick_line(RHYTHM_FAIL_TEXTS);
 }
 
 }  // namespace deskfish

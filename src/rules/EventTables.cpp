@@ -63,29 +63,19 @@ constexpr std::array<EventDef, 17> EVENT_DEFS{{
     {.id = "toilet_refresh",       .text = "你用冷水拍了拍脸，整个人一下子清醒了过来。",                   .effects = {{{"health", 3}, {"stress", -3}}}},
 }};
 
-constexpr std::array<EventPair, 7> EVENT_PAIRS{{
-    {.action = "browse_phone",  .first = "phone_notification",   .first_chance = 0.2,  .second = "phone_deep_dive",    .second_chance = 0.2},
-    {.action = "work_hard",     .first = "work_flow",            .first_chance = 0.2,  .second = "work_praised",       .second_chance = 0.15},
-    {.action = "fake_work",     .first = "fake_work_close_call", .first_chance = 0.2,  .second = "fake_work_master",   .second_chance = 0.2},
-    {.action = "chat_coworker", .first = "coworker_gossip",      .first_chance = 0.2,  .second = "coworker_complaint", .second_chance = 0.2},
-    {.action = "chat_friend",   .first = "friend_meme",          .first_chance = 0.25, .second = "friend_bad_timing",  .second_chance = 0.2},
-    {.action = "watch_video",   .first = "video_almost_sound",   .first_chance = 0.2,  .second = "video_binge",        .second_chance = 0.25},
-    {.action = "toilet",        .first = "toilet_long",          .first_chance = 0.2,  .second = "toilet_refresh",     .second_chance = 0.25},
-}};
-
 constexpr std::string_view COWORKER_PRESSURE_ID = "coworker_pressure_15d";
 constexpr std::string_view COWORKER_PRESSURE_TEXT = "最近部门里气氛紧张，你跟同事才聊两句，就觉得四面八方都有人在看。";
 
 constexpr std::array<RouteDef, 9> ROUTE_EVENTS{{
-    {.flag = "route_browse_phone_done",   .done = &RunFlags::route_browse_phone_done,   .trigger_action = "browse_phone",  .threshold = 3, .text = "刷手机已经成了你的本能，你琢磨出了一种更高效的摸鱼方式——【看视频】已解锁",   .effects = {},                                             .unlock = "watch_video"},
-    {.flag = "route_work_hard_done",      .done = &RunFlags::route_work_hard_done,      .trigger_action = "work_hard",     .threshold = 3, .text = "你埋头干活的样子落进了老板眼里，他看你的眼神开始多了几分信任。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = ""},
-    {.flag = "route_chat_coworker_done",  .done = &RunFlags::route_chat_coworker_done,  .trigger_action = "chat_coworker", .threshold = 3, .text = "你已经混进了办公室的八卦圈，跟网友聊天也没那么扎眼了——【跟网友聊天】已解锁", .effects = {{{"happiness", 3}}},                         .unlock = "chat_friend"},
-    {.flag = "route_fake_work_rookie",    .done = &RunFlags::route_fake_work_rookie,    .trigger_action = "fake_work",     .threshold = 3, .text = "假装工作已成日常，你开始渴望来点更刺激的——【打游戏】已解锁",                 .effects = {{{"fish_proficiency", 5}}},                   .unlock = "play_game"},
-    {.flag = "route_fake_work_master",    .done = &RunFlags::route_fake_work_master,    .trigger_action = "fake_work",     .threshold = 6, .text = "老板经过时你从容切屏、面不改色，摸鱼在你手里已然成了一门手艺。",             .effects = {{{"fish_proficiency", 5}, {"suspicion", -3}}}, .unlock = ""},
-    {.flag = "route_chat_friend_bond",    .done = &RunFlags::route_chat_friend_bond,    .trigger_action = "chat_friend",   .threshold = 3, .text = "群聊里的消息叮咚不停，有这帮网友陪着，上班也没那么孤单了。",                 .effects = {{{"happiness", 4}, {"friend_affinity", 5}}},   .unlock = ""},
-    {.flag = "route_chat_friend_deep",    .done = &RunFlags::route_chat_friend_deep,    .trigger_action = "chat_friend",   .threshold = 6, .text = "你和网友约好了周末见面，这一周总算有了点盼头。",                             .effects = {{{"happiness", 5}, {"stress", -5}}},           .unlock = ""},
-    {.flag = "route_browse_phone_addict", .done = &RunFlags::route_browse_phone_addict, .trigger_action = "browse_phone",  .threshold = 6, .text = "离开手机一分钟你就浑身不自在，可摸鱼的本事却突飞猛进。",                     .effects = {{{"fish_proficiency", 5}, {"suspicion", 3}}},  .unlock = ""},
-    {.flag = "route_work_hard_trusted",   .done = &RunFlags::route_work_hard_trusted,   .trigger_action = "work_hard",     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = ""},
+    {.flag = "route_browse_phone_done",   .done = &RunFlags::route_browse_phone_done,   .trigger = Action::browse_phone,  .threshold = 3, .text = "刷手机已经成了你的本能，你琢磨出了一种更高效的摸鱼方式——【看视频】已解锁",   .effects = {},                                             .unlock = Action::watch_video},
+    {.flag = "route_work_hard_done",      .done = &RunFlags::route_work_hard_done,      .trigger = Action::work_hard,     .threshold = 3, .text = "你埋头干活的样子落进了老板眼里，他看你的眼神开始多了几分信任。",                                     .effects = {{{"suspicion", -5}}},                         .unlock = Action::unknown},
+    {.flag = "route_chat_coworker_done",  .done = &RunFlags::route_chat_coworker_done,  .trigger = Action::chat_coworker, .threshold = 3, .text = "你已经混进了办公室的八卦圈，跟网友聊天也没那么扎眼了——【跟网友聊天】已解锁", .effects = {{{"happiness", 3}}},                         .unlock = Action::chat_friend},
+    {.flag = "route_fake_work_rookie",    .done = &RunFlags::route_fake_work_rookie,    .trigger = Action::fake_work,     .threshold = 3, .text = "假装工作已成日常，你开始渴望来点更刺激的——【打游戏】已解锁",                 .effects = {{{"fish_proficiency", 5}}},                   .unlock = Action::play_game},
+    {.flag = "route_fake_work_master",    .done = &RunFlags::route_fake_work_master,    .trigger = Action::fake_work,     .threshold = 6, .text = "老板经过时你从容切屏、面不改色，摸鱼在你手里已然成了一门手艺。",             .effects = {{{"fish_proficiency", 5}, {"suspicion", -3}}}, .unlock = Action::unknown},
+    {.flag = "route_chat_friend_bond",    .done = &RunFlags::route_chat_friend_bond,    .trigger = Action::chat_friend,   .threshold = 3, .text = "群聊里的消息叮咚不停，有这帮网友陪着，上班也没那么孤单了。",                 .effects = {{{"happiness", 4}, {"friend_affinity", 5}}},   .unlock = Action::unknown},
+    {.flag = "route_chat_friend_deep",    .done = &RunFlags::route_chat_friend_deep,    .trigger = Action::chat_friend,   .threshold = 6, .text = "你和网友约好了周末见面，这一周总算有了点盼头。",                             .effects = {{{"happiness", 5}, {"stress", -5}}},           .unlock = Action::unknown},
+    {.flag = "route_browse_phone_addict", .done = &RunFlags::route_browse_phone_addict, .trigger = Action::browse_phone,  .threshold = 6, .text = "离开手机一分钟你就浑身不自在，可摸鱼的本事却突飞猛进。",                     .effects = {{{"fish_proficiency", 5}, {"suspicion", 3}}},  .unlock = Action::unknown},
+    {.flag = "route_work_hard_trusted",   .done = &RunFlags::route_work_hard_trusted,   .trigger = Action::work_hard,     .threshold = 6, .text = "老板开始把关键任务交到你手上，这份信任，也是一副枷锁。",                     .effects = {{{"suspicion", -5}, {"stress", 5}}},           .unlock = Action::unknown},
 }};
 
 constexpr std::array<StateDef, 13> STATE_DEFS{{
@@ -104,76 +94,7 @@ constexpr std::array<StateDef, 13> STATE_DEFS{{
     {.id = "burnout",       .label = "崩溃",     .gained = "你的身体和精神同时发出了警报。你进入了【崩溃】状态。", .lost = "你感觉压力没那么大了。"},
 }};
 
-constexpr std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD{{
-    {"browse_phone", 0.1},
-    {"fake_work", 0.03},
-    {"chat_friend", 0.05},
-    {"chat_coworker", 0.02},
-    {"toilet", -0.08},
-    {"watch_video", 0.07},
-    {"play_game", 0.12},
-}};
-
-// Same weights everywhere for now; kept per mode so a mode can lean on one mini-game later.
-constexpr std::array<ExcuseOptions, 7> EXCUSE_OPTIONS_BY_ACTION{{
-    {.action = "watch_video",   .options = {"我在看演示视频", "我在查资料", "同事刚找我确认事情"},       .correct = 0},
-    {.action = "play_game",     .options = {"我在测操作反馈", "我在查资料", "我在回工作消息"},           .correct = 0},
-    {.action = "chat_coworker", .options = {"同事刚找我对需求", "我在回朋友消息", "我在查资料"},         .correct = 0},
-    {.action = "chat_friend",   .options = {"我在回客户消息", "我在看方案", "我在查资料"},               .correct = 0},
-    {.action = "browse_phone",  .options = {"我在查工作群消息", "我在看文档", "我在整理思路"},           .correct = 0},
-    {.action = "fake_work",     .options = {"我在整理数据", "我在回工作消息", "我在核对事情"},           .correct = 0},
-    {.action = "toilet",        .options = {"我刚去上厕所了", "我刚出去拿了个东西", "我刚去打印东西了"}, .correct = 0},
-}};
-
-constexpr ExcuseOptions EXCUSE_DEFAULT_PAYLOAD{
-    .action = "", .options = {"我在整理数据", "我在查资料", "同事刚找我确认事情"}, .correct = 1};
 // clang-format on
-
-namespace {
-
-constexpr std::array<std::size_t, 9> route_trigger_rows() {
-    std::array<std::size_t, 9> rows{};
-    for (std::size_t i = 0; i < ROUTE_EVENTS.size(); ++i) {
-        rows[i] = NO_ACTION_ROW;
-        for (std::size_t a = 0; a < ACTION_KINDS.size(); ++a)
-            if (ACTION_KINDS[a].action == ROUTE_EVENTS[i].trigger_action) rows[i] = a;
-    }
-    return rows;
-}
-
-}  // namespace
-
-constexpr std::array<std::size_t, 9> ROUTE_TRIGGER_ROWS = route_trigger_rows();
-
-namespace {
-
-// By ACTION_KINDS row, and a last row of nothing for every other action.
-constexpr std::array<ActionRules, NO_ACTION_ROW + 1> rules_by_row() {
-    std::array<ActionRules, NO_ACTION_ROW + 1> rules{};
-    for (std::size_t row = 0; row < ACTION_KINDS.size(); ++row) {
-        const std::string_view action = ACTION_KINDS[row].action;
-        rules[row].kinds = ACTION_KINDS[row].kinds;
-        for (const EventPair& pair : EVENT_PAIRS)
-            if (pair.action == action) rules[row].pair = &pair;
-        for (const ActionChance& mod : BOSS_CHECK_ACTION_MOD)
-            if (mod.action == action) rules[row].boss_check_mod = &mod;
-    }
-    return rules;
-}
-
-constexpr std::array<ActionRules, NO_ACTION_ROW + 1> ACTION_RULES = rules_by_row();
-
-template <typename Row, std::size_t N, typename KeyOf>
-constexpr bool all_have_kinds(const std::array<Row, N>& rows, KeyOf key) {
-    for (const Row& row : rows) {
-        bool found = false;
-        for (const ActionKinds& a : ACTION_KINDS) found = found || a.action == key(row);
-        if (!found) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 namespace {
 
@@ -201,21 +122,24 @@ constexpr bool events_have_text_and_effects() {
     return true;
 }
 
-constexpr bool pairs_name_known_events() {
-    auto known = [](std::string_view id) {
-        for (const EventDef& e : EVENT_DEFS)
-            if (e.id == id) return true;
-        return false;
-    };
-    for (const EventPair& p : EVENT_PAIRS)
-        if (!known(p.first) || !known(p.second)) return false;
-    return true;
+constexpr bool known_event(std::string_view id) {
+    for (const EventDef& e : EVENT_DEFS)
+        if (e.id == id) return true;
+    return false;
 }
 
-constexpr bool excuses_filled() {
-    for (const ExcuseOptions& e : EXCUSE_OPTIONS_BY_ACTION)
-        if (!all_filled(e.options) || !all_distinct(e.options)) return false;
-    return all_filled(EXCUSE_DEFAULT_PAYLOAD.options) && all_distinct(EXCUSE_DEFAULT_PAYLOAD.options);
+// An action's events are in the event table, and its excuse answers are three distinct lines.
+constexpr bool action_rows_fit_the_tables() {
+    for (const ActionRow& row : ACTION_ROWS) {
+        if (!row.events.first.empty() &&
+            (!known_event(row.events.first) || !known_event(row.events.second)))
+            return false;
+        if (!row.excuse.options[0].empty() &&
+            (!all_filled(row.excuse.options) || !all_distinct(row.excuse.options)))
+            return false;
+    }
+    return all_filled(EXCUSE_DEFAULT_OPTIONS.options) &&
+           all_distinct(EXCUSE_DEFAULT_OPTIONS.options);
 }
 
 constexpr bool conditions_in_enum_order() {
@@ -224,32 +148,19 @@ constexpr bool conditions_in_enum_order() {
     return true;
 }
 
-static_assert(keys_distinct(ACTION_KINDS, [](const ActionKinds& a) { return a.action; }));
-static_assert(NO_ACTION_ROW == ACTION_KINDS.size());
-// Each action has one pair and one boss-check change at most, and its rules row finds them.
-static_assert(keys_distinct(EVENT_PAIRS, [](const EventPair& p) { return p.action; }));
-static_assert(keys_distinct(BOSS_CHECK_ACTION_MOD, [](const ActionChance& m) { return m.action; }));
-static_assert(all_have_kinds(EVENT_PAIRS, [](const EventPair& p) { return p.action; }));
-static_assert(all_have_kinds(BOSS_CHECK_ACTION_MOD, [](const ActionChance& m) { return m.action; }));
-static_assert(std::find(ROUTE_TRIGGER_ROWS.begin(), ROUTE_TRIGGER_ROWS.end(), NO_ACTION_ROW) == ROUTE_TRIGGER_ROWS.end());
+static_assert(std::none_of(ROUTE_EVENTS.begin(), ROUTE_EVENTS.end(),
+                           [](const RouteDef& r) { return r.trigger == Action::unknown; }));
 static_assert(STATE_DEFS.size() == CONDITION_IDS.size() && conditions_in_enum_order());
 static_assert(static_cast<std::size_t>(Condition::burnout) + 1 == CONDITION_IDS.size());
 static_assert(keys_distinct(EVENT_DEFS, [](const EventDef& e) { return e.id; }));
 static_assert(std::all_of(EVENT_DEFS.begin(), EVENT_DEFS.end(), [](const EventDef& e) { return stats_known(e.effects); }));
 static_assert(std::all_of(ROUTE_EVENTS.begin(), ROUTE_EVENTS.end(), [](const RouteDef& r) { return stats_known(r.effects); }));
 static_assert(events_have_text_and_effects());
-static_assert(pairs_name_known_events());
+static_assert(action_rows_fit_the_tables());
 static_assert(keys_distinct(ROUTE_EVENTS, [](const RouteDef& r) { return r.flag; }));
 static_assert(keys_distinct(STATE_DEFS, [](const StateDef& s) { return s.id; }));
-static_assert(excuses_filled());
 
 }  // namespace
-
-std::size_t action_row(std::string_view action_id) {
-    return row_of(ACTION_KINDS, action_id, [](const ActionKinds& a) { return a.action; });
-}
-
-const ActionRules& action_rules(std::string_view action_id) { return ACTION_RULES[action_row(action_id)]; }
 
 std::optional<Condition> find_condition(std::string_view id) {
     const std::size_t row = row_of(CONDITION_IDS, id, [](std::string_view c) { return c; });

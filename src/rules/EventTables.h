@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "rules/Actions.h"
 #include "rules/Json.h"
 #include "rules/RunFlags.h"
 #include "rules/StatLabels.h"
@@ -14,6 +15,8 @@
 // The constant tables behind EventResolver: events, routes, conditions, feedback and
 // boss-check texts. Defined in EventTables.cpp, FeedbackPools.cpp and BossCheckTexts.cpp.
 namespace deskfish::event_tables {
+
+using deskfish::Lines;
 
 // One entry of a fixed effects map; an empty stat marks an unused slot.
 struct StatDelta {
@@ -41,11 +44,11 @@ struct EventDef {
 struct RouteDef {
     std::string_view flag;  // the route's id, and its flag's key in the save
     bool RunFlags::* done;  // that flag
-    std::string_view trigger_action;
+    Action trigger;
     int threshold = 0;
     std::string_view text;
     FixedEffects effects;
-    std::string_view unlock;
+    Action unlock;  // Action::unknown: the route unlocks nothing
 };
 
 // Label and change lines of a condition; an empty lost line means the condition has none.
@@ -56,88 +59,11 @@ struct StateDef {
     std::string_view lost;
 };
 
-using Lines = std::span<const std::string_view>;
-
-// A pool of lines that belongs to one id (an action or a condition).
+// A pool of lines that belongs to one condition's id.
 struct KeyedLines {
     std::string_view key;
     Lines lines;
 };
-
-struct ActionChance {
-    std::string_view action;
-    double value = 0.0;
-};
-
-// The two events an action can draw, the second only when the first did not fire.
-struct EventPair {
-    std::string_view action;
-    std::string_view first;
-    double first_chance = 0.0;
-    std::string_view second;
-    double second_chance = 0.0;
-};
-
-
-// The three answers of an excuse; `correct` indexes the right one.
-struct ExcuseOptions {
-    std::string_view action;
-    std::array<std::string_view, 3> options;
-    int correct = 0;
-};
-
-// What an action counts as, as bits, so that one look-up of the id answers every such question
-// of a turn. The rules count slacking two ways: FISH is the slacking the office notices (two in
-// a row make the player guilty, draw the neighbour's warning and raise the boss's chance; a
-// chat with a coworker passes for work talk), OFF_WORK is every action but work (and sick
-// leave, which has no kind), the run's slack count for the achievements and the endings.
-namespace kind {
-inline constexpr unsigned FISH = 1u << 0;
-inline constexpr unsigned CONTENT = 1u << 1;    // watching something (phone, video)
-inline constexpr unsigned HIGH_RISK = 1u << 2;  // may draw the boss's patrol
-inline constexpr unsigned WORK_HARD = 1u << 3;
-inline constexpr unsigned TOILET = 1u << 4;
-inline constexpr unsigned CHAT_COWORKER = 1u << 5;
-inline constexpr unsigned OFF_WORK = 1u << 6;
-}  // namespace kind
-
-struct ActionKinds {
-    std::string_view action;
-    unsigned kinds = 0;
-};
-
-// Every action that belongs to a kind; any other action has none.
-inline constexpr std::array<ActionKinds, 8> ACTION_KINDS{{
-    {.action = "browse_phone",  .kinds = kind::OFF_WORK | kind::FISH | kind::CONTENT | kind::HIGH_RISK},
-    {.action = "fake_work",     .kinds = kind::OFF_WORK | kind::FISH},
-    {.action = "chat_friend",   .kinds = kind::OFF_WORK | kind::FISH | kind::HIGH_RISK},
-    {.action = "watch_video",   .kinds = kind::OFF_WORK | kind::FISH | kind::CONTENT | kind::HIGH_RISK},
-    {.action = "play_game",     .kinds = kind::OFF_WORK | kind::FISH | kind::HIGH_RISK},
-    {.action = "toilet",        .kinds = kind::OFF_WORK | kind::FISH | kind::TOILET},
-    {.action = "work_hard",     .kinds = kind::WORK_HARD},
-    {.action = "chat_coworker", .kinds = kind::OFF_WORK | kind::CHAT_COWORKER},
-}};
-
-constexpr std::size_t count_of_kind(unsigned kind_bit) {
-    std::size_t n = 0;
-    for (const ActionKinds& a : ACTION_KINDS) n += (a.kinds & kind_bit) != 0;
-    return n;
-}
-
-// The actions of a kind, in table order.
-template <unsigned KindBit>
-constexpr std::array<std::string_view, count_of_kind(KindBit)> actions_of_kind() {
-    std::array<std::string_view, count_of_kind(KindBit)> out{};
-    std::size_t i = 0;
-    for (const ActionKinds& a : ACTION_KINDS) {
-        if (a.kinds & KindBit) out[i++] = a.action;
-    }
-    return out;
-}
-
-// Counted by the achievements and the endings as the run's slacking.
-inline constexpr auto OFF_WORK_ACTIONS = actions_of_kind<kind::OFF_WORK>();
-inline constexpr auto CONTENT_ACTIONS = actions_of_kind<kind::CONTENT>();
 
 // The conditions, in the order of STATE_DEFS.
 enum class Condition : std::uint8_t {
@@ -177,13 +103,10 @@ private:
 
 // --- events and routes ---
 extern const std::array<EventDef, 17> EVENT_DEFS;
-extern const std::array<EventPair, 7> EVENT_PAIRS;
 extern const std::string_view COWORKER_PRESSURE_ID;
 extern const std::string_view COWORKER_PRESSURE_TEXT;
 inline constexpr int COWORKER_PRESSURE_STRESS = 3;
 extern const std::array<RouteDef, 9> ROUTE_EVENTS;
-// The ACTION_KINDS row of each route's trigger action, in ROUTE_EVENTS order.
-extern const std::array<std::size_t, 9> ROUTE_TRIGGER_ROWS;
 
 // --- conditions ---
 extern const std::array<StateDef, 13> STATE_DEFS;
@@ -195,39 +118,20 @@ struct ConditionFlavor {
 // The asides by priority: the first condition held gives the turn's aside.
 extern const std::array<ConditionFlavor, 12> FLAVOR_BY_PRIORITY;
 extern const std::array<KeyedLines, 12> STATE_FLAVOR;
-extern const std::array<KeyedLines, 8> FEEDBACK_POOL;
 
 // --- boss check ---
-extern const std::array<ActionChance, 7> BOSS_CHECK_ACTION_MOD;
-extern const std::array<ExcuseOptions, 7> EXCUSE_OPTIONS_BY_ACTION;
-extern const ExcuseOptions EXCUSE_DEFAULT_PAYLOAD;
 
 extern const std::array<std::string_view, 13> CHOICE_SUCCESS_TEXTS;
 extern const std::array<std::string_view, 13> CHOICE_FAIL_TEXTS;
 extern const std::array<std::string_view, 10> TAP_SUCCESS_TEXTS;
 extern const std::array<std::string_view, 10> TAP_FAIL_TEXTS;
 extern const std::array<std::string_view, 11> EXCUSE_SUCCESS_GENERIC;
-extern const std::array<KeyedLines, 7> EXCUSE_FAIL_BY_ACTION;
 extern const std::array<std::string_view, 3> EXCUSE_FAIL_GENERIC;
 extern const std::array<std::string_view, 5> DRAG_HIDE_SUCCESS_TEXTS;
 extern const std::array<std::string_view, 5> DRAG_HIDE_FAIL_TEXTS;
 extern const std::array<std::string_view, 5> RHYTHM_SUCCESS_TEXTS;
 extern const std::array<std::string_view, 5> RHYTHM_FAIL_TEXTS;
 
-// The row of an action in ACTION_KINDS, or NO_ACTION_ROW for an action of no kind.
-inline constexpr std::size_t NO_ACTION_ROW = 8;
-std::size_t action_row(std::string_view action_id);
-
-// What the events and the boss check ask of an action, all found with one look-up of its id.
-struct ActionRules {
-    unsigned kinds = 0;
-    const EventPair* pair = nullptr;                // its two events, if it has them
-    const ActionChance* boss_check_mod = nullptr;  // its change to the boss's chance, if any
-};
-// The rules of an action; none for an action of no kind.
-const ActionRules& action_rules(std::string_view action_id);
-// The kind bits of an action; 0 for an action of no kind.
-inline unsigned action_kinds(std::string_view action_id) { return action_rules(action_id).kinds; }
 // The condition an id names, if any.
 std::optional<Condition> find_condition(std::string_view id);
 // The conditions among the keys of a condition map; keys that name none are left out.

@@ -1,8 +1,10 @@
 #include "rules/EventTables.h"
 
-namespace deskfish::event_tables {
+// The turn's feedback lines of each action, named by its row in Actions.h.
+namespace deskfish::action_lines {
 
-namespace {
+using event_tables::all_distinct;
+using event_tables::all_filled;
 
 using Pool12 = std::array<std::string_view, 12>;
 
@@ -135,6 +137,12 @@ static_assert(all_filled(FEEDBACK_WATCH_VIDEO) && all_distinct(FEEDBACK_WATCH_VI
 static_assert(all_filled(FEEDBACK_PLAY_GAME) && all_distinct(FEEDBACK_PLAY_GAME));
 static_assert(all_filled(FEEDBACK_TOILET) && all_distinct(FEEDBACK_TOILET));
 
+}  // namespace deskfish::action_lines
+
+namespace deskfish::event_tables {
+
+namespace {
+
 // Asides: one full sentence in full-width parentheses, appended straight after a feedback line.
 constexpr std::array<std::string_view, 4> FLAVOR_GUILTY{
     "（你总觉得背后有一双眼睛在盯着你。）",
@@ -237,17 +245,6 @@ static_assert(is_aside_pool(FLAVOR_BURNOUT) && is_aside_pool(FLAVOR_TENSE) && is
 static_assert(is_aside_pool(FLAVOR_BREAKDOWN) && is_aside_pool(FLAVOR_TOILET_SLACK));
 
 }  // namespace
-
-constexpr std::array<KeyedLines, 8> FEEDBACK_POOL{{
-    {"browse_phone", FEEDBACK_BROWSE_PHONE},
-    {"work_hard", FEEDBACK_WORK_HARD},
-    {"chat_coworker", FEEDBACK_CHAT_COWORKER},
-    {"fake_work", FEEDBACK_FAKE_WORK},
-    {"chat_friend", FEEDBACK_CHAT_FRIEND},
-    {"watch_video", FEEDBACK_WATCH_VIDEO},
-    {"play_game", FEEDBACK_PLAY_GAME},
-    {"toilet", FEEDBACK_TOILET},
-}};
 
 constexpr std::array<KeyedLines, 12> STATE_FLAVOR{{
     {"guilty", FLAVOR_GUILTY},

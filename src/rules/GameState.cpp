@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/Actions.h"
 #include "rules/Log.h"
 
 namespace deskfish {
@@ -38,7 +39,8 @@ void GameState::reset_for_new_game(const std::string& selected_mode) {
     const ModeRow& row = mode_row();
     if (row.mode == Mode::unknown) _log->warnf("GameState: 未知模式 '%s'，使用默认值", selected_mode.c_str());
     max_days = row.days;
-    unlocked_actions = {"work_hard", "fake_work", "chat_coworker", "browse_phone", "toilet"};
+    unlocked_actions.clear();
+    for (Action a : START_ACTIONS) unlocked_actions.emplace_back(action_id(a));
     _log->infof("GameState: 新游戏开始，模式=%s，共%d天", mode.c_str(), max_days);
 }
 
@@ -155,7 +157,7 @@ int GameState::adjust_stat_delta(std::string_view stat, int delta, std::string_v
     if (stat == "stress" && delta > 0) return std::max(0, delta - whole("stress_gain_reduction"));
     if (stat == "suspicion" && delta > 0) {
         int d = std::max(0, delta - whole("suspicion_gain_reduction"));
-        if (action_id == "browse_phone" || action_id == "watch_video")
+        if (action_kinds(action_id) & kind::CONTENT)
             d = std::max(0, d - whole("content_suspicion_reduction"));
         return d;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/Actions.h"
 #include "rules/DataLoader.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -12,27 +13,8 @@ namespace deskfish {
 
 namespace {
 
-constexpr std::string_view WORK_HARD = "work_hard";
-constexpr std::string_view SICK_LEAVE = "sick_leave";
-
-struct StreakChange {
-    std::string_view last;
-    std::string_view change;
-};
-
-// play_game and sick_leave have no entry on purpose.
-constexpr std::array<StreakChange, 7> STREAK_CHANGE = {{
-    {.last = "browse_phone", .change = "fake_work"},
-    {.last = "work_hard", .change = "browse_phone"},
-    {.last = "chat_coworker", .change = "chat_friend"},
-    {.last = "fake_work", .change = "chat_coworker"},
-    {.last = "chat_friend", .change = "work_hard"},
-    {.last = "toilet", .change = "fake_work"},
-    {.last = "watch_video", .change = "fake_work"},
-}};
-static_assert(std::all_of(STREAK_CHANGE.begin(), STREAK_CHANGE.end(), [](const StreakChange& r) {
-    return !r.last.empty() && !r.change.empty();
-}));
+constexpr std::string_view WORK_HARD = action_id(Action::work_hard);
+constexpr std::string_view SICK_LEAVE = action_id(Action::sick_leave);
 
 bool contains(const std::vector<std::string>& items, std::string_view id) {
     return std::any_of(items.begin(), items.end(), [id](const std::string& e) { return e == id; });
@@ -55,9 +37,7 @@ int OptionGenerator::slot_count(std::string_view mode) {
 }
 
 std::string_view OptionGenerator::streak_change(std::string_view last) {
-    for (const StreakChange& row : STREAK_CHANGE)
-        if (row.last == last) return row.change;
-    return {};
+    return action_row(action_row(last).streak_change).id;
 }
 
 std::vector<std::string> OptionGenerator::generate_options() {

@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <set>
 
+#include "rules/Actions.h"
 #include "rules/Clock.h"
 #include "rules/Files.h"
 #include "rules/GameState.h"
@@ -33,11 +34,6 @@ struct ModeDays {
     int days;
 };
 constexpr std::array<ModeDays, 3> MODE_DAYS = {{{"easy_7d", 5}, {"normal_15d", 15}, {"hard_30d", 30}}};
-constexpr std::array<std::string_view, 9> ACTION_IDS = {
-    "work_hard", "fake_work", "chat_coworker", "chat_friend", "browse_phone",
-    "toilet",    "watch_video", "play_game",   "sick_leave"};
-constexpr std::array<std::string_view, 5> START_ACTIONS = {"work_hard", "fake_work",
-                                                           "chat_coworker", "browse_phone", "toilet"};
 // A save is written at the start of a work day; the last turn of a day starts by 16:00.
 constexpr int FIRST_HOUR = 9;
 constexpr int LAST_HOUR = 16;
@@ -71,7 +67,7 @@ bool check_restored_run(GameState& s, Log& log, std::string& reason) {
     }
     std::vector<std::string> actions;
     for (const std::string& id : s.unlocked_actions) {
-        const bool known = std::find(ACTION_IDS.begin(), ACTION_IDS.end(), id) != ACTION_IDS.end();
+        const bool known = action_of(id) != Action::unknown;
         if (!known) {
             log.warnf("SaveManager.load_run: unlocked_actions 中的未知行动 %s 已移除", id.c_str());
         } else if (std::find(actions.begin(), actions.end(), id) == actions.end()) {
@@ -81,7 +77,7 @@ bool check_restored_run(GameState& s, Log& log, std::string& reason) {
     if (actions.empty()) {
         // A run with no card to play would only ever collapse; give it the start set back.
         log.warn("SaveManager.load_run: unlocked_actions 为空，恢复为开局的五个行动");
-        actions.assign(START_ACTIONS.begin(), START_ACTIONS.end());
+        for (Action a : START_ACTIONS) actions.emplace_back(action_id(a));
     }
     s.unlocked_actions = std::move(actions);
     return true;

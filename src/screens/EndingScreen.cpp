@@ -53,22 +53,13 @@ long long total_actions(const GameState& state) {
 EndingScreen::EndingScreen(const Services& services, EndingScreenView& view)
     : _services(services), _view(view) {}
 
-int EndingScreen::rarity_weight(std::string_view rarity) {
-    const AchievementRarity* row = AchievementResolver::find_rarity(rarity);
-    return row ? row->weight : 0;
-}
-
-std::string EndingScreen::rarity_label(std::string_view rarity) {
-    // An unknown rarity reads as the common one.
-    const AchievementRarity* row = AchievementResolver::find_rarity(rarity);
-    if (!row) row = AchievementResolver::find_rarity("common");
-    return std::string(row->label);
-}
-
-Rgb EndingScreen::highlight_color(std::string_view rarity) {
-    if (rarity == "legendary") return {1.0, 0.85, 0.2};
-    if (rarity == "epic") return {0.8, 0.5, 1.0};
-    if (rarity == "rare") return {0.4, 0.7, 1.0};
+Rgb EndingScreen::highlight_color(Rarity rarity) {
+    switch (rarity) {
+        case Rarity::legendary: return {1.0, 0.85, 0.2};
+        case Rarity::epic: return {0.8, 0.5, 1.0};
+        case Rarity::rare: return {0.4, 0.7, 1.0};
+        case Rarity::common: break;
+    }
     return {0.85, 0.85, 0.85};
 }
 
@@ -175,7 +166,7 @@ void EndingScreen::_populate_highlights() {
         std::string id;
         std::string title;
         std::string desc;
-        std::string rarity;
+        Rarity rarity;
         std::size_t order;
     };
     std::vector<Entry> entries;
@@ -191,12 +182,12 @@ void EndingScreen::_populate_highlights() {
         entries.push_back({.id = id,
                            .title = def->title.empty() ? id : std::string(def->title),
                            .desc = std::string(def->desc),
-                           .rarity = def->rarity.empty() ? "common" : std::string(def->rarity),
+                           .rarity = def->rarity,
                            .order = i});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int wa = rarity_weight(a.rarity);
-        const int wb = rarity_weight(b.rarity);
+        const int wa = rarity_row(a.rarity).weight;
+        const int wb = rarity_row(b.rarity).weight;
         return wa != wb ? wa > wb : a.order > b.order;
     });
 
@@ -204,9 +195,9 @@ void EndingScreen::_populate_highlights() {
         const Entry& e = entries[i];
         EndingHighlight slot;
         slot.id = e.id;
-        slot.rarity = e.rarity;
-        slot.text = strfmt("%s【%s】\n  %s", e.title.c_str(), rarity_label(e.rarity).c_str(),
-                           e.desc.c_str());
+        slot.rarity = rarity_id(e.rarity);
+        slot.text = strfmt("%s【%s】\n  %s", e.title.c_str(),
+                           std::string(rarity_row(e.rarity).label).c_str(), e.desc.c_str());
         slot.color = highlight_color(e.rarity);
         if (_services.achievements != nullptr && _services.resources != nullptr) {
             if (auto art = _services.achievements->get_achievement_art(*_services.resources, e.id))
@@ -215,17 +206,9 @@ void EndingScreen::_populate_highlights() {
         _summary.highlights.push_back(std::move(slot));
     }
 
-    int common = 0, rare = 0, epic = 0, legendary = 0;
-    for (const Entry& e : entries) {
-        if (e.rarity == "legendary")
-            ++legendary;
-        else if (e.rarity == "epic")
-            ++epic;
-        else if (e.rarity == "rare")
-            ++rare;
-        else
-            ++common;
-    }
+    std::array<int, RARITY_ROWS.size()> by_rarity{};
+    for (const Entry& e : entries) ++by_rarity[static_cast<std::size_t>(e.rarity)];
+    const auto [common, rare, epic, legendary] = by_rarity;
     _summary.count_line = strfmt("本局解锁成就：%d（普通 %d / 稀有 %d / 史诗 %d / 传奇 %d）",
                                  static_cast<int>(entries.size()), common, rare, epic, legendary);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Rarity.h"
 #include "screens/EndingScreenView.h"
 #include "screens/Services.h"
 
@@ -33,9 +34,7 @@ public:
     const EndingSummary& summary() const { return _summary; }
 
     // Pieces of the summary, open to tests.
-    static int rarity_weight(std::string_view rarity);
-    static std::string rarity_label(std::string_view rarity);
-    static Rgb highlight_color(std::string_view rarity);
+    static Rgb highlight_color(Rarity rarity);
     static std::string mode_label(const std::string& mode);
     static int bar_cells(int value);
     static std::string bar_text(int value);

@@ -37,12 +37,13 @@ std::string or_default(std::string_view value, std::string_view fallback) {
 
 const std::array<GalleryLabel, 4>& Gallery::rarity_labels() {
     static const std::array<GalleryLabel, 4> labels = [] {
-        std::array<AchievementRarity, 4> rarest_first = AchievementResolver::RARITIES;
-        std::ranges::sort(rarest_first, std::greater{}, &AchievementRarity::weight);
+        std::array<RarityRow, 4> rarest_first = RARITY_ROWS;
+        std::ranges::sort(rarest_first, std::greater{}, &RarityRow::weight);
         std::array<GalleryLabel, 4> rows{};
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const AchievementRarity& rarity = rarest_first[i];
-            const auto color = std::ranges::find(RARITY_COLORS, rarity.id, &RarityColor::id);
+            const RarityRow& rarity = rarest_first[i];
+            const auto color =
+                std::ranges::find(RARITY_COLORS, rarity.rarity, &RarityColor::rarity);
             rows[i] = {.id = rarity.id, .label = rarity.label,
                        .color = color == RARITY_COLORS.end() ? WHITE : color->color};
         }
@@ -69,11 +70,11 @@ std::string Gallery::mode_tags(const std::vector<std::string>& endings_seen,
 }
 
 GalleryCard Gallery::achievement_card(std::string_view id, std::string_view title,
-                                      std::string_view desc, std::string_view rarity) const {
+                                      std::string_view desc, Rarity rarity) const {
     GalleryCard card;
     card.id = id;
     card.title = or_default(title, id);
-    card.rarity = or_default(rarity, "common");
+    card.rarity = rarity_id(rarity);
     const GalleryLabel* label = find_label(rarity_labels(), card.rarity);
     card.tint = label ? label->color : WHITE;
     card.unlocked = _unlock_all ||

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Rarity.h"
 #include "screens/GalleryView.h"
 #include "screens/Services.h"
 
@@ -30,14 +31,14 @@ public:
     // The achievement rarities' colours; their labels and order (rarest first) are the
     // achievement catalogue's.
     struct RarityColor {
-        std::string_view id;
+        Rarity rarity;
         Rgb color;
     };
     static constexpr std::array<RarityColor, 4> RARITY_COLORS{{
-        {.id = "legendary", .color = {1.0, 0.85, 0.2}},
-        {.id = "epic", .color = {0.8, 0.5, 1.0}},
-        {.id = "rare", .color = {0.4, 0.7, 1.0}},
-        {.id = "common", .color = {0.8, 0.8, 0.8}},
+        {.rarity = Rarity::legendary, .color = {1.0, 0.85, 0.2}},
+        {.rarity = Rarity::epic, .color = {0.8, 0.5, 1.0}},
+        {.rarity = Rarity::rare, .color = {0.4, 0.7, 1.0}},
+        {.rarity = Rarity::common, .color = {0.8, 0.8, 0.8}},
     }};
     // The rarities in the order their groups are listed, with label and colour.
     static const std::array<GalleryLabel, 4>& rarity_labels();
@@ -78,7 +79,7 @@ public:
 
 private:
     GalleryCard achievement_card(std::string_view id, std::string_view title, std::string_view desc,
-                                 std::string_view rarity) const;
+                                 Rarity rarity) const;
     GalleryCard ending_card(std::string_view id, std::string_view title,
                             std::string_view short_text, std::string_view category,
                             const std::vector<std::string>& seen) const;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rules/ActionResolver.h"
+#include "rules/Actions.h"
 #include "rules/AudioManager.h"
 #include "rules/DataLoader.h"
 #include "rules/EventResolver.h"
@@ -11,36 +12,6 @@
 #include "rules/OptionGenerator.h"
 
 namespace deskfish {
-
-namespace {
-
-// Subtitles for an offered action that has no record in the action table.
-struct ActionHint {
-    std::string_view action;
-    std::string_view subtitle;
-};
-constexpr ActionHint ACTION_HINTS[] = {
-    {.action = "work_hard", .subtitle = "少点快乐，多点安全。"},
-    {.action = "fake_work", .subtitle = "看起来很忙就行。"},
-    {.action = "chat_coworker", .subtitle = "摸鱼，也是一种社交。"},
-    {.action = "chat_friend", .subtitle = "手机那头更懂你。"},
-    {.action = "browse_phone", .subtitle = "标准摸鱼动作。"},
-    {.action = "toilet", .subtitle = "短暂离开工位。"},
-    {.action = "watch_video", .subtitle = "一看就容易停不下。"},
-    {.action = "play_game", .subtitle = "快乐很大，风险也大。"},
-    {.action = "sick_leave", .subtitle = "撑不住就先撤。"},
-};
-// One subtitle for each of the nine actions.
-static_assert(std::size(ACTION_HINTS) == 9);
-
-std::string_view action_hint(std::string_view action) {
-    for (const ActionHint& hint : ACTION_HINTS) {
-        if (hint.action == action) return hint.subtitle;
-    }
-    return {};
-}
-
-}  // namespace
 
 GameScreen::GameScreen(const Services& services, GameScreenView& view, TurnSeams seams)
     : _services(services), _view(view), _seams(seams) {}
@@ -70,6 +41,7 @@ void GameScreen::fill_option_slots() {
             slot.action_id.clear();
             slot.title.clear();
             slot.subtitle.clear();
+            slot.icon.clear();
             slot.visible = false;
             continue;
         }
@@ -77,8 +49,10 @@ void GameScreen::fill_option_slots() {
         // A card from the action table is the same as long as its action is: work_hard's
         // card every turn, and now and then another that the shuffle left in its slot.
         if (_card_from_table[i] && slot.visible && slot.action_id == id) continue;
+        const ActionRow& action = action_row(id);
         _slots[i].assign(id);
         slot.action_id.assign(id);
+        slot.icon.assign(action.icon);
         slot.visible = true;
         // The offer brings the record along. Without one the table is asked all the same,
         // for its not-found warning.
@@ -91,7 +65,7 @@ void GameScreen::fill_option_slots() {
             slot.subtitle = info->description;
         } else {
             slot.title.assign(id);
-            slot.subtitle.assign(action_hint(id));
+            slot.subtitle.assign(action.hint);
         }
     }
     _view.show_options(_option_views);

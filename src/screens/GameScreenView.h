@@ -16,6 +16,7 @@ struct OptionSlotView {
     std::string action_id;
     std::string title;
     std::string subtitle;
+    std::string icon;  // the badge's emoji
     bool visible = false;
 };
 

@@ -1,5 +1,6 @@
 #include "AppServices.h"
 
+#include "rules/Actions.h"
 #include "rules/DataLoader.h"
 #include "rules/SaveManager.h"
 
@@ -21,13 +22,13 @@ AppServices::~AppServices() {
 }
 
 std::string AppServices::resource_problem() const {
-    // The five actions every run starts with; a table without them makes no game.
-    static constexpr const char* START_ACTIONS[] = {"work_hard", "fake_work", "chat_coworker",
-                                                    "browse_phone", "toilet"};
+    // The actions every run starts with; a table without them makes no game.
     const DataLoader& data = *_set.services().data;
     std::string missing;
-    for (const char* id : START_ACTIONS)
+    for (Action a : START_ACTIONS) {
+        const std::string_view id = action_id(a);
         if (data.find_action_info(id) == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(id);
+    }
     if (missing.empty()) return {};
     return "资源目录 " + _resources.root().string() + " 中的行动表 " + DataLoader::ACTIONS_PATH +
            " 缺失或损坏（缺少 " + missing + "），游戏无法开始";

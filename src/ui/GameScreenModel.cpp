@@ -103,6 +103,7 @@ void GameScreenModel::show_options(const std::array<OptionSlotView, OPTION_SLOT_
         list.push_back(QVariantMap{{"actionId", qs(slot.action_id)},
                                    {"title", qs(slot.title)},
                                    {"subtitle", qs(slot.subtitle)},
+                                   {"icon", qs(slot.icon)},
                                    {"visible", slot.visible}});
     }
     _options = list;

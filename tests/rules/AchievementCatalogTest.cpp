@@ -61,10 +61,11 @@ TEST(AchievementCatalogTest, FixedTitlesStandAsWritten) {
 }
 
 TEST(AchievementCatalogTest, EveryTierIdIsCataloguedWithItsRarity) {
-    const char* tier_rarity[] = {"common", "rare", "epic"};
-    for (const ActionTiers& row : R::ACTION_TIER_TABLE) {
+    const Rarity tier_rarity[] = {Rarity::common, Rarity::rare, Rarity::epic};
+    for (const ActionRow& row : ACTION_ROWS) {
+        if (row.tiers[0].empty()) continue;
         for (std::size_t t = 0; t < 3; ++t) {
-            EXPECT_EQ(row.tiers[t], "common_" + std::string(row.action) + "_t" + std::to_string(t + 1));
+            EXPECT_EQ(row.tiers[t], "common_" + std::string(row.id) + "_t" + std::to_string(t + 1));
             const AchievementDef* def = R::find_achievement(row.tiers[t]);
             ASSERT_NE(def, nullptr) << row.tiers[t];
             EXPECT_EQ(def->rarity, tier_rarity[t]) << row.tiers[t];
@@ -74,8 +75,9 @@ TEST(AchievementCatalogTest, EveryTierIdIsCataloguedWithItsRarity) {
     for (const AchievementDef& a : R::ACHIEVEMENTS) {
         const std::string_view id = a.id;
         if (id.starts_with("common_")) continue;
-        const std::string_view word = a.rarity == "legendary" ? "legend_" : a.rarity;
-        EXPECT_TRUE(id.starts_with(word)) << id << " is " << a.rarity;
+        const std::string_view word =
+            a.rarity == Rarity::legendary ? "legend_" : rarity_id(a.rarity);
+        EXPECT_TRUE(id.starts_with(word)) << id << " is " << rarity_id(a.rarity);
     }
 }
 
@@ -91,7 +93,7 @@ TEST(AchievementCatalogTest, UnknownModesUseTheEasyTiers) {
 // else counts the table.
 TEST(AchievementCatalogTest, HoldsTheFiftyOneOfTheDesign) {
     std::map<std::string_view, int> by_rarity;
-    for (const AchievementDef& a : ACHIEVEMENT_TABLE) ++by_rarity[a.rarity];
+    for (const AchievementDef& a : ACHIEVEMENT_TABLE) ++by_rarity[rarity_id(a.rarity)];
     EXPECT_EQ(ACHIEVEMENT_COUNT, 51u);
     EXPECT_EQ(by_rarity, (std::map<std::string_view, int>{{"common", 8}, {"rare", 22}, {"epic", 14}, {"legendary", 7}}));
 }
@@ -104,12 +106,14 @@ TEST(AchievementCatalogTest, RarityLabelsAndWeights) {
     };
     for (const Case c : {Case{"common", "普通", 1}, Case{"rare", "稀有", 2}, Case{"epic", "史诗", 3},
                          Case{"legendary", "传奇", 4}}) {
-        const AchievementRarity* r = R::find_rarity(c.id);
-        ASSERT_NE(r, nullptr) << c.id;
-        EXPECT_EQ(r->label, c.label);
-        EXPECT_EQ(r->weight, c.weight);
+        const std::optional<Rarity> r = rarity_of(c.id);
+        ASSERT_TRUE(r) << c.id;
+        EXPECT_EQ(rarity_id(*r), c.id);
+        EXPECT_EQ(rarity_row(*r).label, c.label);
+        EXPECT_EQ(rarity_row(*r).weight, c.weight);
     }
-    EXPECT_EQ(R::find_rarity("normal"), nullptr);
+    // An ending's rarity word is not an achievement's.
+    for (const char* id : {"normal", "game_over", "", "Common"}) EXPECT_FALSE(rarity_of(id)) << id;
 }
 
 class AchievementLookupTest : public ::testing::Test {
@@ -127,7 +131,7 @@ TEST_F(AchievementLookupTest, DefinitionOfAnEndingIdIsEmpty) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "AchievementResolver: 找不到成就 id='balanced_drone'"));
     const auto def = resolver.get_achievement_def("rare_hemorrhoids");
     ASSERT_TRUE(def.has_value());
-    EXPECT_EQ(def->rarity, "rare");
+    EXPECT_EQ(def->rarity, Rarity::rare);
     for (const EndingDef& e : EndingResolver::ALL_ENDINGS) EXPECT_EQ(R::find_achievement(e.id), nullptr) << e.id;
 }
 

@@ -226,7 +226,7 @@ TEST_F(BossCheckRulesTest, ExcuseReasonPicksTheRightPool) {
         bool success;
         tables::Lines pool;
     };
-    const auto fail_pool = [](const char* action) { return tables::find_lines(tables::EXCUSE_FAIL_BY_ACTION, action)->lines; };
+    const auto fail_pool = [](const char* action) { return action_row(action).excuse_fail; };
     const Case cases[] = {
         {"watch_video", true, tables::EXCUSE_SUCCESS_GENERIC},
         {"sick_leave", true, tables::EXCUSE_SUCCESS_GENERIC},

@@ -323,7 +323,7 @@ TEST_F(EventConditionsTest, FeedbackAsideComesFromTheHighestPriorityCondition) {
         rnd.ranges = {5, 1};
         state.lines_shown.clear();
         events.write_feedback_text(kept, "toilet");
-        const std::string base(tables::find_lines(tables::FEEDBACK_POOL, "toilet")->lines[5]);
+        const std::string base(action_row("toilet").feedback[5]);
         std::string expected = base;
         if (c.flavor) expected += tables::find_lines(tables::STATE_FLAVOR, c.flavor)->lines[1];
         EXPECT_EQ(line, expected) << (c.flavor ? c.flavor : "none");
@@ -333,7 +333,7 @@ TEST_F(EventConditionsTest, FeedbackAsideComesFromTheHighestPriorityCondition) {
 }
 
 TEST_F(EventConditionsTest, FeedbackPicksAcrossTheWholePool) {
-    const auto& pool = tables::find_lines(tables::FEEDBACK_POOL, "work_hard")->lines;
+    const auto& pool = action_row("work_hard").feedback;
     rnd.then_range(0).then_range(static_cast<int>(pool.size()) - 1);
     EXPECT_EQ(events.get_feedback_text("work_hard"), pool.front());
     EXPECT_EQ(events.get_feedback_text("work_hard"), pool.back());
@@ -342,7 +342,7 @@ TEST_F(EventConditionsTest, FeedbackPicksAcrossTheWholePool) {
 // The same line does not come back within a day while its pool has others left: a draw that
 // lands on a line already shown takes the next one that is not.
 TEST_F(EventConditionsTest, APoolLineDoesNotComeBackTheSameDayWhileOthersAreLeft) {
-    const auto& pool = tables::find_lines(tables::FEEDBACK_POOL, "work_hard")->lines;
+    const auto& pool = action_row("work_hard").feedback;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         rnd.then_range(0);  // always the first line: then the next one left
@@ -358,7 +358,7 @@ TEST_F(EventConditionsTest, APoolLineDoesNotComeBackTheSameDayWhileOthersAreLeft
     EXPECT_EQ(events.get_feedback_text("work_hard"), pool[1]);
     // Another pool keeps its own count.
     rnd.then_range(1);
-    EXPECT_EQ(events.get_feedback_text("toilet"), tables::find_lines(tables::FEEDBACK_POOL, "toilet")->lines[1]);
+    EXPECT_EQ(events.get_feedback_text("toilet"), action_row("toilet").feedback[1]);
     // Past the end it wraps round to the lines at the start.
     rnd.then_range(static_cast<int>(pool.size()) - 1).then_range(static_cast<int>(pool.size()) - 1);
     EXPECT_EQ(events.get_feedback_text("work_hard"), pool.back());

@@ -32,9 +32,9 @@ std::vector<Line> all_lines() {
         out.push_back({"gained " + std::string(s.id), s.gained});
         if (!s.lost.empty()) out.push_back({"lost " + std::string(s.id), s.lost});
     }
-    for (const auto& p : tables::FEEDBACK_POOL) add(out, "feedback " + std::string(p.key), p.lines);
+    for (const auto& a : ACTION_ROWS) add(out, "feedback " + std::string(a.id), a.feedback);
     for (const auto& p : tables::STATE_FLAVOR) add(out, "flavor " + std::string(p.key), p.lines);
-    for (const auto& p : tables::EXCUSE_FAIL_BY_ACTION) add(out, "excuse fail " + std::string(p.key), p.lines);
+    for (const auto& a : ACTION_ROWS) add(out, "excuse fail " + std::string(a.id), a.excuse_fail);
     add(out, "choice win", tables::CHOICE_SUCCESS_TEXTS);
     add(out, "choice loss", tables::CHOICE_FAIL_TEXTS);
     add(out, "tap win", tables::TAP_SUCCESS_TEXTS);
@@ -172,19 +172,15 @@ TEST(EventContentTest, OurLinesAreOneSentenceEach) {
 }
 
 TEST(EventContentTest, FeedbackPoolsHoldTwelveSecondPersonLinesPerAction) {
-    const std::vector<std::string_view> actions{"browse_phone", "work_hard",   "chat_coworker", "fake_work",
-                                                "chat_friend",  "watch_video", "play_game",     "toilet"};
-    ASSERT_EQ(tables::FEEDBACK_POOL.size(), actions.size());
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const auto& pool = tables::FEEDBACK_POOL[i];
-        EXPECT_EQ(pool.key, actions[i]);
-        EXPECT_EQ(pool.lines.size(), 12u) << pool.key;
-        for (std::string_view line : pool.lines) {
-            EXPECT_NE(line.find("你"), std::string_view::npos) << pool.key << ": " << line;
-            EXPECT_TRUE(ends_with(line, "。")) << pool.key << ": " << line;
+    // Sick leave ends the day, and an id we do not know has no row: neither has a line.
+    for (const ActionRow& a : ACTION_ROWS) {
+        const bool has_pool = a.action != Action::sick_leave && a.action != Action::unknown;
+        EXPECT_EQ(a.feedback.size(), has_pool ? 12u : 0u) << a.id;
+        for (std::string_view line : a.feedback) {
+            EXPECT_NE(line.find("你"), std::string_view::npos) << a.id << ": " << line;
+            EXPECT_TRUE(ends_with(line, "。")) << a.id << ": " << line;
         }
     }
-    EXPECT_EQ(tables::find_lines(tables::FEEDBACK_POOL, "sick_leave"), nullptr);
 }
 
 TEST(EventContentTest, AsidesAreFullSentencesInFullWidthParentheses) {
@@ -212,22 +208,20 @@ TEST(EventContentTest, OutcomePoolsHaveTheirCounts) {
     const std::map<std::string_view, std::size_t> fail_sizes{{"watch_video", 7}, {"play_game", 6},
                                                               {"chat_coworker", 6}, {"chat_friend", 6},
                                                               {"browse_phone", 6}, {"fake_work", 6}, {"toilet", 6}};
-    ASSERT_EQ(tables::EXCUSE_FAIL_BY_ACTION.size(), fail_sizes.size());
-    for (const auto& pool : tables::EXCUSE_FAIL_BY_ACTION) {
-        ASSERT_TRUE(fail_sizes.count(pool.key)) << pool.key;
-        EXPECT_EQ(pool.lines.size(), fail_sizes.at(pool.key)) << pool.key;
+    for (const ActionRow& a : ACTION_ROWS) {
+        const auto size = fail_sizes.find(a.id);
+        EXPECT_EQ(a.excuse_fail.size(), size == fail_sizes.end() ? 0u : size->second) << a.id;
     }
 }
 
 // The first fail line of these actions throws the right excuse back as a question.
 TEST(EventContentTest, FirstFailLineEchoesTheRightExcuse) {
     for (std::string_view action : {"watch_video", "play_game", "chat_coworker", "chat_friend", "browse_phone"}) {
-        const auto row = std::find_if(tables::EXCUSE_OPTIONS_BY_ACTION.begin(), tables::EXCUSE_OPTIONS_BY_ACTION.end(),
-                                      [action](const auto& e) { return e.action == action; });
-        ASSERT_NE(row, tables::EXCUSE_OPTIONS_BY_ACTION.end()) << action;
-        std::string echo(row->options[static_cast<std::size_t>(row->correct)]);
+        const ExcuseOptions& excuse = action_row(action).excuse;
+        ASSERT_FALSE(excuse.options[0].empty()) << action;
+        std::string echo(excuse.options[static_cast<std::size_t>(excuse.correct)]);
         for (std::size_t p = echo.find("我"); p != std::string::npos; p = echo.find("我")) echo.replace(p, 3, "你");
-        const std::string_view first = tables::find_lines(tables::EXCUSE_FAIL_BY_ACTION, action)->lines.front();
+        const std::string_view first = action_row(action).excuse_fail.front();
         EXPECT_NE(first.find("“" + echo + "？”"), std::string_view::npos) << action << ": " << first;
     }
 }
@@ -241,11 +235,11 @@ TEST(EventContentTest, UnlockRoutesEndWithTheirPhrase) {
     for (const auto& r : tables::ROUTE_EVENTS) {
         const auto it = unlocks.find(r.flag);
         if (it == unlocks.end()) {
-            EXPECT_TRUE(r.unlock.empty()) << r.flag;
+            EXPECT_EQ(r.unlock, Action::unknown) << r.flag;
             EXPECT_EQ(r.text.find("解锁"), std::string_view::npos) << r.flag;
             continue;
         }
-        EXPECT_EQ(r.unlock, it->second.first) << r.flag;
+        EXPECT_EQ(action_id(r.unlock), it->second.first) << r.flag;
         EXPECT_TRUE(ends_with(r.text, it->second.second)) << r.flag << ": " << r.text;
     }
 }

@@ -59,8 +59,10 @@ TEST(EventResolverKindsTest, ActionsBelongToTheirLists) {
         {"browse_phone_and_then_some_more", false, false, false, false},
     };
     for (const Row& r : rows) {
-        const auto& off_work = event_tables::OFF_WORK_ACTIONS;
-        EXPECT_EQ(std::find(off_work.begin(), off_work.end(), r.action) != off_work.end(), r.off_work) << r.action;
+        EXPECT_EQ((action_kinds(r.action) & kind::OFF_WORK) != 0, r.off_work) << r.action;
+        const bool counted = std::find(OFF_WORK_ACTIONS.begin(), OFF_WORK_ACTIONS.end(),
+                                       action_of(r.action)) != OFF_WORK_ACTIONS.end();
+        EXPECT_EQ(counted, r.off_work) << r.action;
         EXPECT_EQ(EventResolver::is_fish_action(r.action), r.fish) << r.action;
         EXPECT_EQ(EventResolver::is_content_action(r.action), r.content) << r.action;
         EXPECT_EQ(EventResolver::is_high_risk_action(r.action), r.high_risk) << r.action;

@@ -30,7 +30,9 @@ TEST_F(GameScreenTest, CreationFillsTheSlotsShowsTheHudAndStartsTheMusic) {
     EXPECT_TRUE(slots[4].empty()) << "easy mode offers four actions";
     EXPECT_EQ(view.slots[0].title, "认真工作");
     EXPECT_EQ(view.slots[0].subtitle, "老板在看");
+    EXPECT_EQ(view.slots[0].icon, "💼");
     EXPECT_FALSE(view.slots[4].visible);
+    EXPECT_EQ(view.slots[4].icon, "") << "a hidden card has no badge";
     EXPECT_TRUE(screen->options_enabled());
     EXPECT_TRUE(view.options_enabled);
     EXPECT_TRUE(view.option_area_shown);

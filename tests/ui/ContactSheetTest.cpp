@@ -195,8 +195,8 @@ TEST_P(ContactSheetTest, EveryAchievementAsPopupShowcaseAndGalleryCard) {
         for (const AchievementDef& def : AchievementResolver::ACHIEVEMENTS) {
             const std::string art =
                 svc().achievements->get_achievement_art(*svc().resources, def.id).value_or(std::string());
-            popup->show_achievement(std::string(def.title), std::string(def.desc), std::string(def.rarity), art,
-                                    "查看结算");
+            popup->show_achievement(std::string(def.title), std::string(def.desc),
+                                    std::string(rarity_id(def.rarity)), art, "查看结算");
             ASSERT_TRUE(wait_until([&] { return shown(QStringLiteral("achievementPopup")); }));
             take(sheet, QString::fromUtf8(def.title.data(), qsizetype(def.title.size())),
                  item(showcase ? QStringLiteral("showcaseStage") : QStringLiteral("popupCard")), 350);

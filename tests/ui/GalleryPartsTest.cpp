@@ -26,7 +26,7 @@ protected:
     static std::vector<const AchievementDef*> rare_achievements() {
         std::vector<const AchievementDef*> rare;
         for (const AchievementDef& def : AchievementResolver::ACHIEVEMENTS)
-            if (def.rarity == "rare") rare.push_back(&def);
+            if (def.rarity == Rarity::rare) rare.push_back(&def);
         return rare;
     }
 

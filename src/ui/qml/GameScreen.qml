@@ -188,6 +188,7 @@ Item {
                     actionId: modelData.actionId
                     title: modelData.title
                     subtitle: modelData.subtitle
+                    icon: modelData.icon
                     active: logic.optionsEnabled && !logic.resultVisible
                     onPressed: logic.pressOption(index)
                 }

@@ -10,15 +10,11 @@ Item {
     property string actionId: ""
     property string title: ""
     property string subtitle: ""
+    property string icon: ""  // the badge's picture, purely decoration
     property bool active: true
 
     signal pressed()
 
-    // Pictures for the badge, purely decoration.
-    readonly property var icons: ({
-        "work_hard": "💼", "fake_work": "⌨️", "chat_coworker": "🗣️", "chat_friend": "💬",
-        "browse_phone": "📱", "toilet": "🚽", "watch_video": "📺", "play_game": "🎮", "sick_leave": "🤒"
-    })
 
     implicitHeight: Math.max(96, texts.implicitHeight + 2 * Theme.spaceM - 4) + Theme.shadowOffsetSmall
     opacity: active ? 1.0 : 0.55
@@ -58,7 +54,7 @@ Item {
 
             Text {
                 anchors.centerIn: parent
-                text: slot.icons[slot.actionId] || "🐟"
+                text: slot.icon
                 font.family: Theme.emojiFamily
                 font.pixelSize: 34
             }
