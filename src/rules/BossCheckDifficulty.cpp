@@ -35,8 +35,9 @@ BossCheckDifficulty BossCheckDifficulty::for_state(const GameState& state) {
     if (has("hemorrhoids")) d.time = shorter(d.time, 0.3);
     if (has("overheated")) d.time = shorter(d.time, 0.3);
     if (has("depressed")) d.time = shorter(d.time, 0.3);
+    const bool burnout_time = has("burnout") && d.time > 1.0;
     if (has("burnout")) {
-        if (d.time > 1.0) d.time = shorter(d.time, 0.5);
+        if (burnout_time) d.time = shorter(d.time, 0.5);
         else d.presses += 2;
     }
     if (has("protected")) {
@@ -55,16 +56,28 @@ BossCheckDifficulty BossCheckDifficulty::for_state(const GameState& state) {
     d.time = std::max(MIN_TIME, d.time);
     d.presses = std::max(MIN_PRESSES, d.presses);
 
-    // The tag names the condition in an order of its own.
-    if (d.protected_consumed) d.tag = "被庇护 · +0.7s";
-    else if (d.tidy_desk) d.tag = "工位整洁 · 难度↓";
-    else if (has("guilty")) d.tag = "心虚 · -0.5s";
-    else if (has("tired")) d.tag = "精神涣散 · +2击";
-    else if (has("overheated")) d.tag = "上头 · -0.3s";
-    else if (has("hemorrhoids")) d.tag = "痔疮 · -0.3s";
-    else if (has("burnout")) d.tag = "崩溃 · 难度↑↑";
-    else if (has("depressed")) d.tag = "抑郁 · -0.3s";
+    // The tags name the conditions in an order of their own.
+    const auto tag = [&d](std::string_view text, bool time, bool presses) {
+        d.tags.push_back({.text = text, .time = time, .presses = presses});
+    };
+    if (d.protected_consumed) tag("被庇护 · +0.7s", true, true);
+    if (d.tidy_desk) tag("工位整洁 · 难度↓", bonus > 0, reduction > 0);
+    if (has("guilty")) tag("心虚 · -0.5s", true, false);
+    if (has("tired")) tag("精神涣散 · +2击", false, true);
+    if (has("overheated")) tag("上头 · -0.3s", true, false);
+    if (has("hemorrhoids")) tag("痔疮 · -0.3s", true, false);
+    if (has("burnout")) tag("崩溃 · 难度↑↑", burnout_time, !burnout_time);
+    if (has("depressed")) tag("抑郁 · -0.3s", true, false);
+    if (!d.tags.empty()) d.tag = d.tags.front().text;
     return d;
+}
+
+std::string BossCheckDifficulty::tag_for(std::string_view type) const {
+    const bool timed = type != "rhythm";
+    const bool pressed = type != "choice" && type != "excuse" && type != "drag_hide" && timed;
+    for (const Tag& t : tags)
+        if ((t.time && timed) || (t.presses && pressed)) return std::string(t.text);
+    return {};
 }
 
 BossCheckDifficulty BossCheckDifficulty::begin_check(GameState& state) {

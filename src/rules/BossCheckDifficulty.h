@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace deskfish {
 
@@ -18,6 +19,19 @@ struct BossCheckDifficulty {
     std::string tag;  // the condition that weighs most; empty when none applies
     bool protected_consumed = false;
     bool tidy_desk = false;
+
+    // A condition tag and what its condition changed: the countdown (every game but the
+    // rhythm, which keeps its own beat) or the tap game's presses.
+    struct Tag {
+        std::string_view text;
+        bool time = false;
+        bool presses = false;
+    };
+    std::vector<Tag> tags;  // every tag that applies, in the tag order; `tag` is the first
+
+    // The first tag that changes a game of `type`, so no game shows a change it does not
+    // have; empty when none does.
+    std::string tag_for(std::string_view type) const;
 
     // For the run as it stands; changes nothing.
     static BossCheckDifficulty for_state(const GameState& state);

@@ -21,7 +21,7 @@ void BossCheckFlow::begin_boss_check(const BossCheckRequest& request,
     if (_done || _services.state == nullptr || _services.events == nullptr) {
         // A second check while one is pending, or no rules to play it with: let the turn go on.
         if (_services.log) _services.log->warn("BossCheckFlow: 老板检查无法开始，本回合按未检查处理");
-        done(BossCheckOutcome{.played = false, .lines = {}});
+        done(BossCheckOutcome{.played = false, .lines = {}, .outcome = {}});
         return;
     }
     GameState& state = *_services.state;
@@ -57,7 +57,7 @@ void BossCheckFlow::alert_done() {
 void BossCheckFlow::start_prepared() {
     const std::string& mode = _services.state->mode;
     const double time = _difficulty.time + BossCheckDifficulty::extra_time(_type, mode);
-    const std::string& tag = _difficulty.tag;
+    const std::string tag = _difficulty.tag_for(_type);
     if (_type == "choice") _qte.start_choice(time, tag);
     else if (_type == "excuse") _qte.start_excuse(time, _excuse_options, _excuse_correct, tag);
     else if (_type == "drag_hide") _qte.start_drag_hide(time, tag);
@@ -88,35 +88,40 @@ void BossCheckFlow::qte_finished(bool success, int chosen_index) {
     _excuse_action.clear();
     _excuse_options.clear();
 
-    lines.emplace_back(HEADER_LINE);
-    if (success) apply_win(lines, line);
-    else apply_loss(lines, line);
+    // The check's own lines lead the result panel; the narrative stays in the body.
+    std::vector<OutcomeLine> outcome;
+    outcome.push_back({.text = HEADER_LINE, .heading = true});
+    if (success) apply_win(outcome, line);
+    else apply_loss(outcome, line);
 
     // Moved out first: the finish step may start the next turn, and with it another check.
     auto done = std::move(_done);
     _done = nullptr;
-    done(BossCheckOutcome{.played = true, .lines = std::move(lines)});
+    done(BossCheckOutcome{.played = true, .lines = std::move(lines), .outcome = std::move(outcome)});
 }
 
-void BossCheckFlow::apply_win(std::vector<std::string>& lines, const std::string& outcome_line) {
-    lines.push_back(outcome_line.empty() ? std::string(WIN_FALLBACK_LINE) : outcome_line);
+void BossCheckFlow::apply_win(std::vector<OutcomeLine>& lines, const std::string& outcome_line) {
+    lines.push_back({.text = outcome_line.empty() ? std::string(WIN_FALLBACK_LINE) : outcome_line,
+                     .tone = Tone::Good});
     apply_boss_check_win(*_services.state, *_services.events);
     play_sfx("qte_success");
 }
 
-void BossCheckFlow::apply_loss(std::vector<std::string>& lines, const std::string& outcome_line) {
-    lines.push_back(outcome_line.empty() ? std::string(LOSS_FALLBACK_LINE) : outcome_line);
+void BossCheckFlow::apply_loss(std::vector<OutcomeLine>& lines, const std::string& outcome_line) {
+    lines.push_back({.text = outcome_line.empty() ? std::string(LOSS_FALLBACK_LINE) : outcome_line,
+                     .tone = Tone::Bad});
     play_sfx("qte_fail");
     const BossCheckLoss loss = apply_boss_check_loss(*_services.state, *_services.events);
     const int balance = _services.state->money;
     if (loss.forgiven)
-        lines.emplace_back(GRACE_LINE);
+        lines.push_back({.text = GRACE_LINE, .tone = Tone::Good});
     // The catch is counted as the firing limit counts it: every lost check, the forgiven one too.
     else if (loss.escalation > 0)
-        lines.push_back(strfmt("你被扣了 %d 元工资（第 %d 次被抓·叠加 +%d）。剩余：%d 元", loss.money,
-                               _services.state->qte_fail_count, loss.escalation, balance));
+        lines.push_back({.text = strfmt("你被扣了 %d 元工资（第 %d 次被抓·叠加 +%d）。剩余：%d 元", loss.money,
+                                        _services.state->qte_fail_count, loss.escalation, balance),
+                         .tone = Tone::Bad});
     else
-        lines.push_back(strfmt("你被扣了 %d 元工资。剩余：%d 元", loss.money, balance));
+        lines.push_back({.text = strfmt("你被扣了 %d 元工资。剩余：%d 元", loss.money, balance), .tone = Tone::Bad});
 }
 
 void BossCheckFlow::play_sfx(const char* key) {

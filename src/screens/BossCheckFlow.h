@@ -50,8 +50,8 @@ public:
 
 private:
     void start_prepared();
-    void apply_win(std::vector<std::string>& lines, const std::string& outcome_line);
-    void apply_loss(std::vector<std::string>& lines, const std::string& outcome_line);
+    void apply_win(std::vector<OutcomeLine>& lines, const std::string& outcome_line);
+    void apply_loss(std::vector<OutcomeLine>& lines, const std::string& outcome_line);
     std::string outcome_line(bool success, int chosen_index);
     void play_sfx(const char* key);
 

@@ -43,8 +43,9 @@ public:
     void day_end_pressed();
     void back_pressed();
 
-    // The finish step of a turn with its body lines (the boss-check point ends through it).
-    void finish_turn(std::vector<std::string> lines);
+    // The finish step of a turn with its body lines and the boss check's outcome lines (the
+    // boss-check point ends through it).
+    void finish_turn(std::vector<std::string> lines, std::vector<OutcomeLine> outcome = {});
 
     // Read-outs for the view adapter and tests.
     const std::array<std::string, OPTION_SLOT_COUNT>& slot_actions() const { return _slots; }
@@ -76,6 +77,8 @@ private:
     // The finish step on the body lines already in `_result.lines`.
     void finish_step();
     void show_turn_result(const TurnResult& result);
+    // The catch count after a lost check, against the mode's limit.
+    void add_catch_line(std::vector<OutcomeLine>& outcome) const;
 
     // Day cycle.
     void end_day();
@@ -97,6 +100,7 @@ private:
     bool _turn_open = false;  // pressed, finish step not yet run
     bool _left = false;       // switched away; input is ignored from then on
     StatSnapshot _snapshot;
+    int _fails_before = 0;  // lost checks when the turn began
     // What Continue leads to, as next_step() names it.
     enum class NextStep { none, next_hour, end_day, game_over };
     NextStep _next_step = NextStep::none;

@@ -47,6 +47,8 @@ void GameScreen::press_option(int slot) {
     EventResolver& events = *_services.events;
     play_sfx("action_select");
     _snapshot = snapshot_stats(state);
+    _fails_before = state.qte_fail_count;
+    _result.outcome.clear();
 
     const ActionResult& action = _action;
     _services.actions->apply_action(id, _action);
@@ -80,7 +82,11 @@ void GameScreen::press_option(int slot) {
         _seams.boss_check->begin_boss_check(
             request, [this, original = _result.lines](BossCheckOutcome outcome) {
                 _waiting = false;
-                finish_turn(outcome.played ? std::move(outcome.lines) : original);
+                if (!outcome.played) {
+                    finish_turn(original);
+                    return;
+                }
+                finish_turn(std::move(outcome.lines), std::move(outcome.outcome));
             });
         return;
     }
@@ -108,11 +114,26 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
     rows.done();
 }
 
-void GameScreen::finish_turn(std::vector<std::string> lines) {
+void GameScreen::finish_turn(std::vector<std::string> lines, std::vector<OutcomeLine> outcome) {
     // Once per turn: a hand-off point that reported twice must not pay the salary twice.
     if (_left || !_turn_open) return;
     _result.lines = std::move(lines);
+    _result.outcome = std::move(outcome);
     finish_step();
+}
+
+void GameScreen::add_catch_line(std::vector<OutcomeLine>& outcome) const {
+    const GameState& state = *_services.state;
+    const int catches = state.qte_fail_count;
+    if (catches <= _fails_before) return;
+    const int limit = qte_fail_limit(state.mode);
+    // The limit is what fires the player: each lost check says how close it has come.
+    if (catches + 1 >= limit)
+        outcome.push_back({.text = strfmt("被抓 %d / %d 次：再被抓一次就会被开除！", catches, limit),
+                           .tone = Tone::Bad});
+    else
+        outcome.push_back({.text = strfmt("被抓 %d / %d 次（满 %d 次开除）", catches, limit, limit),
+                           .tone = Tone::Bad});
 }
 
 void GameScreen::finish_step() {
@@ -120,16 +141,22 @@ void GameScreen::finish_step() {
     _turn_open = false;
     GameState& state = *_services.state;
     TurnResult& result = _result;
-    std::vector<std::string>& lines = result.lines;
     const StatSnapshot now = snapshot_stats(state);
     result.changes = stat_changes(_snapshot, now);
     write_delta_text(result.delta_text, _snapshot, now);
 
     const std::string game_over_line = end_run_if_over(state);
     const bool game_over = !game_over_line.empty();
-    if (game_over) lines.push_back(game_over_line);
+    if (game_over) result.outcome.push_back({.text = game_over_line, .tone = Tone::Bad});
+    else add_catch_line(result.outcome);
 
     const bool day_over = !game_over && pay_salary_if_day_over(state);
+    if (game_over)
+        result.run_end = state.flags.ending_type == "collapsed" ? RunEnd::collapsed : RunEnd::fired;
+    else if (day_over && state.current_day >= state.max_days)
+        result.run_end = RunEnd::finished;
+    else
+        result.run_end = RunEnd::none;
     RowWriter rewards(result.reward_lines);
     if (day_over) {
         std::string& line = rewards.next();

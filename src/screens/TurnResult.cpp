@@ -52,6 +52,20 @@ std::string_view strip_brackets(std::string_view line) {
 
 }  // namespace
 
+std::string_view run_end_name(RunEnd end) {
+    switch (end) {
+        case RunEnd::fired:
+            return "fired";
+        case RunEnd::collapsed:
+            return "collapsed";
+        case RunEnd::finished:
+            return "finished";
+        case RunEnd::none:
+            break;
+    }
+    return "";
+}
+
 TurnResultPanelModel build_turn_result_panel(const TurnResult& result) {
     TurnResultPanelModel panel;
     update_turn_result_panel(panel, result);
@@ -60,8 +74,28 @@ TurnResultPanelModel build_turn_result_panel(const TurnResult& result) {
 
 void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& result) {
     const bool danger = !result.danger_lines.empty();
-    panel.header.assign(danger ? "风险结算" : "本回合结果");
-    panel.subheader.assign(danger ? "状态有波动，先稳住" : "行动反馈");
+    panel.run_end = result.run_end;
+    const bool run_over = result.run_end != RunEnd::none;
+    switch (result.run_end) {
+        case RunEnd::fired:
+            panel.header.assign("本局结束 · 你被开除了");
+            break;
+        case RunEnd::collapsed:
+            panel.header.assign("本局结束 · 你倒下了");
+            break;
+        case RunEnd::finished:
+            panel.header.assign("本局结束 · 熬到了最后一天");
+            break;
+        case RunEnd::none:
+            panel.header.assign(danger ? "风险结算" : "本回合结果");
+            break;
+    }
+    if (run_over) panel.subheader.assign("继续，去看看这一局的结局");
+    else panel.subheader.assign(danger ? "状态有波动，先稳住" : "行动反馈");
+    panel.continue_text.assign(run_over ? "查看结局" : "继续");
+    panel.outcome_rows = result.outcome;
+    for (const std::string& reward : result.reward_lines)
+        panel.outcome_rows.push_back({.text = reward, .tone = Tone::Good});
     // vector::assign copies into the rows already there, so their buffers are reused.
     const std::size_t dangers = std::min<std::size_t>(result.danger_lines.size(), 2);
     panel.danger_rows.assign(result.danger_lines.begin(),
@@ -83,7 +117,6 @@ void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& res
         panel.body_text += line;
     }
     panel.unlock_rows.resize(unlocks);
-    panel.reward_rows = result.reward_lines;
 }
 
 std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after) {

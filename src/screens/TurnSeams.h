@@ -31,10 +31,12 @@ struct BossCheckRequest {
 
 struct BossCheckOutcome {
     // True when the check was played out; `lines` then replace the turn's body lines (the
-    // suspended lines plus the check's own). False declines the check: the turn finishes
-    // with its original body lines, as if the boss had not come.
+    // suspended lines, with the cover line when a colleague covered) and `outcome` holds the
+    // check's own: its heading, the verdict, the grace or the penalty. False declines the
+    // check: the turn finishes with its original body lines, as if the boss had not come.
     bool played = true;
     std::vector<std::string> lines;
+    std::vector<OutcomeLine> outcome;
 };
 
 class BossCheckPoint {

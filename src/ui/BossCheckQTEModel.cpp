@@ -56,7 +56,7 @@ void BossCheckQTEModel::start(const Services& services) {
 void BossCheckQTEModel::begin_boss_check(const BossCheckRequest& request,
                                          std::function<void(BossCheckOutcome)> done) {
     if (!_flow) {
-        if (done) done(BossCheckOutcome{.played = false, .lines = {}});
+        if (done) done(BossCheckOutcome{.played = false, .lines = {}, .outcome = {}});
         return;
     }
     _flow->begin_boss_check(request, std::move(done));

@@ -135,14 +135,25 @@ void GameScreenModel::pulse_stats(const std::vector<StatPulse>& pulses) {
 }
 
 void GameScreenModel::show_result(const TurnResultPanelModel& panel) {
+    QVariantList outcome;
+    for (const OutcomeLine& line : panel.outcome_rows) {
+        const char* tone = line.heading              ? "heading"
+                           : line.tone == Tone::Good ? "good"
+                           : line.tone == Tone::Bad  ? "bad"
+                                                     : "plain";
+        outcome.push_back(QVariantMap{{"text", label_text(line.text)}, {"tone", QString::fromLatin1(tone)}});
+    }
     _result = {{"header", qs(panel.header)},
                {"subheader", qs(panel.subheader)},
+               {"runEnd", QString::fromLatin1(run_end_name(panel.run_end).data(),
+                                              static_cast<qsizetype>(run_end_name(panel.run_end).size()))},
+               {"outcomeRows", outcome},
                {"dangerRows", qlist(panel.danger_rows)},
                {"stateRows", qlist(panel.state_rows)},
                {"deltaRow", styled_text(panel.delta_row, PAPER_TONES)},
                {"bodyText", label_text(panel.body_text)},
                {"unlockRows", qlist(panel.unlock_rows)},
-               {"rewardRows", qlist(panel.reward_rows)}};
+               {"continueText", qs(panel.continue_text)}};
     _result_visible = true;
     emit resultChanged();
 }

@@ -64,5 +64,45 @@ INSTANTIATE_TEST_SUITE_P(
         DifficultyCase{"protected_floors_presses", "easy_7d", {"protected"}, 0, 0, 3.5, 2, "被庇护 · +0.7s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A game shows a tag only for a change it really has: the rhythm keeps its own beat, and only
+// the tap game has presses. The first tag that changes the game is shown.
+TEST(BossCheckTagTest, AGameShowsOnlyTheTagsThatChangeIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> states;
+        double time_bonus;
+        double click_reduction;
+        const char* tap;
+        const char* choice;  // as excuse and drag_hide
+        const char* rhythm;
+    };
+    const Case cases[] = {
+        {"no condition", {}, 0, 0, "", "", ""},
+        {"guilty shortens the clock", {"guilty"}, 0, 0, "心虚 · -0.5s", "心虚 · -0.5s", ""},
+        {"tired adds presses", {"tired"}, 0, 0, "精神涣散 · +2击", "", ""},
+        // guilty comes first where it counts; tired only where there are presses.
+        {"tired and overheated", {"tired", "overheated"}, 0, 0, "精神涣散 · +2击", "上头 · -0.3s", ""},
+        {"tidy desk, time bonus only", {"tired"}, 0.3, 0, "工位整洁 · 难度↓", "工位整洁 · 难度↓", ""},
+        {"tidy desk, fewer presses only", {"depressed"}, 0, 1, "工位整洁 · 难度↓", "抑郁 · -0.3s", ""},
+        {"protected", {"protected", "guilty"}, 0, 0, "被庇护 · +0.7s", "被庇护 · +0.7s", ""},
+        // 2.0 - 0.5 - 0.3 - 0.3 leaves 0.9: burnout adds presses; guilty still leads the clock.
+        {"burnout on presses", {"guilty", "overheated", "depressed", "burnout"}, 0, 0, "心虚 · -0.5s",
+         "心虚 · -0.5s", ""},
+        {"burnout on the clock", {"burnout"}, 0, 0, "崩溃 · 难度↑↑", "崩溃 · 难度↑↑", ""},
+    };
+    MemoryLog log;
+    GameState state{log};
+    for (const Case& c : cases) {
+        state.reset_for_new_game("hard_30d");
+        for (const std::string& id : c.states) state.set_state(id);
+        if (c.time_bonus != 0) state.active_day_mods["qte_time_bonus"] = c.time_bonus;
+        if (c.click_reduction != 0) state.active_day_mods["qte_click_reduction"] = c.click_reduction;
+        const BossCheckDifficulty d = BossCheckDifficulty::for_state(state);
+        EXPECT_EQ(d.tag_for("tap"), c.tap) << c.name;
+        for (const char* type : {"choice", "excuse", "drag_hide"}) EXPECT_EQ(d.tag_for(type), c.choice) << c.name << " " << type;
+        EXPECT_EQ(d.tag_for("rhythm"), c.rhythm) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace deskfish

@@ -28,6 +28,7 @@ public:
 TurnResult sample_result() {
     return {.changes = {.money = 5},
             .delta_text = "金钱 +5",
+            .outcome = {{.text = "你被扣了 30 元工资。剩余：70 元", .tone = Tone::Bad}},
             .danger_lines = {"⚠ 压力过高"},
             .state_lines = {"你变得疲惫了"},
             .lines = {"你认真干了一小时。", "同事给你递了杯咖啡。"},

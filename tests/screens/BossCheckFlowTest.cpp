@@ -92,9 +92,15 @@ protected:
         }
         play_out();
     }
-    const std::vector<std::string>& lines() const { return outcome->lines; }
+    // The turn's lines as the check leaves them: the body, then the check's own outcome lines.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> all = outcome->lines;
+        for (const OutcomeLine& line : outcome->outcome) all.push_back(line.text);
+        return all;
+    }
     bool has_line(const std::string& line) const {
-        return std::find(lines().begin(), lines().end(), line) != lines().end();
+        const std::vector<std::string> all = lines();
+        return std::find(all.begin(), all.end(), line) != all.end();
     }
     int count_played(const std::string& file) const {
         return static_cast<int>(std::count_if(audio.played.begin(), audio.played.end(),
@@ -356,15 +362,15 @@ protected:
         ASSERT_FALSE(screen->waiting());
         ASSERT_EQ(view.results.size(), 1u);
     }
-    bool body_has(const std::string& text) const { return last_result().body_text.find(text) != std::string::npos; }
+    bool panel_has(const std::string& text) const { return test::panel_has(last_result(), text); }
 };
 
 TEST_F(BossCheckInTurnTest, PenaltyBelowZeroShowsTheNegativeBalanceThenFires) {
     checked_turn("easy_7d", 2);
     state().money = 20;
     lose_the_game();
-    EXPECT_TRUE(body_has("你被扣了 30 元工资。剩余：-10 元"));
-    EXPECT_TRUE(body_has("你被老板请去喝茶——这个月工资没了。"));
+    EXPECT_TRUE(panel_has("你被扣了 30 元工资。剩余：-10 元"));
+    EXPECT_TRUE(panel_has("你被老板请去喝茶——这个月工资没了。"));
     EXPECT_EQ(state().money, 0);
     EXPECT_EQ(state().flags.ending_type, "fired");
     EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
@@ -376,9 +382,39 @@ TEST_F(BossCheckInTurnTest, TheLossThatReachesTheModesLimitFires) {
     state().qte_fail_count = 4;
     lose_the_game();
     EXPECT_EQ(state().qte_fail_count, 5);
-    EXPECT_TRUE(body_has("老板已经第 5 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。"));
+    EXPECT_TRUE(panel_has("老板已经第 5 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。"));
     EXPECT_EQ(state().flags.ending_type, "fired");
     EXPECT_GT(state().money, 0);
+}
+
+// Each lost check says how close the limit has come, forgiven or not; the one before the
+// limit warns.
+TEST_F(BossCheckInTurnTest, ALossShowsTheCatchesAgainstTheLimit) {
+    struct Case {
+        const char* mode;
+        int day;
+        int fails;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"easy_7d", 2, 0, "被抓 1 / 5 次（满 5 次开除）"},
+        {"easy_7d", 1, 0, "被抓 1 / 5 次（满 5 次开除）"},
+        {"easy_7d", 4, 3, "被抓 4 / 5 次：再被抓一次就会被开除！"},
+        {"normal_15d", 3, 8, "被抓 9 / 10 次：再被抓一次就会被开除！"},
+        {"hard_30d", 9, 17, "被抓 18 / 20 次（满 20 次开除）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " with " + std::to_string(c.fails));
+        view = RecordingView();
+        checked_turn(c.mode, c.day);
+        state().money = 2000;
+        state().qte_fail_count = c.fails;
+        lose_the_game();
+        ASSERT_FALSE(last_result().outcome_rows.empty());
+        EXPECT_EQ(last_result().outcome_rows.back(), (OutcomeLine{.text = c.line, .tone = Tone::Bad}));
+        EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
+        screen.reset();
+    }
 }
 
 TEST_F(BossCheckInTurnTest, ForgivenLossStillCountsTowardTheLimit) {
@@ -386,7 +422,7 @@ TEST_F(BossCheckInTurnTest, ForgivenLossStillCountsTowardTheLimit) {
     state().money = 500;
     state().qte_fail_count = 4;
     lose_the_game();
-    EXPECT_TRUE(body_has(BossCheckFlow::GRACE_LINE));
+    EXPECT_TRUE(panel_has(BossCheckFlow::GRACE_LINE));
     EXPECT_EQ(state().flags.ending_type, "fired");
 }
 

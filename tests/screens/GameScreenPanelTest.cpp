@@ -116,13 +116,47 @@ TEST(TurnResultPanel, AnUnlockLineHoldsOneOfTheTwoMarkersAnywhere) {
     }
 }
 
-TEST(TurnResultPanel, StateAndRewardLinesPassThroughInOrder) {
+// What decides the run leads the panel: the check's lines as they came, then the pay.
+TEST(TurnResultPanel, OutcomeLinesThenThePayLeadThePanel) {
     TurnResult result;
     result.state_lines = {"gain", "lose"};
+    result.outcome = {{.text = "—— 老板检查 ——", .heading = true},
+                      {.text = "老板从你背后看到了你的手机屏幕！", .tone = Tone::Bad}};
     result.reward_lines = {"今日工资到账：+150  （余额：150）"};
     const TurnResultPanelModel panel = build_turn_result_panel(result);
     EXPECT_EQ(panel.state_rows, result.state_lines);
-    EXPECT_EQ(panel.reward_rows, result.reward_lines);
+    EXPECT_EQ(panel.outcome_rows,
+              (std::vector<OutcomeLine>{{.text = "—— 老板检查 ——", .heading = true},
+                                        {.text = "老板从你背后看到了你的手机屏幕！", .tone = Tone::Bad},
+                                        {.text = "今日工资到账：+150  （余额：150）", .tone = Tone::Good}}));
+    EXPECT_TRUE(panel.body_text.empty()) << "no outcome line is repeated in the body";
+}
+
+// A turn that ends the run says so in its header, whatever the danger lines say, and its
+// button leads to the ending.
+TEST(TurnResultPanel, ARunEndingTurnSaysSoInItsHeader) {
+    struct Case {
+        RunEnd end;
+        bool danger;
+        const char* header;
+        const char* button;
+    };
+    const Case cases[] = {
+        {RunEnd::none, false, "本回合结果", "继续"},
+        {RunEnd::none, true, "风险结算", "继续"},
+        {RunEnd::fired, true, "本局结束 · 你被开除了", "查看结局"},
+        {RunEnd::collapsed, false, "本局结束 · 你倒下了", "查看结局"},
+        {RunEnd::finished, true, "本局结束 · 熬到了最后一天", "查看结局"},
+    };
+    for (const Case& c : cases) {
+        TurnResult result;
+        result.run_end = c.end;
+        if (c.danger) result.danger_lines = {"⚠ 压力过高"};
+        const TurnResultPanelModel panel = build_turn_result_panel(result);
+        EXPECT_EQ(panel.header, c.header);
+        EXPECT_EQ(panel.continue_text, c.button) << c.header;
+        EXPECT_EQ(panel.run_end, c.end) << c.header;
+    }
 }
 
 // The screen writes each turn's panel over the last one; nothing of the earlier turn may
@@ -135,6 +169,8 @@ TEST(TurnResultPanel, WrittenOverAnEarlierPanelItEqualsAFreshOne) {
     full.state_lines = {"gain", "lose"};
     full.lines = {" 第一段 ", "【新行动解锁：看视频】", "第二段", "【新内容解锁：周末】"};
     full.reward_lines = {"今日工资到账：+150  （余额：150）"};
+    full.outcome = {{.text = "—— 老板检查 ——", .heading = true}, {.text = "扣钱", .tone = Tone::Bad}};
+    full.run_end = RunEnd::fired;
     TurnResult other;
     other.changes = {.stress = 3};
     other.delta_text = "压力 +3";

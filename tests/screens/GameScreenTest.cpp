@@ -12,10 +12,6 @@ namespace {
 
 class GameScreenTest : public GameScreenFixture {};
 
-bool body_has(const TurnResultPanelModel& panel, const std::string& text) {
-    return panel.body_text.find(text) != std::string::npos;
-}
-
 int count_played(const RecordingAudio& audio, const std::string& file) {
     return static_cast<int>(
         std::count_if(audio.played.begin(), audio.played.end(),
@@ -61,7 +57,7 @@ TEST_F(GameScreenTest, ActionWithoutRecordShowsItsHintAndItsTurnStillRuns) {
 
     screen->press_option(0);
     ASSERT_EQ(view.results.size(), 1u);
-    EXPECT_TRUE(body_has(last_result(), "操作失败：未知行为"));
+    EXPECT_TRUE(panel_has(last_result(), "操作失败：未知行为"));
     EXPECT_EQ(state().current_hour, 10);
     EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
 }
@@ -161,18 +157,18 @@ TEST_F(GameScreenTest, TheTurnThatPassesFourPmEndsTheDayWithTheSalary) {
         if (c.ends_day) {
             EXPECT_EQ(screen->next_step(), GameScreen::END_DAY);
             EXPECT_EQ(state().money, 150);
-            EXPECT_EQ(last_result().reward_rows,
-                      (std::vector<std::string>{"今日工资到账：+150  （余额：150）"}));
+            EXPECT_EQ(last_result().outcome_rows,
+                      (std::vector<OutcomeLine>{{.text = "今日工资到账：+150  （余额：150）", .tone = Tone::Good}}));
             EXPECT_EQ(last_result().delta_row.find("金钱"), std::string::npos)
                 << "the salary is not a delta";
             screen->continue_pressed();
             screen->day_end_pressed();
             screen->press_option(0);
-            EXPECT_TRUE(last_result().reward_rows.empty()) << "the next day starts unpaid";
+            EXPECT_TRUE(last_result().outcome_rows.empty()) << "the next day starts unpaid";
         } else {
             EXPECT_EQ(screen->next_step(), GameScreen::NEXT_HOUR);
             EXPECT_EQ(state().money, 0);
-            EXPECT_TRUE(last_result().reward_rows.empty());
+            EXPECT_TRUE(last_result().outcome_rows.empty());
         }
     }
 }
@@ -215,9 +211,9 @@ TEST_F(GameScreenTest, GameOverTestsInOrder) {
         }
         EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
         EXPECT_EQ(state().flags.ending_type, c.ending);
-        EXPECT_TRUE(body_has(last_result(), c.line));
+        EXPECT_TRUE(panel_has(last_result(), c.line));
         EXPECT_EQ(state().money, 0) << "no salary on a game over";
-        EXPECT_TRUE(last_result().reward_rows.empty());
+        EXPECT_EQ(outcome_texts(last_result()), std::vector<std::string>{c.line}) << "no salary, no catch count";
         EXPECT_GE(state().health, 0);
     }
 }
@@ -347,22 +343,26 @@ TEST_F(GameScreenTest, BossCheckPointHoldsTheTurnUntilItsOutcome) {
 
     // The check's penalty may drive money below 0; the finish step turns that into a firing.
     services().events->apply_effects({{"money", -50}});
-    std::vector<std::string> lines = boss.request->body_lines;
-    lines.push_back("—— 老板检查 ——");
-    lines.push_back("你被扣了 50 元工资。剩余：-50 元");
-    boss.done({.played = true, .lines = lines});
+    const std::vector<std::string> lines = boss.request->body_lines;
+    const std::vector<OutcomeLine> outcome = {{.text = "—— 老板检查 ——", .heading = true},
+                                              {.text = "你被扣了 50 元工资。剩余：-50 元", .tone = Tone::Bad}};
+    boss.done({.played = true, .lines = lines, .outcome = outcome});
 
     ASSERT_EQ(view.results.size(), 1u);
     EXPECT_FALSE(screen->waiting());
-    EXPECT_TRUE(body_has(last_result(), "—— 老板检查 ——"));
-    EXPECT_TRUE(body_has(last_result(), "你被老板请去喝茶——这个月工资没了。"));
+    // The check's lines lead, the run's end after them; the body keeps the narrative.
+    EXPECT_EQ(outcome_texts(last_result()),
+              (std::vector<std::string>{"—— 老板检查 ——", "你被扣了 50 元工资。剩余：-50 元",
+                                        "你被老板请去喝茶——这个月工资没了。"}));
+    EXPECT_EQ(last_result().header, "本局结束 · 你被开除了");
+    EXPECT_EQ(last_result().body_text.find("老板检查"), std::string::npos);
     EXPECT_EQ(last_result().state_rows, boss.request->state_lines);
     EXPECT_NE(last_result().delta_row.find("金钱 -50"), std::string::npos);
     EXPECT_EQ(state().money, 0);
     EXPECT_EQ(state().flags.ending_type, "fired");
     EXPECT_EQ(screen->next_step(), GameScreen::GAME_OVER);
 
-    boss.done({.played = true, .lines = lines});
+    boss.done({.played = true, .lines = lines, .outcome = outcome});
     EXPECT_EQ(view.results.size(), 1u) << "a second report finishes nothing";
 }
 
@@ -388,10 +388,11 @@ TEST_F(GameScreenTest, DeclinedBossCheckFinishesWithTheOriginalLines) {
     new_run("easy_7d", {.boss_check = &boss});
     press("browse_phone");
     ASSERT_EQ(boss.calls, 1);
-    boss.done({.played = false, .lines = {"不该出现"}});
+    boss.done({.played = false, .lines = {"不该出现"}, .outcome = {{.text = "也不该出现"}}});
     ASSERT_EQ(view.results.size(), 1u);
-    EXPECT_FALSE(body_has(last_result(), "不该出现"));
-    EXPECT_TRUE(body_has(last_result(), boss.request->body_lines.front()));
+    EXPECT_FALSE(panel_has(last_result(), "不该出现"));
+    EXPECT_FALSE(panel_has(last_result(), "也不该出现"));
+    EXPECT_TRUE(panel_has(last_result(), boss.request->body_lines.front()));
 }
 
 TEST_F(GameScreenTest, WithoutABossCheckPointTheBossNeverChecks) {

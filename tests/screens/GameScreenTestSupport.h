@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -58,6 +59,20 @@ public:
 };
 
 // A small action table whose numbers the tests can count on.
+// The texts of a panel's outcome block, in order.
+inline std::vector<std::string> outcome_texts(const TurnResultPanelModel& panel) {
+    std::vector<std::string> texts;
+    for (const OutcomeLine& line : panel.outcome_rows) texts.push_back(line.text);
+    return texts;
+}
+
+// Whether the panel shows `text` anywhere: in its outcome block or its body.
+inline bool panel_has(const TurnResultPanelModel& panel, const std::string& text) {
+    const std::vector<std::string> outcome = outcome_texts(panel);
+    return std::find(outcome.begin(), outcome.end(), text) != outcome.end() ||
+           panel.body_text.find(text) != std::string::npos;
+}
+
 inline const char* const TEST_ACTIONS = R"({"actions": [
   {"id": "work_hard", "name": "认真工作", "description": "老板在看", "effects": {"stress": 1, "health": -1},
    "difficulty": ["easy", "normal", "hard"]},

@@ -162,7 +162,7 @@ TEST_F(BossCheckUiTest, ChoiceGameWrongPickByClick) {
     ASSERT_TRUE(wait_report());
     EXPECT_FALSE(overlay()->isVisible());
     EXPECT_EQ(state().qte_fail_count, 1);
-    EXPECT_EQ(outcome->lines.back(), "你被扣了 30 元工资。剩余：470 元");
+    EXPECT_EQ(outcome->outcome.back().text, "你被扣了 30 元工资。剩余：470 元");
 
     // The keys are the game screen's again: 1 plays a turn.
     QTest::keyClick(shell->window(), Qt::Key_1);
@@ -331,7 +331,7 @@ TEST_F(BossCheckUiTest, TapGameRunsOutOfTime) {
     shot(QStringLiteral("qte_tap_timeout"));
     ASSERT_TRUE(wait_report());
     EXPECT_EQ(state().qte_fail_count, 1);
-    EXPECT_EQ(outcome->lines.back(), "你被扣了 30 元工资。剩余：470 元");
+    EXPECT_EQ(outcome->outcome.back().text, "你被扣了 30 元工资。剩余：470 元");
 }
 
 TEST_F(BossCheckUiTest, RhythmTapTooEarlyFails) {

@@ -163,9 +163,9 @@ TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
     EXPECT_FALSE(shown(QStringLiteral("turnResultPanel")));
     // Nobody mashes: the game runs out and reports the loss.
     ASSERT_TRUE(wait_result(std::chrono::seconds(20)));
-    QQuickItem* body = item(QStringLiteral("resultBody"));
-    ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(shown_text(body).contains(QStringLiteral("—— 老板检查 ——")));
+    QQuickItem* heading = item(QStringLiteral("resultOutcomeText0"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(shown_text(heading), QStringLiteral("—— 老板检查 ——"));
     EXPECT_EQ(state().qte_fail_count, 1);
     shot(QStringLiteral("game_turn_result_boss"));
 

@@ -135,11 +135,15 @@ void Transcript::pulses(const std::vector<StatPulse>& pulses) {
 
 void Transcript::result(const TurnResultPanelModel& p) {
     Line(_text, "show_result").text(p.header).text(p.subheader).text(p.delta_row);
+    for (const OutcomeLine& o : p.outcome_rows)
+        Line(_text, "  outcome")
+            .text(o.heading ? "heading" : o.tone == Tone::Good ? "good" : o.tone == Tone::Bad ? "bad" : "plain")
+            .text(o.text);
     Line(_text, "  danger").list(p.danger_rows);
     Line(_text, "  states").list(p.state_rows);
     Line(_text, "  body").text(p.body_text);
     Line(_text, "  unlocks").list(p.unlock_rows);
-    Line(_text, "  rewards").list(p.reward_rows);
+    Line(_text, "  continue").text(p.continue_text).text(run_end_name(p.run_end));
 }
 
 void Transcript::day_end(const DayEndView& p) {

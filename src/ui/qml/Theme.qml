@@ -27,6 +27,8 @@ QtObject {
     readonly property color danger: "#E0474C"       // boss, losses, warnings
     readonly property color dangerSoft: "#FBE1E0"
     readonly property color success: "#3FA45B"
+    readonly property color successSoft: "#DFF2E3"  // good outcome rows
+    readonly property color successDeep: "#22753A"  // good text on paper
     readonly property color textOnAccent: "#FFFFFF"     // text on accent or danger fills
     readonly property color shadow: "#2A3B2A12"     // soft, warm, translucent
     readonly property color scrim: "#992D2A32"      // behind modal overlays

@@ -8,9 +8,11 @@ import Deskfish
 Item {
     id: panel
 
-    // header, subheader, dangerRows, stateRows, deltaRow, bodyText, unlockRows, rewardRows
+    // header, subheader, runEnd, outcomeRows, dangerRows, stateRows, deltaRow, bodyText,
+    // unlockRows, continueText
     property var result: ({})
     readonly property bool danger: (result.dangerRows || []).length > 0
+                                   || result.runEnd === "fired" || result.runEnd === "collapsed"
 
     signal continuePressed()
 
@@ -34,6 +36,7 @@ Item {
 
         Flickable {
             id: scroller
+            objectName: "resultScroller"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -82,6 +85,64 @@ Item {
                             color: Theme.inkSoft
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSmall
+                        }
+                    }
+                }
+
+                // What decides the run, before anything else: the boss check and what it
+                // cost, the catch count, the end of the run, the day's pay.
+                Rectangle {
+                    id: outcomeBlock
+                    objectName: "resultOutcome"
+                    Layout.fillWidth: true
+                    visible: (panel.result.outcomeRows || []).length > 0
+                    implicitHeight: outcomeColumn.implicitHeight + Theme.spaceM * 2
+                    radius: Theme.radiusS
+                    color: Theme.card
+                    border.color: Theme.line
+                    border.width: Theme.borderWidth
+                    Column {
+                        id: outcomeColumn
+                        x: Theme.spaceM
+                        y: Theme.spaceM
+                        width: parent.width - 2 * Theme.spaceM
+                        spacing: Theme.spaceS
+                        Repeater {
+                            model: panel.result.outcomeRows || []
+                            delegate: Rectangle {
+                                id: outcomeRow
+                                required property var modelData
+                                required property int index
+                                readonly property string tone: modelData.tone
+                                objectName: "resultOutcomeRow" + index
+                                width: outcomeColumn.width
+                                implicitHeight: outcomeText.implicitHeight + (tone === "heading" ? 0 : Theme.spaceS * 2)
+                                radius: Theme.radiusS
+                                color: tone === "good" ? Theme.successSoft : tone === "bad" ? Theme.dangerSoft : "transparent"
+                                Rectangle {
+                                    visible: outcomeRow.tone === "good" || outcomeRow.tone === "bad"
+                                    width: 6
+                                    height: parent.height
+                                    radius: 3
+                                    color: outcomeRow.tone === "good" ? Theme.success : Theme.danger
+                                }
+                                Text {
+                                    id: outcomeText
+                                    objectName: "resultOutcomeText" + outcomeRow.index
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    x: outcomeRow.tone === "heading" ? 0 : Theme.spaceM + 4
+                                    width: parent.width - x - (outcomeRow.tone === "heading" ? 0 : Theme.spaceM)
+                                    text: outcomeRow.modelData.text
+                                    wrapMode: Text.WordWrap
+                                    horizontalAlignment: outcomeRow.tone === "heading" ? Text.AlignHCenter : Text.AlignLeft
+                                    color: outcomeRow.tone === "good" ? Theme.successDeep
+                                         : outcomeRow.tone === "bad" ? Theme.danger
+                                         : outcomeRow.tone === "heading" ? Theme.inkSoft : Theme.ink
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: outcomeRow.tone === "heading" ? Theme.fontSmall : Theme.fontBody
+                                    font.bold: outcomeRow.tone !== "plain"
+                                }
+                            }
                         }
                     }
                 }
@@ -207,35 +268,6 @@ Item {
                         }
                     }
                 }
-
-                // Rewards.
-                Rectangle {
-                    Layout.fillWidth: true
-                    visible: (panel.result.rewardRows || []).length > 0
-                    implicitHeight: rewardColumn.implicitHeight + Theme.spaceM * 2
-                    radius: Theme.radiusS
-                    color: Theme.sunnySoft
-                    Column {
-                        id: rewardColumn
-                        x: Theme.spaceM
-                        y: Theme.spaceM
-                        width: parent.width - 2 * Theme.spaceM
-                        spacing: Theme.spaceXs
-                        Repeater {
-                            model: panel.result.rewardRows || []
-                            delegate: Text {
-                                required property string modelData
-                                width: rewardColumn.width
-                                text: "💰 " + modelData
-                                wrapMode: Text.WordWrap
-                                color: Theme.ink
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.bold: true
-                            }
-                        }
-                    }
-                }
             }
         }
 
@@ -249,7 +281,7 @@ Item {
                 objectName: "continueButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 400
-                text: "继续"
+                text: panel.result.continueText || "继续"
                 onClicked: panel.continuePressed()
             }
         }
