@@ -71,5 +71,24 @@ TEST(BalanceGoals, AnEndingTheBaselineReachedMustStayInReach) {
               std::vector<std::string>{"easy_7d office_missing"});
 }
 
+TEST(BalanceGoals, TheLongModeMayNotLoseMoreRunsThanWithTheBaseline) {
+    BalanceSet before, now;
+    before.modes.push_back({"hard_30d",
+                            {{"loo", report(0, 0, 10, 30)},
+                             {"cautious", report(0, 0, 0, 34)},
+                             {"greedy", report(0, 0, 0, 22)}}});
+    // loo: 40 -> 44 % lost, over the margin; cautious: 34 -> 36 %, within; greedy did better.
+    now.modes.push_back({"hard_30d",
+                         {{"loo", report(0, 0, 4, 40)},
+                          {"cautious", report(0, 0, 6, 30)},
+                          {"greedy", report(0, 0, 0, 1)}}});
+    const std::vector<BalanceGoal> goals = balance_goals(now, &before);
+    EXPECT_EQ(goal(goals, "no player in `hard_30d`").misses,
+              std::vector<std::string>{"hard_30d loo 44.0 % (was 40.0 %)"});
+    // Without the baseline there is nothing to compare with.
+    for (const BalanceGoal& g : balance_goals(now, nullptr))
+        EXPECT_EQ(g.name.find("hard_30d"), std::string::npos) << g.name;
+}
+
 }  // namespace
 }  // namespace deskfish::sim

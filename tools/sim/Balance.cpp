@@ -23,6 +23,10 @@ constexpr double MAX_AT_EASE = 0.30;
 constexpr double MIN_IN_DANGER = 0.05;
 constexpr double MAX_CAREFUL_LOST = 0.05;
 constexpr Policy CAREFUL[] = {Policy::cautious, Policy::diligent};
+// Tension in the menu modes must not be bought with a harsher thirty days: with the baseline,
+// no player there may lose more than this much more of its runs.
+constexpr const char* LONG_MODE = "hard_30d";
+constexpr double MAX_LONG_MODE_EXTRA_LOST = 0.03;
 
 double share(long long part, long long whole) {
     return whole > 0 ? static_cast<double>(part) / whole : 0.0;
@@ -274,6 +278,26 @@ std::vector<BalanceGoal> balance_goals(const BalanceSet& now, const BalanceSet* 
                 if (!seen.count(id)) kept.misses.push_back(mode + " " + id);
         }
         goals.push_back(kept);
+
+        const ModeReports* was = before->find(LONG_MODE);
+        const ModeReports* is = now.find(LONG_MODE);
+        if (was && is) {
+            BalanceGoal harsher = named(strfmt(
+                "no player in `%s` fired or collapsed in more than %s points more of its runs "
+                "than with the baseline",
+                LONG_MODE, percent(MAX_LONG_MODE_EXTRA_LOST).c_str()));
+            for (const auto& [player, r] : is->players) {
+                for (const auto& [old_player, old_r] : was->players) {
+                    if (old_player != player) continue;
+                    const double extra = lost(r) - lost(old_r);
+                    if (extra > MAX_LONG_MODE_EXTRA_LOST)
+                        harsher.misses.push_back(strfmt("%s %s %.1f %% (was %.1f %%)", LONG_MODE,
+                                                        player.c_str(), 100 * lost(r),
+                                                        100 * lost(old_r)));
+                }
+            }
+            goals.push_back(harsher);
+        }
     }
     for (BalanceGoal& g : goals) g.met = g.misses.empty();
     return goals;
