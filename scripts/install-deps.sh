@@ -17,7 +17,7 @@ PACKAGES=(
   qt6-image-formats-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # libraries
-  nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libfmt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts
   fonts-noto-cjk fonts-noto-color-emoji
   # headless screenshots and asset encoding

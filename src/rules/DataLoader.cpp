@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "rules/Files.h"
 #include "rules/Log.h"
 
@@ -138,7 +140,7 @@ std::optional<Json> DataLoader::load_json_file(const std::string& path) const {
     }
     if (const int deep_line = line_of_excess_depth(read.text, MAX_JSON_DEPTH)) {
         _log->errorf("DataLoader: JSON 解析失败 — %s（行%d：%s）", path.c_str(), deep_line,
-                     strfmt("嵌套超过 %d 层", MAX_JSON_DEPTH).c_str());
+                     fmt::format("嵌套超过 {} 层", MAX_JSON_DEPTH).c_str());
         return std::nullopt;
     }
     try {

@@ -1,6 +1,5 @@
 #include "rules/Log.h"
 
-#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <iostream>
@@ -22,20 +21,6 @@ std::string vstrfmt(const char* fmt, va_list args) {
 }
 
 }  // namespace
-
-std::string strfmt(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    std::string out = vstrfmt(fmt, args);
-    va_end(args);
-    return out;
-}
-
-void append_int(std::string& out, long long value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
 
 void Log::infof(const char* fmt, ...) {
     if (!enabled(LogLevel::Info)) return;

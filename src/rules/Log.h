@@ -8,13 +8,6 @@ namespace deskfish {
 
 enum class LogLevel { Info, Warning, Error };
 
-// printf-style formatting into a std::string; the game's log texts use %s / %d placeholders.
-std::string strfmt(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
-// The decimal digits of `value` appended to `out`, as "%d" / "%lld" writes them; for the
-// per-turn texts, where strfmt's printf machinery was most of the cost.
-void append_int(std::string& out, long long value);
-
 // Where service lines go. The app routes it to Qt's message handler; tests capture it.
 class Log {
 public:

@@ -7,6 +7,8 @@
 #include <cinttypes>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "rules/Actions.h"
 #include "rules/Clock.h"
 #include "rules/Files.h"
@@ -44,7 +46,7 @@ bool check_restored_run(GameState& s, Log& log, std::string& reason) {
     const auto mode = std::find_if(MODE_DAYS.begin(), MODE_DAYS.end(),
                                    [&](const ModeDays& row) { return row.mode == s.mode; });
     if (mode == MODE_DAYS.end()) {
-        reason = strfmt("mode 字段异常（未知模式 %s）", s.mode.c_str());
+        reason = fmt::format("mode 字段异常（未知模式 {}）", s.mode);
         return false;
     }
     if (s.max_days != mode->days) {
@@ -53,16 +55,16 @@ bool check_restored_run(GameState& s, Log& log, std::string& reason) {
         s.max_days = mode->days;
     }
     if (s.current_day < 1 || s.current_day > s.max_days) {
-        reason = strfmt("current_day 字段异常（%d 不在 1..%d 之内）", s.current_day, s.max_days);
+        reason = fmt::format("current_day 字段异常（{} 不在 1..{} 之内）", s.current_day, s.max_days);
         return false;
     }
     if (s.is_15d_weekend_start(s.current_day)) {
-        reason = strfmt("current_day 字段异常（第 %d 天是周末，不是工作日）", s.current_day);
+        reason = fmt::format("current_day 字段异常（第 {} 天是周末，不是工作日）", s.current_day);
         return false;
     }
     if (s.current_hour < FIRST_HOUR || s.current_hour > LAST_HOUR) {
-        reason = strfmt("current_hour 字段异常（%d 不在 %d..%d 之内）", s.current_hour, FIRST_HOUR,
-                        LAST_HOUR);
+        reason = fmt::format("current_hour 字段异常（{} 不在 {}..{} 之内）", s.current_hour, FIRST_HOUR,
+                             LAST_HOUR);
         return false;
     }
     std::vector<std::string> actions;
@@ -115,7 +117,7 @@ void SaveManager::flush() {
 bool SaveManager::parse_document(std::string_view text, Json& out, std::string* error,
                                  std::string* duplicate_key) {
     if (text.size() > MAX_FILE_BYTES) {
-        if (error) *error = strfmt("larger than %zu bytes", MAX_FILE_BYTES);
+        if (error) *error = fmt::format("larger than {} bytes", MAX_FILE_BYTES);
         return false;
     }
     // The parser itself does not recurse, but copying, printing and freeing a value do:
@@ -191,7 +193,7 @@ bool SaveManager::load_run() {
     const ReadResult read = _files.read_bounded(RUN_FILE, MAX_FILE_BYTES);
     if (read.error_code == EFBIG) {
         set_aside(RUN_FILE, RUN_BACKUP_PREFIX,
-                  strfmt("运行存档过大（超过 %zu 字节）", MAX_FILE_BYTES));
+                  fmt::format("运行存档过大（超过 {} 字节）", MAX_FILE_BYTES));
         _last_run_load = RunLoad::set_aside;
         return false;
     }
@@ -220,7 +222,7 @@ bool SaveManager::load_run() {
         return false;
     }
     if (version <= 0 || version > SAVE_VERSION)
-        return refuse(strfmt("运行存档版本不兼容（存档 v%d / 当前 v%d）", version, SAVE_VERSION));
+        return refuse(fmt::format("运行存档版本不兼容（存档 v{} / 当前 v{}）", version, SAVE_VERSION));
     const Json* state = json_member(doc, "state");
     if (state == nullptr || !state->is_object()) return refuse("运行存档缺少 state 字段");
     _state.from_dict(*state);

@@ -2,6 +2,8 @@
 #include <array>
 #include <cerrno>
 
+#include <fmt/format.h>
+
 #include "rules/Clock.h"
 #include "rules/Files.h"
 #include "rules/Log.h"
@@ -66,7 +68,7 @@ SaveManager::MetaFile SaveManager::read_meta_file() {
     const ReadResult read = _files.read_bounded(META_FILE, MAX_FILE_BYTES);
     if (read.error_code == EFBIG) {
         file.kind = MetaFile::Kind::broken;
-        file.problem = strfmt("元数据文件过大（超过 %zu 字节）", MAX_FILE_BYTES);
+        file.problem = fmt::format("元数据文件过大（超过 {} 字节）", MAX_FILE_BYTES);
         return file;
     }
     if (!read.ok) {
@@ -144,7 +146,7 @@ void SaveManager::load_meta() {
         }
         // The next unlock would write over progress we merely failed to read: set it aside.
         set_aside(META_FILE, META_BACKUP_PREFIX,
-                  strfmt("元数据文件无法读取（err=%d）", file.error_code));
+                  fmt::format("元数据文件无法读取（err={}）", file.error_code));
         return;
     case MetaFile::Kind::broken:
         _log.warn("SaveManager.load_meta: meta.json 解析失败，重置为默认值");
@@ -208,7 +210,7 @@ bool SaveManager::save_meta() {
         if (!set_aside(META_FILE, META_BACKUP_PREFIX,
                        disk.kind == MetaFile::Kind::broken
                            ? disk.problem
-                           : strfmt("元数据文件无法读取（err=%d）", disk.error_code))) {
+                           : fmt::format("元数据文件无法读取（err={}）", disk.error_code))) {
             _meta_dirty = true;
             return false;
         }

@@ -1,5 +1,7 @@
 #include "rules/WorkDay.h"
 
+#include <fmt/format.h>
+
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -27,7 +29,7 @@ std::string end_run_if_over(GameState& state) {
     }
     if (state.qte_fail_count >= qte_fail_limit(state.mode)) {
         state.flags.ending_type = "fired";
-        return strfmt("老板已经第 %d 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。", state.qte_fail_count);
+        return fmt::format("老板已经第 {} 次抓到你摸鱼，他从抽屉里抽出一份解雇通知，递给了你。", state.qte_fail_count);
     }
     if (state.health <= 0) {
         state.health = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "rules/AudioManager.h"
 #include "rules/BossCheckPenalty.h"
 #include "rules/EventResolver.h"
@@ -117,11 +119,11 @@ void BossCheckFlow::apply_loss(std::vector<OutcomeLine>& lines, const std::strin
         lines.push_back({.text = GRACE_LINE, .tone = Tone::Good});
     // The catch is counted as the firing limit counts it: every lost check, the forgiven one too.
     else if (loss.escalation > 0)
-        lines.push_back({.text = strfmt("你被扣了 %d 元工资（第 %d 次被抓·叠加 +%d）。剩余：%d 元", loss.money,
-                                        _services.state->qte_fail_count, loss.escalation, balance),
+        lines.push_back({.text = fmt::format("你被扣了 {} 元工资（第 {} 次被抓·叠加 +{}）。剩余：{} 元", loss.money,
+                                             _services.state->qte_fail_count, loss.escalation, balance),
                          .tone = Tone::Bad});
     else
-        lines.push_back({.text = strfmt("你被扣了 %d 元工资。剩余：%d 元", loss.money, balance), .tone = Tone::Bad});
+        lines.push_back({.text = fmt::format("你被扣了 {} 元工资。剩余：{} 元", loss.money, balance), .tone = Tone::Bad});
 }
 
 void BossCheckFlow::play_sfx(const char* key) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "rules/AudioManager.h"
 #include "rules/Clock.h"
 #include "rules/Files.h"
@@ -66,7 +68,7 @@ void BossCheckQTE::begin(const char* mode, double time_limit, const std::string&
 }
 
 void BossCheckQTE::common_setup(const std::string& tag) {
-    _screen.countdown_text = strfmt("%.1fs", _screen.time_limit);
+    _screen.countdown_text = fmt::format("{:.1f}s", _screen.time_limit);
     _screen.result_line.clear();
     _screen.feedback_title.clear();
     _screen.feedback_title_visible = false;
@@ -103,7 +105,7 @@ void BossCheckQTE::start_qte(double duration, int target_presses, const std::str
     _screen.tap.enabled = true;
     _screen.tap.target = target_presses;
     _screen.tap.count = 0;
-    _screen.feedback_title = strfmt("连点进度 0 / %d", target_presses);
+    _screen.feedback_title = fmt::format("连点进度 0 / {}", target_presses);
     _screen.feedback_title_visible = true;
     _screen.result_line = "持续点击，进度满了就安全";
     activate();
@@ -180,7 +182,7 @@ void BossCheckQTE::press_mash() {
     play_tap();
     const int shown = std::min(tap.count, tap.target);
     tap.progress_color = mix(PROGRESS_RED, PROGRESS_GREEN, static_cast<double>(shown) / tap.target);
-    _screen.feedback_title = strfmt("连点进度 %d / %d", shown, tap.target);
+    _screen.feedback_title = fmt::format("连点进度 {} / {}", shown, tap.target);
     _view.flash_mash_button();
     if (tap.count >= tap.target) {
         end(true, -1);
@@ -294,7 +296,7 @@ void BossCheckQTE::update(double dt) {
     }
     if (!_active) return;
     if (dt > 0 && std::isfinite(dt)) _screen.time_left -= dt;
-    _screen.countdown_text = strfmt("%.1fs", std::max(0.0, _screen.time_left));
+    _screen.countdown_text = fmt::format("{:.1f}s", std::max(0.0, _screen.time_left));
     apply_urgency();
 
     const std::int64_t now = _services.clock ? _services.clock->monotonic_ms() : 0;

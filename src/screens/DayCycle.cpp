@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "rules/AchievementResolver.h"
 #include "rules/EndingResolver.h"
 #include "rules/EventResolver.h"
@@ -67,9 +69,9 @@ void GameScreen::after_night_shop() {
 void GameScreen::show_day_end_panel() {
     const int day = _services.state->current_day;
     DayEndView panel;
-    panel.title = strfmt("第 %d 天结束", _finished_day);
+    panel.title = fmt::format("第 {} 天结束", _finished_day);
     // The next day is named once, on the button that starts it.
-    panel.button = strfmt("进入第 %d 天", day);
+    panel.button = fmt::format("进入第 {} 天", day);
     _day_end_shown = true;
     _view.show_day_end(panel);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "rules/AchievementResolver.h"
 #include "rules/AudioManager.h"
 #include "rules/DangerThresholds.h"
@@ -81,9 +83,9 @@ std::string EndingScreen::bar_text(int value) {
 std::string EndingScreen::days_line(const GameState& state) {
     const std::string label = mode_label(state.mode);
     const std::string& type = state.flags.ending_type;
-    if (type == "fired") return strfmt("%s · 撑到第 %d 天", label.c_str(), state.current_day);
-    if (type == "collapsed") return strfmt("%s · 第 %d 天倒下", label.c_str(), state.current_day);
-    return strfmt("%s · 共 %d 天", label.c_str(), state.max_days);
+    if (type == "fired") return fmt::format("{} · 撑到第 {} 天", label, state.current_day);
+    if (type == "collapsed") return fmt::format("{} · 第 {} 天倒下", label, state.current_day);
+    return fmt::format("{} · 共 {} 天", label, state.max_days);
 }
 
 std::vector<EndingStatRow> EndingScreen::stat_rows(const GameState& state) {
@@ -96,7 +98,7 @@ std::vector<EndingStatRow> EndingScreen::stat_rows(const GameState& state) {
         const bool good = find_danger(rule.stat)->high ? value <= rule.good : value >= rule.good;
         EndingStatRow row;
         row.stat = stat.key;
-        row.text = strfmt("%s：%d / 100%s", std::string(stat.long_label).c_str(), value, danger ? " ⚠" : "");
+        row.text = fmt::format("{}：{} / 100{}", stat.long_label, value, danger ? " ⚠" : "");
         row.bar = bar_text(value);
         row.color = danger ? COLOR_DANGER : good ? COLOR_SAFE : COLOR_DEFAULT;
         rows.push_back(std::move(row));
@@ -125,7 +127,7 @@ std::string EndingScreen::_pick_summary_line(const GameState& state) {
 std::string EndingScreen::_populate_performance() const {
     const GameState& state = *_services.state;
     const long long total = total_actions(state);
-    std::string text = strfmt("共行动 %lld 回合", total);
+    std::string text = fmt::format("共行动 {} 回合", total);
     if (total > 0) {
         // Strictly greater, so a tie keeps the action that entered the map first.
         const std::string* best = nullptr;
@@ -141,11 +143,11 @@ std::string EndingScreen::_populate_performance() const {
             if (const Json* record = _services.data->get_action_config(*best))
                 name = json_string(*record, "name", *best);
         }
-        text += "\n" + strfmt("最常做：%s（%d 次）", name.c_str(), best_count);
+        text += "\n" + fmt::format("最常做：{}（{} 次）", name, best_count);
     }
     if (state.qte_success_count > 0 || state.qte_fail_count > 0) {
-        text += "\n" + strfmt("老板检查：躲过 %d 次 / 被抓 %d 次", state.qte_success_count,
-                              state.qte_fail_count);
+        text += "\n" + fmt::format("老板检查：躲过 {} 次 / 被抓 {} 次", state.qte_success_count,
+                                   state.qte_fail_count);
     } else {
         text += "\n老板检查：本局未触发";
     }
@@ -196,8 +198,7 @@ void EndingScreen::_populate_highlights() {
         EndingHighlight slot;
         slot.id = e.id;
         slot.rarity = rarity_id(e.rarity);
-        slot.text = strfmt("%s【%s】\n  %s", e.title.c_str(),
-                           std::string(rarity_row(e.rarity).label).c_str(), e.desc.c_str());
+        slot.text = fmt::format("{}【{}】\n  {}", e.title, rarity_row(e.rarity).label, e.desc);
         slot.color = highlight_color(e.rarity);
         if (_services.achievements != nullptr && _services.resources != nullptr) {
             if (auto art = _services.achievements->get_achievement_art(*_services.resources, e.id))
@@ -209,8 +210,8 @@ void EndingScreen::_populate_highlights() {
     std::array<int, RARITY_ROWS.size()> by_rarity{};
     for (const Entry& e : entries) ++by_rarity[static_cast<std::size_t>(e.rarity)];
     const auto [common, rare, epic, legendary] = by_rarity;
-    _summary.count_line = strfmt("本局解锁成就：%d（普通 %d / 稀有 %d / 史诗 %d / 传奇 %d）",
-                                 static_cast<int>(entries.size()), common, rare, epic, legendary);
+    _summary.count_line = fmt::format("本局解锁成就：{}（普通 {} / 稀有 {} / 史诗 {} / 传奇 {}）",
+                                      entries.size(), common, rare, epic, legendary);
 }
 
 void EndingScreen::start() {
@@ -222,7 +223,7 @@ void EndingScreen::start() {
     _summary.ending_rarity = ending.rarity.empty() ? "normal" : ending.rarity;
     _summary.title = "【 " + ending.title + " 】";
     _summary.days_line = days_line(state);
-    _summary.money_line = strfmt("金钱：%d", state.money);
+    _summary.money_line = fmt::format("金钱：{}", state.money);
     _summary.stats = stat_rows(state);
     _summary.performance = _populate_performance();
     _summary.verdict = _pick_summary_line(state);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "rules/AchievementResolver.h"
 #include "rules/AudioManager.h"
 #include "rules/EndingResolver.h"
@@ -145,9 +147,8 @@ void Gallery::start() {
         endings.push_back(ending_card(def.id, def.title, def.short_text, def.category, seen));
         if (endings.back().unlocked) ++endings_unlocked;
     }
-    _progress = strfmt("成就 %d/%d · 结局 %d/%d", achievements_unlocked,
-                       static_cast<int>(achievements.size()), endings_unlocked,
-                       static_cast<int>(endings.size()));
+    _progress = fmt::format("成就 {}/{} · 结局 {}/{}", achievements_unlocked, achievements.size(),
+                            endings_unlocked, endings.size());
     _view.show_progress(_progress);
 
     const auto add_groups = [this](const auto& table, const std::vector<GalleryCard>& cards,
@@ -167,7 +168,7 @@ void Gallery::start() {
             group.header = header;
             group.label = row.label;
             group.color = row.color;
-            group.count = strfmt("%d / %d", unlocked, static_cast<int>(group.cards.size()));
+            group.count = fmt::format("{} / {}", unlocked, group.cards.size());
             _groups.push_back(std::move(group));
             first = false;
         }

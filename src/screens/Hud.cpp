@@ -1,5 +1,9 @@
 #include "screens/Hud.h"
 
+#include <iterator>
+
+#include <fmt/format.h>
+
 #include "rules/DangerThresholds.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -20,7 +24,7 @@ void write_stat(HudStat& stat, std::string_view id, std::string_view label, int 
     if (fresh || stat.value != value) {
         // The label before the number never changes: only the number is written again.
         stat.text.resize(label.size() + colon.size());
-        append_int(stat.text, value);
+        fmt::format_to(std::back_inserter(stat.text), "{}", value);
         stat.value = value;
     }
     if (fresh || stat.danger != danger) {
@@ -57,18 +61,13 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
     if (fresh || state.current_day != _day || state.max_days != _max_days) {
         _day = state.current_day;
         _max_days = state.max_days;
-        hud.day_text.assign("第 ");
-        append_int(hud.day_text, state.current_day);
-        hud.day_text += " / ";
-        append_int(hud.day_text, state.max_days);
-        hud.day_text += " 天";
+        hud.day_text.clear();
+        fmt::format_to(std::back_inserter(hud.day_text), "第 {} / {} 天", state.current_day, state.max_days);
     }
     if (fresh || state.current_hour != _hour) {
         _hour = state.current_hour;
         hud.clock_text.clear();
-        if (state.current_hour >= 0 && state.current_hour < 10) hud.clock_text += '0';  // %02d
-        append_int(hud.clock_text, state.current_hour);
-        hud.clock_text += ":00";
+        fmt::format_to(std::back_inserter(hud.clock_text), "{:02}:00", state.current_hour);
     }
     // A stat's text and colour follow from its value alone: one whose value has not moved
     // is left as it is, without the call (most turns move two or three of the five).

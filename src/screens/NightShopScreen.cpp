@@ -1,5 +1,7 @@
 #include "screens/NightShopScreen.h"
 
+#include <fmt/format.h>
+
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/StatLabels.h"
@@ -46,7 +48,7 @@ NightShopPage NightShopScreen::build_page() const {
     NightShopPage page;
     page.title = "🌙 下班了！";
     page.subtitle = "要买点什么犒劳一下自己吗？";
-    page.status = strfmt("第 %d 天  ·  余额 %d 元", _day, state.money);
+    page.status = fmt::format("第 {} 天  ·  余额 {} 元", _day, state.money);
     for (const ShopItem* item : _offer) {
         OptionCardRecord card;
         card.variant = "shop";

@@ -1,5 +1,7 @@
 #include "screens/OptionCard.h"
 
+#include <fmt/format.h>
+
 #include "rules/Log.h"
 
 namespace deskfish {
@@ -21,7 +23,7 @@ OptionCardRecord OptionCardRecord::from_json(const Json& record) {
 }
 
 std::string price_text(int price) {
-    return price > 0 ? strfmt("¥%d", price) : std::string("免费");
+    return price > 0 ? fmt::format("¥{}", price) : std::string("免费");
 }
 
 OptionCardLook option_card_look(const OptionCardRecord& record) {

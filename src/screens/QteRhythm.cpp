@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "rules/Log.h"
 
 namespace deskfish {
@@ -112,7 +114,7 @@ QteRhythm::Verdict QteRhythm::press(std::int64_t now_ms) {
 }
 
 void QteRhythm::redraw_counters() {
-    _view.progress = strfmt("稳住 %d / %d", _beat, _config->beats);
+    _view.progress = fmt::format("稳住 {} / {}", _beat, _config->beats);
     std::string dots;
     for (int i = 0; i < _config->beats; ++i) {
         if (i > 0) dots += "   ";

@@ -1,6 +1,9 @@
 #include "screens/GameScreen.h"
 
+#include <iterator>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "rules/AchievementResolver.h"
 #include "rules/ActionResolver.h"
@@ -99,7 +102,7 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
                                     const std::vector<RouteEventRecord>& routes) {
     EventResolver& events = *_services.events;
     RowWriter rows(lines);
-    if (!action_ok) rows.next() = strfmt("操作失败：%s", action_desc.c_str());
+    if (!action_ok) rows.next() = fmt::format("操作失败：{}", action_desc);
     // Written straight into its row rather than copied there.
     std::string& feedback = rows.next();
     events.write_feedback_text(feedback, action_id);
@@ -108,7 +111,7 @@ void GameScreen::compose_body_lines(std::vector<std::string>& lines, const std::
     for (const RouteEventRecord& route : routes) {
         rows.next().assign(route.text);
         if (!route.unlock.empty()) {
-            rows.next() = strfmt("【新行动解锁：%s】", display_name(route.unlock).c_str());
+            rows.next() = fmt::format("【新行动解锁：{}】", display_name(route.unlock));
         }
     }
     rows.done();
@@ -129,10 +132,10 @@ void GameScreen::add_catch_line(std::vector<OutcomeLine>& outcome) const {
     const int limit = qte_fail_limit(state.mode);
     // The limit is what fires the player: each lost check says how close it has come.
     if (catches + 1 >= limit)
-        outcome.push_back({.text = strfmt("被抓 %d / %d 次：再被抓一次就会被开除！", catches, limit),
+        outcome.push_back({.text = fmt::format("被抓 {} / {} 次：再被抓一次就会被开除！", catches, limit),
                            .tone = Tone::Bad});
     else
-        outcome.push_back({.text = strfmt("被抓 %d / %d 次（满 %d 次开除）", catches, limit, limit),
+        outcome.push_back({.text = fmt::format("被抓 {} / {} 次（满 {} 次开除）", catches, limit, limit),
                            .tone = Tone::Bad});
 }
 
@@ -160,11 +163,8 @@ void GameScreen::finish_step() {
     RowWriter rewards(result.reward_lines);
     if (day_over) {
         std::string& line = rewards.next();
-        line.assign("今日工资到账：+");
-        append_int(line, DAILY_SALARY);
-        line += "  （余额：";
-        append_int(line, state.money);
-        line += "）";
+        line.clear();
+        fmt::format_to(std::back_inserter(line), "今日工资到账：+{}  （余额：{}）", DAILY_SALARY, state.money);
     }
     rewards.done();
 

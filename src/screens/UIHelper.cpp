@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "rules/Log.h"
 
 namespace deskfish {
@@ -40,8 +42,8 @@ Rgb darken(const Rgb& c, double t) {
 }
 
 std::string to_hex(const Rgb& c, double alpha) {
-    if (alpha >= 1.0) return strfmt("#%02x%02x%02x", byte_of(c.r), byte_of(c.g), byte_of(c.b));
-    return strfmt("#%02x%02x%02x%02x", byte_of(alpha), byte_of(c.r), byte_of(c.g), byte_of(c.b));
+    if (alpha >= 1.0) return fmt::format("#{:02x}{:02x}{:02x}", byte_of(c.r), byte_of(c.g), byte_of(c.b));
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte_of(alpha), byte_of(c.r), byte_of(c.g), byte_of(c.b));
 }
 
 }  // namespace deskfish

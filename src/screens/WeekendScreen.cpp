@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/StatSnapshot.h"
@@ -12,7 +14,7 @@ namespace {
 
 WeekendPill pill(const char* icon, int value, const char* label, bool danger) {
     return {.icon = icon,
-            .value = strfmt("%d", value),
+            .value = std::to_string(value),
             .label = label,
             .danger = danger,
             .value_color = danger ? UIHelper::TXT_RED : UIHelper::TXT_A_WARM};
@@ -48,7 +50,7 @@ void WeekendScreen::show_weekend(int start_day, std::function<void(int)> weekend
 WeekendPage WeekendScreen::build_page() const {
     const GameState& state = *_services.state;
     WeekendPage page;
-    page.title = strfmt("🎉 第 %d 周・周末复盘", _start_day == 6 ? 1 : 2);
+    page.title = fmt::format("🎉 第 {} 周・周末复盘", _start_day == 6 ? 1 : 2);
     page.subtitle = "先判断状态，再决定下周怎么扛";
     // The status card's own warning levels, apart from the HUD's: money and the week's lost
     // checks count here, and health warns earlier.

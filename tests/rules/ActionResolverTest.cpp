@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "rules/DataLoader.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
@@ -96,7 +98,7 @@ TEST(ActionResolverTest, StatsStayInTheirBounds) {
         {"friend_affinity", 50, 7, 57},
     };
     for (const Case& c : cases) {
-        Fixture fx(strfmt(R"([{"id": "fake_work", "effects": {"%s": %d}}])", c.stat, c.delta));
+        Fixture fx(fmt::format(R"([{{"id": "fake_work", "effects": {{"{}": {}}}}}])", c.stat, c.delta));
         *fx.state.stat_ref(c.stat) = c.start;
         const ActionResult r = fx.apply("fake_work");
         EXPECT_EQ(*fx.state.stat_ref(c.stat), c.expected)
@@ -188,8 +190,8 @@ TEST(ActionResolverTest, SickLeaveRescuesOutsideTheAppliedMap) {
         {89, 0, false, false, 59}, {20, 0, false, false, 0},
     };
     for (const Case& c : cases) {
-        Fixture fx(strfmt(R"([{"id": "sick_leave", "effects": {"stress": %d, "money": -30}}])",
-                          c.stress_effect));
+        Fixture fx(fmt::format(R"([{{"id": "sick_leave", "effects": {{"stress": {}, "money": -30}}}}])",
+                               c.stress_effect));
         fx.state.stress = c.stress;
         fx.state.health = 95;
         fx.state.money = 100;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "rules/Log.h"
 #include "support/MemoryFiles.h"
 
@@ -323,8 +325,8 @@ TEST(AudioManagerTest, UnreadableSettingsKeepTheDefaultsWithAWarning) {
     EXPECT_DOUBLE_EQ(audio.bgm_volume(), 0.7);
     EXPECT_EQ(
         fx.log.lines(LogLevel::Warning),
-        std::vector<std::string>{strfmt(
-            "AudioManager: 无法读取音量设置 — settings.cfg（错误码：%d），使用默认音量", EACCES)});
+        std::vector<std::string>{fmt::format(
+            "AudioManager: 无法读取音量设置 — settings.cfg（错误码：{}），使用默认音量", EACCES)});
 }
 
 TEST(AudioManagerTest, SavedVolumesComeBackNextTime) {
@@ -365,8 +367,8 @@ TEST(AudioManagerTest, OversizedSettingsAreNotRead) {
     AudioManager& audio = fx.make();
     EXPECT_DOUBLE_EQ(audio.bgm_volume(), 0.7);
     EXPECT_EQ(fx.log.lines(LogLevel::Warning),
-              std::vector<std::string>{strfmt(
-                  "AudioManager: 无法读取音量设置 — settings.cfg（错误码：%d），使用默认音量", EFBIG)});
+              std::vector<std::string>{fmt::format(
+                  "AudioManager: 无法读取音量设置 — settings.cfg（错误码：{}），使用默认音量", EFBIG)});
 }
 
 TEST(AudioManagerTest, FailedSaveKeepsTheOldFileAndSaysSo) {

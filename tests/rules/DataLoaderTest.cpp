@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "rules/Files.h"
 #include "rules/Log.h"
 #include "support/MemoryFiles.h"
@@ -153,7 +155,7 @@ TEST(DataLoaderTest, UnreadableFileReportsThePlatformErrorCode) {
 
     EXPECT_EQ(
         log.lines(LogLevel::Error).front(),
-        strfmt("DataLoader: 无法打开文件 — data/actions/action_config.json（错误码：%d）", EACCES));
+        fmt::format("DataLoader: 无法打开文件 — data/actions/action_config.json（错误码：{}）", EACCES));
     EXPECT_TRUE(data.get_all_actions().empty());
     EXPECT_TRUE(log.contains("DataLoader: 加载完成 — actions=0, events=2, states=0, endings=0"));
 }

@@ -5,6 +5,8 @@
 #include "GameScreenTestSupport.h"
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "rules/EndingResolver.h"
 #include "rules/SaveManager.h"
 
@@ -34,9 +36,9 @@ TEST_F(GameScreenDayTest, EasyRunOfFiveDays) {
         SCOPED_TRACE(day);
         finish_day();
         ASSERT_TRUE(screen->day_end_shown());
-        EXPECT_EQ(view.day_ends.back().title, strfmt("第 %d 天结束", day));
+        EXPECT_EQ(view.day_ends.back().title, fmt::format("第 {} 天结束", day));
         // The next day is named once, on the button.
-        EXPECT_EQ(view.day_ends.back().button, strfmt("进入第 %d 天", day + 1));
+        EXPECT_EQ(view.day_ends.back().button, fmt::format("进入第 {} 天", day + 1));
         EXPECT_EQ(view.day_ends.back().subtitle, "");
         EXPECT_FALSE(view.option_area_shown);
         EXPECT_EQ(saved_day(), day == 1 ? 0 : day) << "day 1 is never saved";
@@ -47,7 +49,7 @@ TEST_F(GameScreenDayTest, EasyRunOfFiveDays) {
         EXPECT_TRUE(view.option_area_shown);
         EXPECT_TRUE(screen->options_enabled());
         EXPECT_EQ(saved_day(), day + 1);
-        EXPECT_EQ(view.hud.day_text, strfmt("第 %d / 5 天", day + 1));
+        EXPECT_EQ(view.hud.day_text, fmt::format("第 {} / 5 天", day + 1));
     }
     finish_day();
     EXPECT_EQ(view.screens, (std::vector<std::string>{"EndingShareScreen"}));
@@ -124,7 +126,7 @@ TEST_F(GameScreenDayTest, NormalRunCallsTheShopAndWeekendOnTheirDays) {
     for (const DayEndView& panel : view.day_ends) titles.push_back(panel.title);
     std::vector<std::string> expected;
     for (int day : {1, 2, 3, 4, 7, 8, 9, 12, 13, 14})
-        expected.push_back(strfmt("第 %d 天结束", day));
+        expected.push_back(fmt::format("第 {} 天结束", day));
     EXPECT_EQ(titles, expected) << "no day-end panel around a weekend, none after the last day";
     EXPECT_EQ(saved_at_weekend, (std::vector<int>{5, 10}));
     EXPECT_EQ(view.results.size(), 13u * 4u) << "thirteen work days of four turns";

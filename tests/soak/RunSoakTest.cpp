@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "HeadlessGame.h"
 #include "rules/AchievementResolver.h"
 #include "rules/EndingResolver.h"
@@ -39,21 +41,21 @@ std::string turn_violation(const GameState& s, int turn) {
                           {"friend_affinity", s.friend_affinity}};
     for (const Stat& stat : stats) {
         if (stat.value < GameState::STAT_MIN || stat.value > GameState::STAT_MAX)
-            return strfmt("turn %d: %s = %d", turn, stat.name, stat.value);
+            return fmt::format("turn {}: {} = {}", turn, stat.name, stat.value);
     }
-    if (s.money < 0) return strfmt("turn %d: money = %d after the finish step", turn, s.money);
+    if (s.money < 0) return fmt::format("turn {}: money = {} after the finish step", turn, s.money);
     if (s.current_day < 1 || s.current_day > s.max_days)
-        return strfmt("turn %d: day %d outside 1..%d", turn, s.current_day, s.max_days);
+        return fmt::format("turn {}: day {} outside 1..{}", turn, s.current_day, s.max_days);
     if (s.is_15d_weekend_start(s.current_day))
-        return strfmt("turn %d: a work turn on weekend day %d", turn, s.current_day);
+        return fmt::format("turn {}: a work turn on weekend day {}", turn, s.current_day);
     const int last_hour = WORK_END_HOUR + s.hour_step();
     if (s.current_hour <= WORK_START_HOUR || s.current_hour > last_hour)
-        return strfmt("turn %d: hour %d after a turn, outside %d..%d", turn, s.current_hour,
-                      WORK_START_HOUR + 1, last_hour);
+        return fmt::format("turn {}: hour {} after a turn, outside {}..{}", turn, s.current_hour,
+                           WORK_START_HOUR + 1, last_hour);
     std::set<std::string> seen;
     for (const std::string& id : s.achievements) {
         if (!seen.insert(id).second)
-            return strfmt("turn %d: achievement %s held twice", turn, id.c_str());
+            return fmt::format("turn {}: achievement {} held twice", turn, id);
     }
     return {};
 }
@@ -87,8 +89,7 @@ TEST_P(RunSoak, EveryTurnKeepsTheRunsInvariantsAndEveryRunEndsOnceWithACatalogue
             if (violation.empty()) violation = turn_violation(s, turn);
         });
         const std::string where =
-            strfmt("%s seed %llu policy %s qte-win %.1f", c.mode,
-                   static_cast<unsigned long long>(seed), policy_name(policy), qte_win);
+            fmt::format("{} seed {} policy {} qte-win {:.1f}", c.mode, seed, policy_name(policy), qte_win);
         ASSERT_EQ(violation, "") << where;
         ASSERT_EQ(run.error, "") << where;
         ASSERT_EQ(run.end_screens, 1) << where;

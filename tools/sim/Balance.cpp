@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "rules/DataLoader.h"
 #include "rules/EndingResolver.h"
 
@@ -54,16 +56,16 @@ double lost(const SimulationReport& r) {
 
 // One pair that falls short of a goal, with its figure to a tenth of a per cent.
 std::string miss(const std::string& mode, const std::string& player, double fraction) {
-    return strfmt("%s %s %.1f %%", mode.c_str(), player.c_str(), 100 * fraction);
+    return fmt::format("{} {} {:.1f} %", mode, player, 100 * fraction);
 }
 
 // A share in per cent, as many digits as a small figure needs to show at all.
 std::string percent(double fraction) {
     const double p = 100 * fraction;
     if (p == 0) return "0";
-    if (p >= 1) return strfmt("%.0f", p);
-    if (p >= 0.1) return strfmt("%.1f", p);
-    return strfmt("%.2f", p);
+    if (p >= 1) return fmt::format("{:.0f}", p);
+    if (p >= 0.1) return fmt::format("{:.1f}", p);
+    return fmt::format("{:.2f}", p);
 }
 
 long long ending_count(const SimulationReport& r, std::string_view id) {
@@ -92,21 +94,16 @@ std::string tension_table(const BalanceSet& set) {
             if (player == WORK_ONLY) continue;
             const TensionSums& t = r.tension;
             const long long n = t.turns_from_day_2;
-            out += strfmt(
-                "| `%s` | %s | %s | %s | %s | %s | %s, %s, %s, %s | %s | %.1f | %s | %s | %.0f | "
-                "%.0f | %.0f |\n",
-                mode.c_str(), player.c_str(), percent(share(t.at_ease, n)).c_str(),
-                percent(share(t.happy, n)).c_str(), percent(share(t.calm, n)).c_str(),
-                percent(share(t.in_danger, n)).c_str(),
-                percent(share(t.danger_health, n)).c_str(),
-                percent(share(t.danger_stress, n)).c_str(),
-                percent(share(t.danger_suspicion, n)).c_str(),
-                percent(share(t.danger_money, n)).c_str(),
-                percent(share(t.runs_with_danger, played(r))).c_str(),
-                mean(t.first_danger_day, t.runs_with_danger),
-                percent(share(r.fired, r.runs)).c_str(), percent(share(r.collapsed, r.runs)).c_str(),
-                mean(t.money.earned(), played(r)), mean(t.money.spent(), played(r)),
-                mean(t.money_at_end, played(r)));
+            out += fmt::format(
+                "| `{}` | {} | {} | {} | {} | {} | {}, {}, {}, {} | {} | {:.1f} | {} | {} | {:.0f} | "
+                "{:.0f} | {:.0f} |\n",
+                mode, player, percent(share(t.at_ease, n)), percent(share(t.happy, n)),
+                percent(share(t.calm, n)), percent(share(t.in_danger, n)), percent(share(t.danger_health, n)),
+                percent(share(t.danger_stress, n)), percent(share(t.danger_suspicion, n)),
+                percent(share(t.danger_money, n)), percent(share(t.runs_with_danger, played(r))),
+                mean(t.first_danger_day, t.runs_with_danger), percent(share(r.fired, r.runs)),
+                percent(share(r.collapsed, r.runs)), mean(t.money.earned(), played(r)),
+                mean(t.money.spent(), played(r)), mean(t.money_at_end, played(r)));
         }
     }
     return out;
@@ -128,9 +125,8 @@ std::string endings_table(const BalanceSet& set) {
             std::string list;
             for (const auto& [n, id] : shown)
                 list += (list.empty() ? "" : ", ") + id + " " + percent(share(n, r.runs));
-            out += strfmt("| `%s` | %s | %s | %s | %s |\n", mode.c_str(), player.c_str(),
-                          percent(share(r.fired, r.runs)).c_str(),
-                          percent(share(r.collapsed, r.runs)).c_str(), list.c_str());
+            out += fmt::format("| `{}` | {} | {} | {} | {} |\n", mode, player, percent(share(r.fired, r.runs)),
+                               percent(share(r.collapsed, r.runs)), list);
         }
     }
     return out;
@@ -200,7 +196,7 @@ BalanceSet play_balance(const BalanceOptions& o, const fs::path& resources, std:
     BalanceSet set;
     fs::path work_only;
     if (o.work_only_runs > 0) {
-        work_only = fs::temp_directory_path() / strfmt("deskfish-work-only-%d", ::getpid());
+        work_only = fs::temp_directory_path() / fmt::format("deskfish-work-only-{}", ::getpid());
         if (!write_work_only_resources(resources, work_only, error)) return set;
     }
     const auto play = [&](const std::string& mode, Policy policy, int runs, const fs::path& root,
@@ -234,13 +230,10 @@ BalanceSet play_balance(const BalanceOptions& o, const fs::path& resources, std:
 }
 
 std::vector<BalanceGoal> balance_goals(const BalanceSet& now, const BalanceSet* before) {
-    BalanceGoal ease = named(strfmt("at ease on at most %s %% of the turns from day 2",
-                                    percent(MAX_AT_EASE).c_str()));
-    BalanceGoal danger = named(strfmt("in danger on at least %s %% of the turns from day 2",
-                                      percent(MIN_IN_DANGER).c_str()));
-    BalanceGoal careful = named(strfmt("cautious and diligent fired or collapsed in at most %s %% "
-                                       "of their runs",
-                                       percent(MAX_CAREFUL_LOST).c_str()));
+    BalanceGoal ease = named(fmt::format("at ease on at most {} % of the turns from day 2", percent(MAX_AT_EASE)));
+    BalanceGoal danger = named(fmt::format("in danger on at least {} % of the turns from day 2", percent(MIN_IN_DANGER)));
+    BalanceGoal careful = named(fmt::format("cautious and diligent fired or collapsed in at most {} % of their runs",
+                                           percent(MAX_CAREFUL_LOST)));
     for (const char* mode : GOAL_MODES) {
         const ModeReports* m = now.find(mode);
         if (!m) continue;
@@ -282,18 +275,17 @@ std::vector<BalanceGoal> balance_goals(const BalanceSet& now, const BalanceSet* 
         const ModeReports* was = before->find(LONG_MODE);
         const ModeReports* is = now.find(LONG_MODE);
         if (was && is) {
-            BalanceGoal harsher = named(strfmt(
-                "no player in `%s` fired or collapsed in more than %s points more of its runs "
+            BalanceGoal harsher = named(fmt::format(
+                "no player in `{}` fired or collapsed in more than {} points more of its runs "
                 "than with the baseline",
-                LONG_MODE, percent(MAX_LONG_MODE_EXTRA_LOST).c_str()));
+                LONG_MODE, percent(MAX_LONG_MODE_EXTRA_LOST)));
             for (const auto& [player, r] : is->players) {
                 for (const auto& [old_player, old_r] : was->players) {
                     if (old_player != player) continue;
                     const double extra = lost(r) - lost(old_r);
                     if (extra > MAX_LONG_MODE_EXTRA_LOST)
-                        harsher.misses.push_back(strfmt("%s %s %.1f %% (was %.1f %%)", LONG_MODE,
-                                                        player.c_str(), 100 * lost(r),
-                                                        100 * lost(old_r)));
+                        harsher.misses.push_back(fmt::format("{} {} {:.1f} % (was {:.1f} %)", LONG_MODE, player,
+                                                             100 * lost(r), 100 * lost(old_r)));
                 }
             }
             goals.push_back(harsher);
@@ -305,9 +297,8 @@ std::vector<BalanceGoal> balance_goals(const BalanceSet& now, const BalanceSet* 
 
 std::string balance_markdown(const BalanceOptions& o, const BalanceSet& now,
                              const BalanceSet* before) {
-    std::string out = strfmt(
-        "%d runs per player (work-only %d), mini-games won %s %%, seed %llu\n\n", o.runs,
-        o.work_only_runs, percent(o.qte_win).c_str(), static_cast<unsigned long long>(o.seed));
+    std::string out = fmt::format("{} runs per player (work-only {}), mini-games won {} %, seed {}\n\n", o.runs,
+                                  o.work_only_runs, percent(o.qte_win), o.seed);
     if (before) out += "### Baseline\n\n" + tension_table(*before) + "\n### Now\n\n";
     out += tension_table(now);
     out += "\n### Goals\n\n" + goal_list(balance_goals(now, before));

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "HeadlessGame.h"
 #include "rules/AchievementResolver.h"
 #include "rules/ActionResolver.h"
@@ -123,16 +125,15 @@ bool explain_file(const std::filesystem::path& path, const std::filesystem::path
 }
 
 std::string explanation_table(const Explanation& e) {
-    std::string out = strfmt("mode %s  day %d  hour %d\n", e.mode.c_str(), e.day, e.hour);
+    std::string out = fmt::format("mode {}  day {}  hour {}\n", e.mode, e.day, e.hour);
     for (const std::string& w : e.load_warnings) out += "load warning: " + w + "\n";
-    out += strfmt("ending now: %s (%s)  %s\n", e.ending_id.c_str(), e.ending_rarity.c_str(),
-                  e.ending_title.c_str());
+    out += fmt::format("ending now: {} ({})  {}\n", e.ending_id, e.ending_rarity, e.ending_title);
     out += "\naction               boss-check chance next turn (after the action, before its events)\n";
     for (const ActionChance& c : e.chances)
-        out += strfmt("%-20s %6.1f%%\n", c.action.c_str(), 100 * c.boss_chance);
-    out += strfmt("\noptions the generator offers (share of %d draws)\n", e.offer_samples);
+        out += fmt::format("{:<20} {:6.1f}%\n", c.action, 100 * c.boss_chance);
+    out += fmt::format("\noptions the generator offers (share of {} draws)\n", e.offer_samples);
     for (const OfferShare& o : e.offers)
-        out += strfmt("%-20s %6.1f%%\n", o.action.c_str(), 100 * o.share);
+        out += fmt::format("{:<20} {:6.1f}%\n", o.action, 100 * o.share);
     out += "\npending achievements: ";
     if (e.pending_achievements.empty()) out += "none";
     for (std::size_t i = 0; i < e.pending_achievements.size(); ++i)

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "rules/EndingResolver.h"
 #include "rules/Log.h"
@@ -160,66 +163,68 @@ SimulationReport simulate(const SimulateOptions& options, std::string& error) {
 std::string report_table(const SimulationReport& r) {
     const SimulateOptions& o = r.options;
     std::string out;
-    out += strfmt("mode %s  policy %s  qte-win %.2f  runs %lld  jobs %d  seed %llu\n",
-                  o.mode.c_str(), policy_name(o.policy), o.qte_win, r.runs, o.jobs,
-                  static_cast<unsigned long long>(o.seed));
-    out += strfmt("turns %lld  (%.1f per run)  %.3f s  %.0f turns/s  %.0f runs/s\n", r.turns,
-                  mean(r.turns, r.runs), r.seconds, r.seconds > 0 ? r.turns / r.seconds : 0.0,
-                  r.seconds > 0 ? r.runs / r.seconds : 0.0);
-    out += strfmt("fired %.1f%%  collapsed %.1f%%  boss checks %.2f per run, won %.1f%%\n",
-                  100 * share(r.fired, r.runs), 100 * share(r.collapsed, r.runs),
-                  mean(r.qte_played, r.runs), 100 * share(r.qte_won, r.qte_played));
-    out += strfmt("achievements per run: mean %.2f  min %d  max %d\n", mean(r.achievements, r.runs),
-                  r.achievements_min, r.achievements_max);
+    auto line = std::back_inserter(out);
+    fmt::format_to(line, "mode {}  policy {}  qte-win {:.2f}  runs {}  jobs {}  seed {}\n", o.mode,
+                   policy_name(o.policy), o.qte_win, r.runs, o.jobs, o.seed);
+    fmt::format_to(line, "turns {}  ({:.1f} per run)  {:.3f} s  {:.0f} turns/s  {:.0f} runs/s\n", r.turns,
+                   mean(r.turns, r.runs), r.seconds, r.seconds > 0 ? r.turns / r.seconds : 0.0,
+                   r.seconds > 0 ? r.runs / r.seconds : 0.0);
+    fmt::format_to(line, "fired {:.1f}%  collapsed {:.1f}%  boss checks {:.2f} per run, won {:.1f}%\n",
+                   100 * share(r.fired, r.runs), 100 * share(r.collapsed, r.runs),
+                   mean(r.qte_played, r.runs), 100 * share(r.qte_won, r.qte_played));
+    fmt::format_to(line, "achievements per run: mean {:.2f}  min {}  max {}\n", mean(r.achievements, r.runs),
+                   r.achievements_min, r.achievements_max);
     if (r.failed_runs > 0 || r.log_errors > 0)
-        out += strfmt("FAILED runs %lld (%s)  error log lines %lld\n", r.failed_runs,
-                      r.first_failure.c_str(), r.log_errors);
+        fmt::format_to(line, "FAILED runs {} ({})  error log lines {}\n", r.failed_runs, r.first_failure,
+                       r.log_errors);
 
     const TensionSums& t = r.tension;
     const long long played = r.runs - r.failed_runs;
-    out += strfmt("\ntension, turns from day 2 (%lld):  at ease %.1f%%  (happiness >= 90 %.1f%%,"
-                  " stress <= 10 %.1f%%)\n",
-                  t.turns_from_day_2, 100 * share(t.at_ease, t.turns_from_day_2),
-                  100 * share(t.happy, t.turns_from_day_2), 100 * share(t.calm, t.turns_from_day_2));
-    out += strfmt("  in danger %.1f%%  (health %.1f%%, stress %.1f%%, suspicion %.1f%%, money %.1f%%)\n",
-                  100 * share(t.in_danger, t.turns_from_day_2),
-                  100 * share(t.danger_health, t.turns_from_day_2),
-                  100 * share(t.danger_stress, t.turns_from_day_2),
-                  100 * share(t.danger_suspicion, t.turns_from_day_2),
-                  100 * share(t.danger_money, t.turns_from_day_2));
-    out += strfmt("  runs ever in danger %.1f%%, first on day %.2f on average\n",
-                  100 * share(t.runs_with_danger, played), mean(t.first_danger_day, t.runs_with_danger));
+    fmt::format_to(line,
+                   "\ntension, turns from day 2 ({}):  at ease {:.1f}%  (happiness >= 90 {:.1f}%,"
+                   " stress <= 10 {:.1f}%)\n",
+                   t.turns_from_day_2, 100 * share(t.at_ease, t.turns_from_day_2),
+                   100 * share(t.happy, t.turns_from_day_2), 100 * share(t.calm, t.turns_from_day_2));
+    fmt::format_to(line, "  in danger {:.1f}%  (health {:.1f}%, stress {:.1f}%, suspicion {:.1f}%, money {:.1f}%)\n",
+                   100 * share(t.in_danger, t.turns_from_day_2),
+                   100 * share(t.danger_health, t.turns_from_day_2),
+                   100 * share(t.danger_stress, t.turns_from_day_2),
+                   100 * share(t.danger_suspicion, t.turns_from_day_2),
+                   100 * share(t.danger_money, t.turns_from_day_2));
+    fmt::format_to(line, "  runs ever in danger {:.1f}%, first on day {:.2f} on average\n",
+                   100 * share(t.runs_with_danger, played), mean(t.first_danger_day, t.runs_with_danger));
     const MoneyFlow& m = t.money;
-    out += strfmt("money per run: earned %.1f (salary %.1f, weekend %.1f, cards %.1f)  spent %.1f"
-                  " (boss fines %.1f, shop %.1f, weekend %.1f, cards %.1f)  at the end %.1f\n",
-                  mean(m.earned(), played), mean(m.salary, played), mean(m.weekend_earned, played),
-                  mean(m.actions_earned, played), mean(m.spent(), played),
-                  mean(m.boss_fines, played), mean(m.shop, played), mean(m.weekend_spent, played),
-                  mean(m.actions_spent, played), mean(t.money_at_end, played));
+    fmt::format_to(line,
+                   "money per run: earned {:.1f} (salary {:.1f}, weekend {:.1f}, cards {:.1f})  spent {:.1f}"
+                   " (boss fines {:.1f}, shop {:.1f}, weekend {:.1f}, cards {:.1f})  at the end {:.1f}\n",
+                   mean(m.earned(), played), mean(m.salary, played), mean(m.weekend_earned, played),
+                   mean(m.actions_earned, played), mean(m.spent(), played), mean(m.boss_fines, played),
+                   mean(m.shop, played), mean(m.weekend_spent, played), mean(m.actions_spent, played),
+                   mean(t.money_at_end, played));
 
     out += "\nending                      runs     share  rarity     title\n";
     for (const EndingDef& def : EndingResolver::ALL_ENDINGS) {
         const auto it = r.endings.find(std::string(def.id));
         const long long n = it == r.endings.end() ? 0 : it->second;
-        out += strfmt("%-26s %6lld  %7.2f%%  %-9s  %s\n", std::string(def.id).c_str(), n,
-                      100 * share(n, r.runs), std::string(def.rarity).c_str(),
-                      std::string(def.title).c_str());
+        // Ids and rarities are ASCII, so fmt's padding by width is padding by bytes here.
+        fmt::format_to(line, "{:<26} {:6}  {:7.2f}%  {:<9}  {}\n", def.id, n, 100 * share(n, r.runs), def.rarity,
+                       def.title);
     }
 
     out += "\nday   runs  happiness  stress  suspicion  health   money\n";
     for (const auto& [day, s] : r.days) {
-        out += strfmt("%3d %6lld  %9.1f  %6.1f  %9.1f  %6.1f  %6.1f\n", day, s.runs,
-                      mean(s.happiness, s.runs), mean(s.stress, s.runs), mean(s.suspicion, s.runs),
-                      mean(s.health, s.runs), mean(s.money, s.runs));
+        fmt::format_to(line, "{:3} {:6}  {:9.1f}  {:6.1f}  {:9.1f}  {:6.1f}  {:6.1f}\n", day, s.runs,
+                       mean(s.happiness, s.runs), mean(s.stress, s.runs), mean(s.suspicion, s.runs),
+                       mean(s.health, s.runs), mean(s.money, s.runs));
     }
 
     std::vector<std::pair<std::string, long long>> ach(r.achievement_counts.begin(),
                                                        r.achievement_counts.end());
     std::stable_sort(ach.begin(), ach.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
-    out += strfmt("\nachievements unlocked (%zu kinds)\n", ach.size());
+    fmt::format_to(line, "\nachievements unlocked ({} kinds)\n", ach.size());
     for (const auto& [id, n] : ach)
-        out += strfmt("%-34s %6lld  %7.2f%% of runs\n", id.c_str(), n, 100 * share(n, r.runs));
+        fmt::format_to(line, "{:<34} {:6}  {:7.2f}% of runs\n", id, n, 100 * share(n, r.runs));
     return out;
 }
 
