@@ -179,6 +179,15 @@ std::string dump_sorted(const Json& value, nlohmann::json::error_handler_t inval
     return out;
 }
 
+bool dump_sorted_for_file(const Json& value, std::string& out) {
+    try {
+        out = dump_sorted(value, nlohmann::json::error_handler_t::replace);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Json effects_to_json(const Effects& effects) {
     Json out = Json::object();
     for (const auto& [key, delta] : effects) out[key] = delta;

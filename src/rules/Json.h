@@ -38,6 +38,9 @@ int as_whole(double value);
 // Invalid UTF-8 in a string throws nlohmann's type_error unless `invalid_utf8` says otherwise.
 std::string dump_sorted(const Json& value, nlohmann::json::error_handler_t invalid_utf8 =
                                                nlohmann::json::error_handler_t::strict);
+// dump_sorted for a save or meta file: bytes that are not UTF-8 are replaced rather than thrown
+// over, as a mangled flag text or id is better than a lost file. False when no text was made.
+bool dump_sorted_for_file(const Json& value, std::string& out);
 
 Json effects_to_json(const Effects& effects);
 Effects effects_from_json(const Json& value);

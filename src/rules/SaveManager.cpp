@@ -14,28 +14,13 @@
 #include "rules/Files.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/Modes.h"
 #include "rules/ProgressCatalog.h"
 
 namespace deskfish {
 
 namespace {
 
-// Tab-indented text with sorted keys. Bytes that are not UTF-8 are replaced rather than
-// thrown over: a mangled flag text is better than a lost save.
-bool to_file_text(const Json& value, std::string& out) {
-    try {
-        out = dump_sorted(value, nlohmann::json::error_handler_t::replace);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-struct ModeDays {
-    std::string_view mode;
-    int days;
-};
-constexpr std::array<ModeDays, 3> MODE_DAYS = {{{"easy_7d", 5}, {"normal_15d", 15}, {"hard_30d", 30}}};
 // A save is written at the start of a work day; the last turn of a day starts by 16:00.
 constexpr int FIRST_HOUR = 9;
 constexpr int LAST_HOUR = 16;
@@ -43,16 +28,15 @@ constexpr int LAST_HOUR = 16;
 // A restored run must be one the game can play on. What cannot be mended is refused with the
 // field it is about; what can be mended at no cost to the player is, with a warning.
 bool check_restored_run(GameState& s, Log& log, std::string& reason) {
-    const auto mode = std::find_if(MODE_DAYS.begin(), MODE_DAYS.end(),
-                                   [&](const ModeDays& row) { return row.mode == s.mode; });
-    if (mode == MODE_DAYS.end()) {
+    const ModeRow& mode = mode_row(s.mode);
+    if (mode.mode == Mode::unknown) {
         reason = fmt::format("mode 字段异常（未知模式 {}）", s.mode);
         return false;
     }
-    if (s.max_days != mode->days) {
+    if (s.max_days != mode.days) {
         log.warnf("SaveManager.load_run: max_days=%d 与模式 %s 不符，改为 %d", s.max_days,
-                  s.mode.c_str(), mode->days);
-        s.max_days = mode->days;
+                  s.mode.c_str(), mode.days);
+        s.max_days = mode.days;
     }
     if (s.current_day < 1 || s.current_day > s.max_days) {
         reason = fmt::format("current_day 字段异常（{} 不在 1..{} 之内）", s.current_day, s.max_days);
@@ -93,7 +77,7 @@ bool run_file_text(const GameState& state, const std::string& saved_at, std::str
     doc["mode"] = state.mode;
     doc["day"] = state.current_day;
     doc["state"] = state.to_dict();
-    return to_file_text(doc, out);
+    return dump_sorted_for_file(doc, out);
 }
 
 }  // namespace

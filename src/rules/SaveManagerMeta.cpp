@@ -39,17 +39,6 @@ auto& list_of(Record& record, std::string_view key) {
     return record.endings_seen;
 }
 
-// Tab-indented text with sorted keys. Bytes that are not UTF-8 are replaced rather than
-// thrown over: a mangled id is better than a lost file.
-bool to_file_text(const Json& value, std::string& out) {
-    try {
-        out = dump_sorted(value, nlohmann::json::error_handler_t::replace);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 // What meta.json holds right now, and what is wrong with it.
@@ -227,7 +216,7 @@ bool SaveManager::save_meta() {
     doc["version"] = _meta.version;
 
     std::string text;
-    if (!to_file_text(doc, text)) {
+    if (!dump_sorted_for_file(doc, text)) {
         _log.errorf("SaveManager.save_meta: 无法生成 %s 的文本",
                     _files.absolute(META_FILE).string().c_str());
         _meta_dirty = true;

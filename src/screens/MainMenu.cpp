@@ -115,21 +115,22 @@ void MainMenu::confirm_cancel_pressed() {
 }
 
 void MainMenu::bgm_slider_moved(double value) {
-    if (_left || !_settings_shown || _services.audio == nullptr) return;
-    if (!std::isfinite(value)) {
-        _services.log->warnf("MainMenu: 忽略无效的音乐音量 %f", value);
-        return;
-    }
-    _services.audio->set_bgm_volume(value);
+    volume_moved(value, "音乐", &AudioManager::set_bgm_volume);
 }
 
 void MainMenu::sfx_slider_moved(double value) {
+    volume_moved(value, "音效", &AudioManager::set_sfx_volume);
+}
+
+// Both sliders count only while the settings panel is open; a value that is no number is
+// logged and dropped.
+void MainMenu::volume_moved(double value, const char* which, void (AudioManager::*set)(double)) {
     if (_left || !_settings_shown || _services.audio == nullptr) return;
     if (!std::isfinite(value)) {
-        _services.log->warnf("MainMenu: 忽略无效的音效音量 %f", value);
+        _services.log->warnf("MainMenu: 忽略无效的%s音量 %f", which, value);
         return;
     }
-    _services.audio->set_sfx_volume(value);
+    (_services.audio->*set)(value);
 }
 
 void MainMenu::settings_close_pressed() {

@@ -63,6 +63,7 @@ private:
     void close_settings();
     void switch_to(const char* screen);
     void click();
+    void volume_moved(double value, const char* which, void (AudioManager::*set)(double));
 
     Services _services;
     MainMenuView& _view;

@@ -332,8 +332,11 @@ TEST_F(MainMenuTest, SliderValuesOutsideTheRangeAreClampedAndNonNumbersIgnored) 
     EXPECT_DOUBLE_EQ(audio->bgm_volume(), 1.0);
     EXPECT_DOUBLE_EQ(audio->sfx_volume(), 0.0);
     m.bgm_slider_moved(std::numeric_limits<double>::quiet_NaN());
+    m.sfx_slider_moved(std::numeric_limits<double>::infinity());
     EXPECT_DOUBLE_EQ(audio->bgm_volume(), 1.0);
-    EXPECT_FALSE(log.lines(LogLevel::Warning).empty());
+    EXPECT_DOUBLE_EQ(audio->sfx_volume(), 0.0);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "MainMenu: 忽略无效的音乐音量 nan"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "MainMenu: 忽略无效的音效音量 inf"));
 }
 
 TEST_F(MainMenuTest, CancelInputWithNoLayerOpenIsNotUsed) {
