@@ -52,12 +52,12 @@ void AchievementPopupModel::show_achievement(const std::string& title, const std
     _raw_desc = desc;
     _raw_rarity = rarity;
     _raw_button = button_text;
-    _texture = texture.empty() || !router() ? QUrl() : router()->picture_url(qs(texture));
+    _texture = picture_url(texture);
     // The compact card shows the picture drawn for its wide box; the showcase the full one.
     const std::string card = texture.empty() || _services.resources == nullptr
                                  ? texture
                                  : shaped_art(*_services.resources, texture, ArtShape::Card);
-    _card_texture = card.empty() || !router() ? QUrl() : router()->picture_url(qs(card));
+    _card_texture = picture_url(card);
     refresh_texts();
     if (!_showcase && _services.audio != nullptr) _services.audio->play_sfx("achievement");
     _shown = true;

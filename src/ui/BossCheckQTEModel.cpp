@@ -100,11 +100,6 @@ void BossCheckQTEModel::play_boss_alert() { emit alertRequested(); }
 void BossCheckQTEModel::flash_mash_button() { emit mashFlash(); }
 void BossCheckQTEModel::rhythm_hit_effect() { emit rhythmHit(); }
 
-QString BossCheckQTEModel::image_url(const std::string& path) const {
-    if (path.empty() || !router()) return {};
-    return router()->picture_url(qs(path)).toString();
-}
-
 void BossCheckQTEModel::render(const QteScreenView& s) {
     QVariantMap m;
     m["visible"] = s.visible;
@@ -136,7 +131,7 @@ void BossCheckQTEModel::render(const QteScreenView& s) {
     QVariantList choices;
     for (const QteChoiceButtonView& b : s.choices) {
         choices.push_back(QVariantMap{{"key", qs(b.key)},
-                                      {"image", image_url(b.image)},
+                                      {"image", picture_url(b.image).toString()},
                                       {"enabled", b.enabled},
                                       {"dimmed", b.dimmed},
                                       {"pressed", b.pressed},
@@ -167,8 +162,8 @@ void BossCheckQTEModel::render(const QteScreenView& s) {
                             {"targetH", d.target_h},
                             {"itemName", qs(d.item_name)},
                             {"targetName", qs(d.target_name)},
-                            {"itemImage", image_url(d.item_image)},
-                            {"targetImage", image_url(d.target_image)},
+                            {"itemImage", picture_url(d.item_image).toString()},
+                            {"targetImage", picture_url(d.target_image).toString()},
                             {"itemLabelVisible", d.item_label_visible},
                             {"targetLabelVisible", d.target_label_visible},
                             {"itemTint", qcolor(d.item_tint)},

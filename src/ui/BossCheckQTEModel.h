@@ -73,8 +73,6 @@ protected:
     void start(const Services& services) override;
 
 private:
-    QString image_url(const std::string& path) const;
-
     std::unique_ptr<BossCheckQTE> _qte;
     std::unique_ptr<BossCheckFlow> _flow;
     QVariantMap _screen;

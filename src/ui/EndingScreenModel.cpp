@@ -49,8 +49,7 @@ void EndingScreenModel::show_summary(const EndingSummary& s) {
     }
     _highlights.clear();
     for (const EndingHighlight& h : s.highlights) {
-        const QUrl image =
-            h.image.empty() || !router() ? QUrl() : router()->picture_url(qs(h.image));
+        const QUrl image = picture_url(h.image);
         // "title【rarity】" and, after the line break and its two-blank indent, the description:
         // the view indents the description as a block instead of by blanks.
         const std::size_t br = h.text.find('\n');

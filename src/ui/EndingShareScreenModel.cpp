@@ -43,9 +43,7 @@ bool EndingShareScreenModel::accept() {
 
 void EndingShareScreenModel::show_card(const EndingShareCard& card) {
     _card = card;
-    _art = (card.art.empty() || !router())
-               ? QUrl()
-               : router()->picture_url(QString::fromStdString(card.art));
+    _art = picture_url(card.art);
     emit cardChanged();
 }
 

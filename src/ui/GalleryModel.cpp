@@ -18,10 +18,6 @@ void GalleryModel::start(const Services& services) {
     emit partsChanged();
 }
 
-QUrl GalleryModel::art_url(const std::string& path) const {
-    return path.empty() || !router() ? QUrl() : router()->picture_url(qs(path));
-}
-
 bool GalleryModel::addNextPart() {
     if (!_gallery) return false;
     while (_pending.empty())
@@ -66,8 +62,8 @@ void GalleryModel::add_group(const GalleryGroup& group) {
                                  {QStringLiteral("title"), label_text(card.title)},
                                  {QStringLiteral("tint"), colour(card.tint)},
                                  {QStringLiteral("unlocked"), card.unlocked},
-                                 {QStringLiteral("art"), art_url(card.art)},
-                                 {QStringLiteral("tileArt"), art_url(card.tile_art)},
+                                 {QStringLiteral("art"), picture_url(card.art)},
+                                 {QStringLiteral("tileArt"), picture_url(card.tile_art)},
                                  {QStringLiteral("missingArt"), card.missing_art},
                                  {QStringLiteral("badge"), qs(card.badge)}});
     }
@@ -98,7 +94,7 @@ void GalleryModel::show_detail(const GalleryDetail& d) {
     _detail = {
         {QStringLiteral("title"), label_text(d.title)},
         {QStringLiteral("description"), label_text(d.description)},
-        {QStringLiteral("art"), art_url(d.art)},
+        {QStringLiteral("art"), picture_url(d.art)},
         {QStringLiteral("color"), colour(d.color)},
         {QStringLiteral("plaque"), qs(d.plaque_label)},
         {QStringLiteral("titleColor"), colour(d.title_color)},

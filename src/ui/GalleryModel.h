@@ -81,8 +81,6 @@ protected:
     void start(const Services& services) override;
 
 private:
-    QUrl art_url(const std::string& path) const;
-
     std::unique_ptr<Gallery> _gallery;
     QString _progress;
     int _group_count = 0;

@@ -122,10 +122,7 @@ void NightShopScreenModel::show_shop_page(const NightShopPage& page) {
 }
 
 void NightShopScreenModel::show_result_modal(const ResultModalRecord& modal) {
-    const QString url = router() && !modal.image_path.empty()
-                            ? router()->picture_url(qs(modal.image_path)).toString()
-                            : QString();
-    _modal = result_modal_map(modal, url);
+    _modal = result_modal_map(modal, picture_url(modal.image_path).toString());
     _modal_shown = true;
     emit modalChanged();
 }

@@ -16,6 +16,11 @@ bool ScreenModel::switch_screen(const std::string& name) {
     return _router->switch_to(QString::fromStdString(name));
 }
 
+QUrl ScreenModel::picture_url(const std::string& path) const {
+    if (path.empty() || !_router) return {};
+    return _router->picture_url(QString::fromStdString(path));
+}
+
 void ScreenModel::componentComplete() {
     _complete = true;
     try_start();

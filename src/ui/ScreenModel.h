@@ -38,6 +38,8 @@ protected:
     // What a view interface's switch_screen(name) does: asks the router, which switches on
     // the next turn of the event loop (this adapter is destroyed with its screen then).
     bool switch_screen(const std::string& name);
+    // The url the view loads a resource picture from; empty for no picture or no router yet.
+    QUrl picture_url(const std::string& path) const;
 
 private:
     void classBegin() override {}

@@ -75,10 +75,7 @@ void WeekendScreenModel::show_weekend_page(const WeekendPage& page) {
 
 void WeekendScreenModel::show_weekend_result(const WeekendResultPage& result) {
     // A missing picture leaves the url empty; the view then keeps the one it showed before.
-    const QString url = router() && !result.image_path.empty()
-                            ? router()->picture_url(qs(result.image_path)).toString()
-                            : QString();
-    _result = {{"imageUrl", url},
+    _result = {{"imageUrl", picture_url(result.image_path).toString()},
                {"title", qs(result.title)},
                {"flavor", label_text(result.flavor)},
                {"statsLine", styled_text(result.stats_line)},
