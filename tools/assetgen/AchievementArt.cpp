@@ -8,6 +8,7 @@
 #include "Job.h"
 #include "Paint.h"
 #include "Palette.h"
+#include "rules/AchievementCatalog.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +35,7 @@ struct Satellite {
 
 struct Look {
     std::string_view id;
-    std::string_view rarity;
+    std::string_view rarity = {};  // the catalogue's; only the fallback picture names its own
     const char* top;      // background gradient
     const char* bottom;
     const char* main;     // the motif, drawn large in the medallion
@@ -60,117 +62,117 @@ struct Look {
 
 const std::vector<Look>& looks() {
     static const std::vector<Look> table{
-        {.id = "common_work_hard_t1", .rarity = "common", .top = "#7d9fd4", .bottom = "#34467a", .main = "🔋",
+        {.id = "common_work_hard_t1", .top = "#7d9fd4", .bottom = "#34467a", .main = "🔋",
          .satellites = {{"💼", 165, 150, 130, -12}}, .pattern = "⚡", .tier = 1},
-        {.id = "common_work_hard_t2", .rarity = "rare", WORK, .main = "🧪",
+        {.id = "common_work_hard_t2", WORK, .main = "🧪",
          .satellites = {{"💪", 170, 145, 140, 10}, {"📈", -175, -150, 110, -10}}, .pattern = "📄", .tier = 2},
-        {.id = "common_work_hard_t3", .rarity = "epic", .top = "#4d6fb0", .bottom = "#141c3a", .main = "🚗",
+        {.id = "common_work_hard_t3", .top = "#4d6fb0", .bottom = "#141c3a", .main = "🚗",
          .satellites = {{"💰", -170, -160, 110, -8}}, .pattern = "💵", .tier = 3, .extra = "car_progress"},
-        {.id = "common_fake_work_t1", .rarity = "common", .top = "#74c1bc", .bottom = "#2a5a60", .main = "⌨️",
+        {.id = "common_fake_work_t1", .top = "#74c1bc", .bottom = "#2a5a60", .main = "⌨️",
          .satellites = {{"😶", 165, 150, 120, 8}}, .pattern = "…", .tier = 1},
-        {.id = "common_fake_work_t2", .rarity = "rare", FAKE, .main = "📊",
+        {.id = "common_fake_work_t2", FAKE, .main = "📊",
          .satellites = {{"👀", 170, 150, 130, -6}, {"🖱️", -170, 150, 100, 14}}, .pattern = "📎", .tier = 2},
-        {.id = "common_fake_work_t3", .rarity = "epic", .top = "#3b8c8a", .bottom = "#10262d", .main = "🎭",
+        {.id = "common_fake_work_t3", .top = "#3b8c8a", .bottom = "#10262d", .main = "🎭",
          .satellites = {{"📊", 175, 150, 120, 12}, {"⌨️", -175, 150, 110, -12}}, .pattern = "🎭", .tier = 3},
-        {.id = "common_chat_coworker_t1", .rarity = "common", .top = "#f6c08a", .bottom = "#9a5a34", .main = "☕",
+        {.id = "common_chat_coworker_t1", .top = "#f6c08a", .bottom = "#9a5a34", .main = "☕",
          .satellites = {{"💬", 160, -150, 120, 8}}, .pattern = "☕", .tier = 1},
-        {.id = "common_chat_coworker_t2", .rarity = "rare", COWORK, .main = "🗣️",
+        {.id = "common_chat_coworker_t2", COWORK, .main = "🗣️",
          .satellites = {{"👂", 175, 120, 120, 0}, {"🍉", -170, 160, 110, -12}}, .pattern = "💬", .tier = 2},
-        {.id = "common_chat_coworker_t3", .rarity = "epic", .top = "#e08a3c", .bottom = "#4e2416", .main = "🤝",
+        {.id = "common_chat_coworker_t3", .top = "#e08a3c", .bottom = "#4e2416", .main = "🤝",
          .satellites = {{"🍉", -175, -150, 110, -10}, {"☕", 175, 150, 110, 10}, {"💬", 170, -160, 100, 8}},
          .pattern = "🍉", .tier = 3},
-        {.id = "common_chat_friend_t1", .rarity = "common", .top = "#f7b3c9", .bottom = "#8e4466", .main = "👋",
+        {.id = "common_chat_friend_t1", .top = "#f7b3c9", .bottom = "#8e4466", .main = "👋",
          .satellites = {{"📱", 165, 140, 120, 12}, {"💌", -160, -150, 90, -10}}, .pattern = "💗", .tier = 1},
-        {.id = "common_chat_friend_t2", .rarity = "rare", FRIEND, .main = "😂",
+        {.id = "common_chat_friend_t2", FRIEND, .main = "😂",
          .satellites = {{"💬", 170, -150, 120, 6}, {"📱", -170, 150, 110, -14}}, .pattern = "😂", .tier = 2},
-        {.id = "common_chat_friend_t3", .rarity = "epic", .top = "#e0628f", .bottom = "#3e1230", .main = "💞",
+        {.id = "common_chat_friend_t3", .top = "#e0628f", .bottom = "#3e1230", .main = "💞",
          .satellites = {{"🌐", -175, -150, 110, 0}, {"📱", 175, 150, 110, 12}}, .pattern = "💕", .tier = 3},
-        {.id = "common_browse_phone_t1", .rarity = "common", .top = "#b1a6f5", .bottom = "#3e3680", .main = "📱",
+        {.id = "common_browse_phone_t1", .top = "#b1a6f5", .bottom = "#3e3680", .main = "📱",
          .satellites = {{"👆", 160, 150, 120, -10}}, .pattern = "📰", .tier = 1},
-        {.id = "common_browse_phone_t2", .rarity = "rare", PHONE, .main = "📰",
+        {.id = "common_browse_phone_t2", PHONE, .main = "📰",
          .satellites = {{"🔥", 170, 150, 120, 8}, {"👍", -170, 150, 100, -10}}, .pattern = "❤️", .tier = 2},
-        {.id = "common_browse_phone_t3", .rarity = "epic", .top = "#6a58e0", .bottom = "#140f3a", .main = "🌀",
+        {.id = "common_browse_phone_t3", .top = "#6a58e0", .bottom = "#140f3a", .main = "🌀",
          .satellites = {{"📱", 0, 0, 170, 0}, {"👆", 175, 160, 100, -10}}, .pattern = "🌀", .tier = 3},
-        {.id = "common_toilet_t1", .rarity = "common", .top = "#a3e3ee", .bottom = "#2d7088", .main = "🚽",
+        {.id = "common_toilet_t1", .top = "#a3e3ee", .bottom = "#2d7088", .main = "🚽",
          .satellites = {{"🧻", 165, 150, 120, 10}}, .pattern = "💧", .tier = 1},
-        {.id = "common_toilet_t2", .rarity = "rare", TOILET, .main = "🚻",
+        {.id = "common_toilet_t2", TOILET, .main = "🚻",
          .satellites = {{"⏱️", 170, 150, 120, 10}, {"🧻", -170, 150, 100, -12}}, .pattern = "🫧", .tier = 2},
-        {.id = "common_toilet_t3", .rarity = "epic", .top = "#4bb6cc", .bottom = "#0f2f44", .main = "🚽",
+        {.id = "common_toilet_t3", .top = "#4bb6cc", .bottom = "#0f2f44", .main = "🚽",
          .satellites = {{"👑", 0, -190, 140, -8}, {"🧻", 175, 150, 100, 12}}, .pattern = "🧻", .tier = 3},
-        {.id = "common_watch_video_t1", .rarity = "common", .top = "#f59a9a", .bottom = "#7c2a3e", .main = "📺",
+        {.id = "common_watch_video_t1", .top = "#f59a9a", .bottom = "#7c2a3e", .main = "📺",
          .satellites = {{"🍿", 165, 150, 120, 10}}, .pattern = "▶️", .tier = 1},
-        {.id = "common_watch_video_t2", .rarity = "rare", VIDEO, .main = "🎬",
+        {.id = "common_watch_video_t2", VIDEO, .main = "🎬",
          .satellites = {{"🎧", 170, 150, 120, 10}, {"🍿", -170, 150, 100, -10}}, .pattern = "🎞️", .tier = 2},
-        {.id = "common_watch_video_t3", .rarity = "epic", .top = "#d94b5a", .bottom = "#2e0a18", .main = "📽️",
+        {.id = "common_watch_video_t3", .top = "#d94b5a", .bottom = "#2e0a18", .main = "📽️",
          .satellites = {{"🛋️", 175, 150, 120, 0}, {"🍿", -175, 150, 110, -10}}, .pattern = "🎬", .tier = 3},
-        {.id = "common_play_game_t1", .rarity = "common", .top = "#b6e69a", .bottom = "#3b6e34", .main = "🎮",
+        {.id = "common_play_game_t1", .top = "#b6e69a", .bottom = "#3b6e34", .main = "🎮",
          .satellites = {{"🕹️", 165, 150, 120, -10}}, .pattern = "⭐", .tier = 1},
-        {.id = "common_play_game_t2", .rarity = "rare", GAME, .main = "👾",
+        {.id = "common_play_game_t2", GAME, .main = "👾",
          .satellites = {{"🎮", 170, 150, 120, 10}, {"⭐", -170, -150, 100, 12}}, .pattern = "👾", .tier = 2},
-        {.id = "common_play_game_t3", .rarity = "epic", .top = "#62b84a", .bottom = "#0f2b12", .main = "🏆",
+        {.id = "common_play_game_t3", .top = "#62b84a", .bottom = "#0f2b12", .main = "🏆",
          .satellites = {{"🎮", 175, 150, 120, 10}, {"👾", -175, 150, 110, -10}}, .pattern = "🎮", .tier = 3},
-        {.id = "rare_unlock_chat_friend", .rarity = "rare", UNLOCK, .main = "💬",
+        {.id = "rare_unlock_chat_friend", UNLOCK, .main = "💬",
          .satellites = {{"🔓", 170, 150, 130, 10}}, .pattern = "🔑"},
-        {.id = "rare_unlock_video", .rarity = "rare", .top = "#a9d8f0", .bottom = "#2a4f7a", .main = "📺",
+        {.id = "rare_unlock_video", .top = "#a9d8f0", .bottom = "#2a4f7a", .main = "📺",
          .satellites = {{"🔓", 170, 150, 130, 10}}, .pattern = "🔑"},
-        {.id = "rare_unlock_play_game", .rarity = "rare", .top = "#c6e59a", .bottom = "#3a5f2a", .main = "🎮",
+        {.id = "rare_unlock_play_game", .top = "#c6e59a", .bottom = "#3a5f2a", .main = "🎮",
          .satellites = {{"🔓", 170, 150, 130, 10}}, .pattern = "🔑"},
-        {.id = "rare_unlock_sick_leave", .rarity = "rare", .top = "#ffe1a1", .bottom = "#8a5a20", .main = "🤒",
+        {.id = "rare_unlock_sick_leave", .top = "#ffe1a1", .bottom = "#8a5a20", .main = "🤒",
          .satellites = {{"🔓", -170, -150, 110, -10}}, .pattern = "💡", .extra = "lit_button"},
-        {.id = "rare_hemorrhoids", .rarity = "rare", .top = "#ffb3a8", .bottom = "#8a3a3a", .main = "🍑",
+        {.id = "rare_hemorrhoids", .top = "#ffb3a8", .bottom = "#8a3a3a", .main = "🍑",
          .satellites = {{"⚠️", 170, -150, 110, 10}, {"🪑", -170, 150, 110, 0}}, .pattern = "💢"},
-        {.id = "rare_high_stress_qte_win", .rarity = "rare", .top = "#9fb8ff", .bottom = "#2b3570", .main = "😰",
+        {.id = "rare_high_stress_qte_win", .top = "#9fb8ff", .bottom = "#2b3570", .main = "😰",
          .satellites = {{"✅", 170, 150, 130, 0}, {"💦", -150, -160, 100, 0}}, .pattern = "💦"},
-        {.id = "rare_day1_fail_saved", .rarity = "rare", .top = "#fff0a8", .bottom = "#8a7a2a", .main = "🐣",
+        {.id = "rare_day1_fail_saved", .top = "#fff0a8", .bottom = "#8a7a2a", .main = "🐣",
          .satellites = {{"🛟", 170, 150, 140, 10}, {"1️⃣", -170, -160, 100, -8}}, .pattern = "🪶"},
-        {.id = "epic_four_slack_one_day", .rarity = "epic", .top = "#6fd0ff", .bottom = "#10336a", .main = "",
+        {.id = "epic_four_slack_one_day", .top = "#6fd0ff", .bottom = "#10336a", .main = "",
          .satellites = {{"🐟", -95, -95, 170, -15}, {"🐠", 95, -95, 170, 15}, {"🐡", -95, 95, 170, 15},
                         {"🐟", 95, 95, 170, -15}},
          .pattern = "🫧"},
-        {.id = "epic_swing_route", .rarity = "epic", .top = "#ffd1a1", .bottom = "#5a2f6e", .main = "⚖️",
+        {.id = "epic_swing_route", .top = "#ffd1a1", .bottom = "#5a2f6e", .main = "⚖️",
          .satellites = {{"😇", -175, 150, 120, -12}, {"😈", 175, 150, 120, 12}}, .pattern = "↔️"},
-        {.id = "epic_overheated_trigger", .rarity = "epic", HEAT, .main = "🥵",
+        {.id = "epic_overheated_trigger", HEAT, .main = "🥵",
          .satellites = {{"🔥", 170, 150, 140, 10}, {"🌡️", -170, -150, 120, -12}}, .pattern = "🔥"},
-        {.id = "legend_overheated_content", .rarity = "legendary", .top = "#ff8a5c", .bottom = "#3a0a22", .main = "🔁",
+        {.id = "legend_overheated_content", .top = "#ff8a5c", .bottom = "#3a0a22", .main = "🔁",
          .satellites = {{"📱", 0, 0, 150, 0}, {"🔥", 175, 160, 120, 10}, {"🔥", -175, 160, 100, -10}},
          .pattern = "🔥"},
-        {.id = "legend_hemorrhoids_toilet", .rarity = "legendary", GOLDEN, .main = "🚽",
+        {.id = "legend_hemorrhoids_toilet", GOLDEN, .main = "🚽",
          .satellites = {{"🍑", 175, 150, 130, 12}, {"👑", 0, -200, 130, 0}}, .pattern = "🧻"},
-        {.id = "legend_breakdown_sick_leave", .rarity = "legendary", .top = "#ffb0b0", .bottom = "#4a0f1e", .main = "🏥",
+        {.id = "legend_breakdown_sick_leave", .top = "#ffb0b0", .bottom = "#4a0f1e", .main = "🏥",
          .satellites = {{"🛌", 170, 160, 140, 0}, {"😵‍💫", -175, -150, 110, 0}}, .pattern = "🩹"},
-        {.id = "legend_reliable_sneaky_slack", .rarity = "legendary", ROYAL, .main = "",
+        {.id = "legend_reliable_sneaky_slack", ROYAL, .main = "",
          .satellites = {{"😇", -95, -20, 210, -8}, {"😈", 95, 40, 210, 8}, {"🐟", 0, 175, 110, 0}},
          .pattern = "🎭"},
-        {.id = "legend_overheated_qte_fail", .rarity = "legendary", .top = "#ff9a3c", .bottom = "#40080a", .main = "💥",
+        {.id = "legend_overheated_qte_fail", .top = "#ff9a3c", .bottom = "#40080a", .main = "💥",
          .satellites = {{"🤯", 0, 0, 180, 0}, {"🚨", 175, -160, 110, 10}}, .pattern = "💢"},
-        {.id = "legend_high_sus_survivor", .rarity = "legendary", .top = "#9ad6ff", .bottom = "#0d1d3a", .main = "🐟",
+        {.id = "legend_high_sus_survivor", .top = "#9ad6ff", .bottom = "#0d1d3a", .main = "🐟",
          .satellites = {{"🔪", 0, -175, 150, -35}, {"👁️", -175, 150, 110, 0}, {"👁️", 175, 150, 110, 0}},
          .pattern = "⚠️"},
-        {.id = "rare_shop_snack_addict", .rarity = "rare", NIGHT, .main = "",
+        {.id = "rare_shop_snack_addict", NIGHT, .main = "",
          .satellites = {{"🍪", -110, -60, 170, -12}, {"🍫", 110, -60, 170, 12}, {"🍬", 0, 110, 170, 0}},
          .pattern = "🏮"},
-        {.id = "rare_shop_noise_cancel_fan", .rarity = "rare", .top = "#4a5a9a", .bottom = "#121633", .main = "",
+        {.id = "rare_shop_noise_cancel_fan", .top = "#4a5a9a", .bottom = "#121633", .main = "",
          .satellites = {{"🎧", -90, -50, 210, -14}, {"🎧", 95, 60, 210, 14}, {"🔇", 175, -170, 90, 0}},
          .pattern = "🎵"},
-        {.id = "rare_shop_stress_toy_fan", .rarity = "rare", .top = "#5b4a8a", .bottom = "#1a1233", .main = "🎯",
+        {.id = "rare_shop_stress_toy_fan", .top = "#5b4a8a", .bottom = "#1a1233", .main = "🎯",
          .satellites = {{"🧸", 170, 150, 130, 10}, {"💢", -170, -150, 90, 0}}, .pattern = "🎯"},
-        {.id = "rare_shop_bubble_tea_fan", .rarity = "rare", .top = "#a0785a", .bottom = "#2a1a12", .main = "🧋",
+        {.id = "rare_shop_bubble_tea_fan", .top = "#a0785a", .bottom = "#2a1a12", .main = "🧋",
          .satellites = {{"🧋", -175, 150, 110, -14}, {"🧋", 175, 150, 110, 14}}, .pattern = "⚫"},
-        {.id = "rare_shop_offline_habit", .rarity = "rare", .top = "#2f4a6e", .bottom = "#0a1020", .main = "📵",
+        {.id = "rare_shop_offline_habit", .top = "#2f4a6e", .bottom = "#0a1020", .main = "📵",
          .satellites = {{"🌙", 170, -160, 120, 0}, {"😴", -170, 150, 120, 0}}, .pattern = "✨"},
-        {.id = "rare_shop_late_dinner_regular", .rarity = "rare", .top = "#4d3a6e", .bottom = "#140c22", .main = "🍱",
+        {.id = "rare_shop_late_dinner_regular", .top = "#4d3a6e", .bottom = "#140c22", .main = "🍱",
          .satellites = {{"🌙", 170, -160, 110, 0}, {"🏪", -170, 150, 120, 0}}, .pattern = "🏮"},
-        {.id = "rare_shop_fake_overtime", .rarity = "rare", .top = "#27305a", .bottom = "#05070f", .main = "🌃",
+        {.id = "rare_shop_fake_overtime", .top = "#27305a", .bottom = "#05070f", .main = "🌃",
          .satellites = {{"💡", 0, -175, 120, 0}, {"🧥", 170, 150, 120, 8}, {"📝", -170, 150, 110, -8}},
          .pattern = "⭐"},
-        {.id = "epic_shop_recovery_all", .rarity = "epic", .top = "#6ad0b0", .bottom = "#123a3a", .main = "🧘",
+        {.id = "epic_shop_recovery_all", .top = "#6ad0b0", .bottom = "#123a3a", .main = "🧘",
          .satellites = {{"💊", -175, -150, 100, -10}, {"🍵", 175, -150, 100, 10}, {"❤️", 0, 185, 110, 0}},
          .pattern = "🌿"},
-        {.id = "epic_shop_big_spender", .rarity = "epic", .top = "#e0a0ff", .bottom = "#2a0a4a", .main = "🛍️",
+        {.id = "epic_shop_big_spender", .top = "#e0a0ff", .bottom = "#2a0a4a", .main = "🛍️",
          .satellites = {{"💸", 170, 150, 130, 10}, {"💳", -170, -150, 110, -12}}, .pattern = "💸"},
-        {.id = "epic_shop_daily_buyer", .rarity = "epic", .top = "#7a8aff", .bottom = "#161a4a", .main = "🛒",
+        {.id = "epic_shop_daily_buyer", .top = "#7a8aff", .bottom = "#161a4a", .main = "🛒",
          .satellites = {{"🌙", 170, -150, 110, 8}, {"✔️", -170, 150, 110, 0}}, .pattern = "🛒"},
-        {.id = "legend_shop_completionist", .rarity = "legendary", .top = "#ff7a5a", .bottom = "#2a0a18", .main = "🏮",
+        {.id = "legend_shop_completionist", .top = "#ff7a5a", .bottom = "#2a0a18", .main = "🏮",
          .satellites = {{"🏅", 170, 150, 140, 10}, {"🏮", -175, -160, 90, -10}, {"🏮", 175, -160, 90, 10}},
          .pattern = "🏮"},
         {.id = "default", .rarity = "common", .top = "#d8c8b0", .bottom = "#6a5a48", .main = "🏆",
@@ -740,15 +742,37 @@ QImage render(const Look& look, const ArtShape& shape) {
 
 }  // namespace
 
+// The catalogue says which pictures there are and the rarity each is framed in; the looks give
+// them their colours and motifs. An achievement without a look makes its files fail to write,
+// so the run fails instead of the game showing it without a picture.
 Jobs achievement_jobs() {
+    struct Picture {
+        std::string_view id;
+        std::optional<Look> look;
+    };
+    static const std::vector<Picture> pictures = [] {
+        const auto look_of = [](std::string_view id) -> std::optional<Look> {
+            for (const Look& look : looks())
+                if (look.id == id) return look;
+            return std::nullopt;
+        };
+        std::vector<Picture> out;
+        for (const deskfish::AchievementDef& a : deskfish::ACHIEVEMENT_TABLE) {
+            std::optional<Look> look = look_of(a.id);
+            if (look) look->rarity = deskfish::rarity_id(a.rarity);
+            out.push_back({a.id, std::move(look)});
+        }
+        out.push_back({"default", look_of("default")});
+        return out;
+    }();
     Jobs jobs;
-    for (const Look& look : looks()) {
-        const QString id = QString::fromLatin1(look.id.data(), qsizetype(look.id.size()));
+    for (const Picture& picture : pictures) {
+        const QString id = QString::fromLatin1(picture.id.data(), qsizetype(picture.id.size()));
         for (const ArtShape& shape : ACHIEVEMENT_SHAPES) {
             const QString folder = *shape.folder ? QStringLiteral("assets/achievement_art/%1/").arg(QLatin1String(shape.folder))
                                                  : QStringLiteral("assets/achievement_art/popup/");
             jobs.push_back({.path = folder + id + QStringLiteral(".webp"),
-                            .image = [&look, &shape] { return render(look, shape); },
+                            .image = [&picture, &shape] { return picture.look ? render(*picture.look, shape) : QImage(); },
                             .bytes = {}});
         }
     }

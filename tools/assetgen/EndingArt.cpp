@@ -4,6 +4,7 @@
 #include "Job.h"
 #include "Palette.h"
 #include "Scenes.h"
+#include "rules/EndingCatalog.h"
 
 #include <QPainterPath>
 
@@ -20,7 +21,6 @@ using Draw = std::function<void(QPainter&, Rng&)>;
 
 struct Scene {
     std::string_view id;
-    std::string_view rarity;  // game_over, legendary or normal: picks the border tint
     Draw draw;
     double lift = 0;  // moves the scene up, so figures standing low stay inside the portrait
 };
@@ -157,7 +157,7 @@ void check_list(QPainter& p, const QRectF& r, int rows) {
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> table{
-        {"speedrun_fired", "game_over",
+        {"speedrun_fired",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
              look.wall_top = QColor("#f6d6cf");
@@ -171,7 +171,7 @@ const std::vector<Scene>& scenes() {
              box_of_belongings(p, QPointF(540, 1080), 1.15);
              emoji(p, QPointF(160, 1120), 110, u("💨"));
          }, 100},
-        {"fired", "game_over",
+        {"fired",
          [](QPainter& p, Rng& rng) {
              vertical_gradient(p, QRectF(0, -200, STAGE_W, STAGE_H + 400), QColor("#5a6478"), QColor("#262a36"));
              skyline(p, rng, QRectF(0, 380, STAGE_W, 560), QColor("#3a4050"), false);
@@ -184,7 +184,7 @@ const std::vector<Scene>& scenes() {
              rain(p, rng, QRectF(0, -100, STAGE_W, STAGE_H + 200), 150, QColor(200, 215, 240, 140));
              vignette(p, QRectF(0, 60, STAGE_W, STAGE_H), 0.55);  // undoes the lift
          }, 60},
-        {"collapsed", "game_over",
+        {"collapsed",
          [](QPainter& p, Rng& rng) {
              const QRectF screen = office(p, rng, night_office());
              emoji(p, screen.center(), 120, u("⚠️"));
@@ -197,7 +197,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 1100), 230, u("🚑"));
              emoji(p, QPointF(360, 360), 110, u("🚨"));
          }, 80},
-        {"transcendent_fish", "legendary",
+        {"transcendent_fish",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffe9a8"), QColor("#f0a44a"),
                                  QColor("#5a2a6e"));
@@ -209,7 +209,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(330, 400), 170, u("👑"), -6);
              sparkles(p, rng, QRectF(40, 120, 640, 900), 40, QColor(255, 255, 255, 240), 26);
          }},
-        {"paid_artist", "legendary",
+        {"paid_artist",
          [](QPainter& p, Rng& rng) {
              vertical_gradient(p, QRectF(0, -200, STAGE_W, FLOOR_Y + 200), QColor("#f7ead6"), QColor("#e9d2b0"));
              vertical_gradient(p, QRectF(0, FLOOR_Y, STAGE_W, STAGE_H + 200 - FLOOR_Y), QColor("#9a6a44"), QColor("#5a3a24"));
@@ -222,7 +222,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(170, 1100), 150, u("💰"));
              sparkles(p, rng, QRectF(60, 60, 600, 700), 16, QColor(255, 220, 120, 220), 20);
          }, 90},
-        {"stealth_master", "legendary",
+        {"stealth_master",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
              look.wall_top = QColor("#c9d6ea");
@@ -237,7 +237,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(565, 990), 160, u("🥷"), 10);
              emoji(p, QPointF(600, 880), 70, u("🐟"), 20);
          }, 100},
-        {"perfect_condition", "legendary",
+        {"perfect_condition",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#bff0ff"), QColor("#8ad8c8"),
                                  QColor("#2f7a6a"));
@@ -254,7 +254,7 @@ const std::vector<Scene>& scenes() {
              battery(p, QRectF(250, 900, 220, 290), 1.0, QColor("#53d36a"));
              sparkles(p, rng, QRectF(40, 100, 640, 800), 20, QColor(255, 255, 255, 230), 20);
          }},
-        {"office_missing", "legendary",
+        {"office_missing",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
              look.window = false;
@@ -272,7 +272,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(470, 1160), 100, u("🧻"), 30);
              emoji(p, QPointF(600, 1090), 90, u("👣"), -20);
          }, 100},
-        {"flawless_record", "legendary",
+        {"flawless_record",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#eef6ff"), QColor("#bcd6f5"),
                                  QColor("#3d5f8f"));
@@ -282,7 +282,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(170, 900), 190, u("🛡️"), -8);
              sparkles(p, rng, QRectF(40, 100, 640, 1000), 24, QColor(255, 255, 255, 240), 20);
          }},
-        {"overworked_survivor", "normal",
+        {"overworked_survivor",
          [](QPainter& p, Rng& rng) {
              const QRectF screen = office(p, rng, night_office());
              clock_face(p, QPointF(560, 250), 70, 11, 40, QColor("#e8e6f0"), QColor("#1a1a2a"));
@@ -293,7 +293,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, screen.center(), 90, u("📈"));
              emoji(p, QPointF(600, DESK_Y - 160), 70, u("☕"));
          }, 60},
-        {"crisis_finisher", "normal",
+        {"crisis_finisher",
          [](QPainter& p, Rng& rng) {
              vertical_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#3a1420"), QColor("#12060a"));
              bokeh(p, rng, QRectF(0, 0, STAGE_W, 700), 16, QColor(255, 90, 90, 40), 60);
@@ -311,7 +311,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(200, 700), 90, u("🩹"), -30);
              emoji(p, QPointF(160, 980), 110, u("💦"));
          }},
-        {"fragile_survivor", "normal",
+        {"fragile_survivor",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffb88a"), QColor("#c9607a"),
                                  QColor("#3a2048"));
@@ -325,7 +325,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(510, 920), 110, u("🩹"), -15);
              emoji(p, QPointF(190, 960), 120, u("💼"), -10);
          }},
-        {"empty_battery", "normal",
+        {"empty_battery",
          [](QPainter& p, Rng& rng) {
              vertical_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#9aa0ad"), QColor("#3a3d46"));
              bokeh(p, rng, QRectF(0, 0, STAGE_W, STAGE_H), 12, QColor(255, 255, 255, 25), 80);
@@ -334,7 +334,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 900), 230, u("🫠"));
              emoji(p, QPointF(560, 1120), 110, u("🔌"), -20);
          }},
-        {"pressure_cooker", "normal",
+        {"pressure_cooker",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffcf8a"), QColor("#f2643a"),
                                  QColor("#5a1410"));
@@ -357,7 +357,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 1150), 140, u("♨️"));
              (void)rng;
          }},
-        {"adrenaline_runner", "normal",
+        {"adrenaline_runner",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#fff07a"), QColor("#f2a33a"),
                                  QColor("#3a1a0a"));
@@ -368,7 +368,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(150, 300), 150, u("👀"));
              emoji(p, QPointF(560, 1000), 140, u("💓"));
          }},
-        {"watched_employee", "normal",
+        {"watched_employee",
          [](QPainter& p, Rng& rng) {
              office(p, rng, night_office());
              p.fillRect(QRectF(0, -200, STAGE_W, STAGE_H + 400), QColor(0, 0, 0, 120));
@@ -380,7 +380,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(160, 1080), 200, u("🔍"), -20);
              emoji(p, QPointF(560, 1080), 150, u("📋"));
          }, 80},
-        {"steady_trusted", "normal",
+        {"steady_trusted",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
              const QRectF screen = office(p, rng, look);
@@ -393,7 +393,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(600, DESK_Y - 50), 110, u("🏆"));
              sparkles(p, rng, QRectF(420, 120, 260, 300), 10, QColor(255, 210, 80, 230), 18);
          }, 100},
-        {"fish_master_silent", "normal",
+        {"fish_master_silent",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#1e3a5a"), QColor("#173048"),
                                  QColor("#0a1420"));
@@ -412,7 +412,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(180, 960), 170, u("🤫"));
              emoji(p, QPointF(540, 970), 150, u("📱"), 0, 0.8);
          }},
-        {"fish_master_loud", "normal",
+        {"fish_master_loud",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ff6fb0"), QColor("#7a3ad0"),
                                  QColor("#1a0a3a"));
@@ -426,7 +426,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(360, 1030), 160, u("🎤"));
              emoji(p, QPointF(580, 980), 120, u("🎶"));
          }},
-        {"fake_busy_master", "normal",
+        {"fake_busy_master",
          [](QPainter& p, Rng& rng) {
              const QRectF screen = office(p, rng, day_office());
              emoji(p, screen.center(), 120, u("📊"));
@@ -438,7 +438,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(600, 360), 150, u("🎭"), 10);
              emoji(p, QPointF(360, 300), 90, u("⌨️"), 0, 0.9);
          }, 100},
-        {"happy_clockout", "normal",
+        {"happy_clockout",
          [](QPainter& p, Rng& rng) {
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ffd28a"), QColor("#ff9a6a"),
                                  QColor("#7a3a5a"));
@@ -451,7 +451,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(580, 860), 130, u("🎶"));
              emoji(p, QPointF(570, 990), 120, u("👟"), -10);
          }},
-        {"paying_to_work", "normal",
+        {"paying_to_work",
          [](QPainter& p, Rng& rng) {
              const QRectF screen = office(p, rng, day_office());
              emoji(p, screen.center(), 110, u("📉"));
@@ -471,7 +471,7 @@ const std::vector<Scene>& scenes() {
                  p.restore();
              }
          }, 100},
-        {"balanced_drone", "normal",
+        {"balanced_drone",
          [](QPainter& p, Rng& rng) {
              OfficeLook look = day_office();
              look.wall_top = QColor("#e8e4dc");
@@ -483,7 +483,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(150, DESK_Y - 45), 100, u("☕"));
              emoji(p, QPointF(600, DESK_Y - 50), 110, u("⚖️"));
          }, 100},
-        {"rare_4", "game_over",
+        {"rare_4",
          [](QPainter& p, Rng& rng) {
              // The share card of the day-one firing: a stopwatch that barely started.
              three_stop_gradient(p, QRectF(0, 0, STAGE_W, STAGE_H), QColor("#ff8a6a"), QColor("#d0303a"),
@@ -498,7 +498,7 @@ const std::vector<Scene>& scenes() {
              emoji(p, QPointF(470, 960), 170, u("📦"), 12);
              emoji(p, QPointF(110, 1010), 110, u("💨"));
          }},
-        {"default", "normal",
+        {"default",
          [](QPainter& p, Rng& rng) {
              const QRectF screen = office(p, rng, day_office());
              emoji(p, screen.center(), 120, u("🐟"));
@@ -511,6 +511,15 @@ const std::vector<Scene>& scenes() {
 
 // The share card and the gallery tile see a window of the scene chosen for their shape; they
 // have no painted border, since the card around them draws one in the ending's colour.
+// The border tint follows the catalogue's rarity; the day-one firing's share card goes with
+// its ending, and the fallback picture is a normal one.
+std::string_view rarity_of(std::string_view id) {
+    if (id == "rare_4") id = "speedrun_fired";
+    for (const deskfish::EndingDef& e : deskfish::ENDING_TABLE)
+        if (e.id == id) return e.rarity;
+    return "normal";
+}
+
 QImage render(const Scene& scene, const ArtShape& shape) {
     QImage img = new_canvas(shape.width, shape.height, Qt::black);
     QPainter p(&img);
@@ -535,7 +544,7 @@ QImage render(const Scene& scene, const ArtShape& shape) {
         return img;
     }
     // A thin inner border in the ending's tint ties the set together.
-    QColor tint = ending_colour(scene.rarity);
+    QColor tint = ending_colour(rarity_of(scene.id));
     tint.setAlpha(200);
     p.setPen(QPen(tint, 10));
     p.setBrush(Qt::NoBrush);
@@ -546,15 +555,27 @@ QImage render(const Scene& scene, const ArtShape& shape) {
 
 }  // namespace
 
+// Every ending of the catalogue, the day-one firing's share card and the fallback; one without
+// a scene makes its files fail to write, so the run fails instead of the picture going missing.
 Jobs ending_jobs() {
+    static const std::vector<std::string_view> ids = [] {
+        std::vector<std::string_view> out;
+        for (const deskfish::EndingDef& e : deskfish::ENDING_TABLE) out.push_back(e.id);
+        out.push_back("rare_4");
+        out.push_back("default");
+        return out;
+    }();
     Jobs jobs;
-    for (const Scene& s : scenes()) {
-        const QString id = QString::fromLatin1(s.id.data(), qsizetype(s.id.size()));
+    for (const std::string_view& key : ids) {
+        const Scene* scene = nullptr;
+        for (const Scene& s : scenes())
+            if (s.id == key) scene = &s;
+        const QString id = QString::fromLatin1(key.data(), qsizetype(key.size()));
         for (const ArtShape& shape : ENDING_SHAPES) {
             const QString folder = *shape.folder ? QStringLiteral("assets/ending_art/%1/").arg(QLatin1String(shape.folder))
                                                  : QStringLiteral("assets/ending_art/");
             jobs.push_back({.path = folder + id + QStringLiteral(".webp"),
-                            .image = [&s, &shape] { return render(s, shape); },
+                            .image = [scene, &shape] { return scene ? render(*scene, shape) : QImage(); },
                             .bytes = {}});
         }
     }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "rules/AchievementCatalog.h"
-#include "rules/EndingResolver.h"
+#include "rules/EndingCatalog.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ QStringList achievement_ids() {
 // Every ending of the catalogue, speedrun_fired's share card "rare_4", and the fallback.
 QStringList ending_art_keys() {
     QStringList keys;
-    for (const deskfish::EndingDef& e : deskfish::EndingResolver::ALL_ENDINGS) keys << text(e.id);
+    for (const deskfish::EndingDef& e : deskfish::ENDING_TABLE) keys << text(e.id);
     return keys << QStringLiteral("rare_4") << QStringLiteral("default");
 }
 
