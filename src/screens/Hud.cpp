@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+// Compiled formats: the HUD is rewritten every turn, and a parsed format string cost it
+// about a thousand instructions a turn.
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "rules/DangerThresholds.h"
@@ -24,7 +27,7 @@ void write_stat(HudStat& stat, std::string_view id, std::string_view label, int 
     if (fresh || stat.value != value) {
         // The label before the number never changes: only the number is written again.
         stat.text.resize(label.size() + colon.size());
-        fmt::format_to(std::back_inserter(stat.text), "{}", value);
+        fmt::format_to(std::back_inserter(stat.text), FMT_COMPILE("{}"), value);
         stat.value = value;
     }
     if (fresh || stat.danger != danger) {
@@ -62,12 +65,12 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
         _day = state.current_day;
         _max_days = state.max_days;
         hud.day_text.clear();
-        fmt::format_to(std::back_inserter(hud.day_text), "第 {} / {} 天", state.current_day, state.max_days);
+        fmt::format_to(std::back_inserter(hud.day_text), FMT_COMPILE("第 {} / {} 天"), state.current_day, state.max_days);
     }
     if (fresh || state.current_hour != _hour) {
         _hour = state.current_hour;
         hud.clock_text.clear();
-        fmt::format_to(std::back_inserter(hud.clock_text), "{:02}:00", state.current_hour);
+        fmt::format_to(std::back_inserter(hud.clock_text), FMT_COMPILE("{:02}:00"), state.current_hour);
     }
     // A stat's text and colour follow from its value alone: one whose value has not moved
     // is left as it is, without the call (most turns move two or three of the five).
