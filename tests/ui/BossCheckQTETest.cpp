@@ -137,6 +137,7 @@ TEST_F(BossCheckUiTest, TapGameInARealTurn) {
         }));
         if (visible(QStringLiteral("achievementPopup"))) {
             settle();
+            wait_accepting(shell->router().screen());
             click(item(QStringLiteral("popupButton")));
             wait_until([&] { return !visible(QStringLiteral("achievementPopup")); });
         }
@@ -177,6 +178,7 @@ TEST_F(BossCheckUiTest, ExcuseGameAnsweredByKeyboard) {
 
     // Escape and Enter do not get the player out of it.
     QTest::keyClick(shell->window(), Qt::Key_Escape);
+    wait_accepting(shell->router().screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     settle();
     EXPECT_TRUE(model->active());

@@ -50,6 +50,7 @@ protected:
             EXPECT_TRUE(wait_result());
             ++turns;
             if (state().current_hour > 16 && before_evening) before_evening();
+            wait_accepting(screen());
             click(item(QStringLiteral("continueButton")));
             wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); });
         }
@@ -62,6 +63,7 @@ protected:
             if (!wait_until([&] { return shown(QStringLiteral("turnResultPanel")) || popup_up(); }))
                 return false;
             if (!popup_up()) return true;
+            wait_accepting(screen());
             click(item(QStringLiteral("popupButton")));
             wait_until([&] { return !popup_up(); });
         }
@@ -81,6 +83,7 @@ protected:
     }
     void next_day_from_panel() {
         ASSERT_TRUE(wait_shown(QStringLiteral("dayEndPanel")));
+        wait_accepting(screen());
         click(item(QStringLiteral("dayEndButton")));
         ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
     }
@@ -233,6 +236,7 @@ TEST_F(EveningRunTest, SecondWeekendInTroubleHandsBackDayTwelve) {
     ASSERT_TRUE(wait_shown(QStringLiteral("weekendResult")));
     EXPECT_EQ(state().week_qte_fail_count, 0);
     shot(QStringLiteral("evening_weekend_trouble_result"));
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
     EXPECT_EQ(state().current_day, 12);

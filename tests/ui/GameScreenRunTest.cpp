@@ -66,6 +66,7 @@ protected:
                 shot(QStringLiteral("game_achievement_popup"));
             }
             settle();
+            wait_accepting(screen());
             click(item(QStringLiteral("popupButton")));
             wait_until([&] { return !shown(QStringLiteral("achievementPopup")); });
         }
@@ -84,6 +85,7 @@ protected:
             if (shown(QStringLiteral("dayEndPanel"))) {
                 if (day_ends == 0 && days == 1000) shot(QStringLiteral("game_day_end"));
                 if (++day_ends >= days) break;
+                wait_accepting(screen());
                 click(item(QStringLiteral("dayEndButton")));
                 if (!wait_shown(QStringLiteral("optionArea"))) break;
                 continue;
@@ -96,6 +98,7 @@ protected:
             ++turns;
             if (turns == 1 && days == 1000) shot(QStringLiteral("game_turn_result"));
             if (turns == 8 && days == 1000) shot(QStringLiteral("game_turn_result_payday"));
+            wait_accepting(screen());
             click(item(QStringLiteral("continueButton")));
             if (!wait_until(
                     [&] { return !on_game_screen() || !shown(QStringLiteral("turnResultPanel")); }))
@@ -126,6 +129,7 @@ TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
     open_game("easy_7d");
     EXPECT_EQ(play(2), 16);
     ASSERT_TRUE(shown(QStringLiteral("dayEndPanel")));
+    wait_accepting(screen());
     click(item(QStringLiteral("dayEndButton")));
     ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
     ASSERT_EQ(state().current_day, 3);
@@ -133,6 +137,7 @@ TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
     for (int turn = 0; turn < 2; ++turn) {
         click(item(QStringLiteral("optionSlot0")));
         ASSERT_TRUE(wait_result());
+        wait_accepting(screen());
         click(item(QStringLiteral("continueButton")));
         ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     }
@@ -140,6 +145,7 @@ TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
     click(item(QStringLiteral("backButton")));
     ASSERT_TRUE(wait_screen(QStringLiteral("MainMenu")));
 
+    wait_accepting(screen());
     press_button(QStringLiteral("continueButton"));
     ASSERT_TRUE(wait_screen(QStringLiteral("GameScreen")));
     ASSERT_TRUE(wait_shown(QStringLiteral("optionSlot0")));
@@ -171,6 +177,7 @@ TEST_F(GameScreenRunTest, ABossCheckHoldsTheResultUntilTheMiniGameEnds) {
 
     // The keys are the game screen's again once the overlay has gone.
     services.random.default_uniform = 0.999;
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     QTest::keyClick(shell->window(), Qt::Key_1);
@@ -188,12 +195,14 @@ TEST_F(GameScreenRunTest, KeyboardPlaysATurnAndEscapeLeaves) {
     settle();
     EXPECT_EQ(state().current_hour, 10) << "keys do not press cards under the panel";
 
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     QTest::keyClick(shell->window(), Qt::Key_2);
     ASSERT_TRUE(wait_result());
     EXPECT_EQ(state().current_hour, 11);
 
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Escape);
     ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     EXPECT_TRUE(on_game_screen());
@@ -221,6 +230,7 @@ TEST_F(GameScreenRunTest, DangerLooksAtFullAndHalfSize) {
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->property("text").toString(), QStringLiteral("风险结算"));
         shot(QString::fromUtf8(name));
+        wait_accepting(screen());
         QTest::keyClick(shell->window(), Qt::Key_Return);
         ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
         shot(QString::fromUtf8(name) + QStringLiteral("_hud"));
@@ -235,9 +245,11 @@ TEST_F(GameScreenRunTest, DayEndAtHalfSizeAndEnterStartsTheNextDay) {
     QTest::keyClick(shell->window(), Qt::Key_1);
     ASSERT_TRUE(wait_result());
     shot(QStringLiteral("game_payday_half"));
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_shown(QStringLiteral("dayEndPanel")));
     shot(QStringLiteral("game_day_end_half"));
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_shown(QStringLiteral("optionArea")));
     EXPECT_EQ(state().current_day, 2);

@@ -59,9 +59,11 @@ TEST_F(PopupInGameTest, CompactCardThenTheResult) {
     EXPECT_EQ(shell->router().current(), QStringLiteral("GameScreen"));
 
     // Enter presses its button, as a click would.
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return shown("turnResultPanel"); }));
     EXPECT_FALSE(shown("achievementPopup"));
+    wait_accepting(screen());
     click(item("continueButton"));
     EXPECT_TRUE(wait_until([&] { return !shown("turnResultPanel") && shown("optionSlot0"); }));
 }
@@ -80,6 +82,7 @@ TEST_F(PopupInGameTest, ShowcaseChosenInTheDisplaySettingsGoesOnEnter) {
     EXPECT_NEAR(stage->x(), 20.0, 0.5);
     save_screenshot(shell->window(), QStringLiteral("popup_showcase"));
 
+    wait_accepting(screen());
     QTest::keyClick(shell->window(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return shown("turnResultPanel"); }));
     EXPECT_FALSE(shown("achievementPopup"));

@@ -4,6 +4,7 @@
 
 #include "rules/GameState.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
 #include <QTest>
 
@@ -102,7 +103,9 @@ TEST_F(TurnOutcomeTest, ALostCheckShowsItsOutcomeWithoutScrolling) {
             // Nobody mashes: the game runs out (popups of what the loss unlocked go first).
             ASSERT_TRUE(wait_until(
                 [&] {
-                    if (shown(QStringLiteral("achievementPopup"))) click(item(QStringLiteral("popupButton")));
+                    QQuickItem* popup = item(QStringLiteral("achievementPopup"));
+                    if (popup && popup->isVisible() && popup->property("accepting").toBool())
+                        click(item(QStringLiteral("popupButton")));
                     return shown(QStringLiteral("turnResultPanel"));
                 },
                 std::chrono::seconds(20)));
@@ -121,6 +124,54 @@ TEST_F(TurnOutcomeTest, ALostCheckShowsItsOutcomeWithoutScrolling) {
             shell.reset();
         }
     }
+}
+
+// Space plays the tap game and is an accept key: mashed on through the end of the game, it
+// must not throw away the popups and the result that follow. Once the player stops, a double
+// Enter continues once.
+TEST_F(TurnOutcomeTest, MashedSpaceThroughATapGameLeavesItsResultUp) {
+    services.random.default_uniform = 0.0;
+    state().reset_for_new_game("easy_7d");
+    state().current_day = 2;
+    state().money = 500;
+    open(720, 1280, QStringLiteral("GameScreen"));
+    settle();
+    QTest::keyClick(shell->window(), Qt::Key_3);
+    ASSERT_TRUE(wait_until([&] { return shown(QStringLiteral("bossCheckQTE")); }));
+    const int hour = state().current_hour;
+
+    // A press every 40 ms until what follows the game (a popup or the result) has been up
+    // for a second.
+    const auto after_game_up = [&] {
+        return shown(QStringLiteral("turnResultPanel")) || shown(QStringLiteral("achievementPopup"));
+    };
+    QElapsedTimer up;
+    for (int presses = 0; presses < 400; ++presses) {
+        QTest::keyClick(shell->window(), Qt::Key_Space);
+        settle(std::chrono::milliseconds(40));
+        if (!after_game_up()) continue;
+        if (!up.isValid()) up.start();
+        if (up.elapsed() > 1000) break;
+    }
+    ASSERT_TRUE(up.isValid()) << "the game never ended";
+    EXPECT_TRUE(after_game_up());
+    save_screenshot(shell->window(), QStringLiteral("outcome_after_mash"));
+    // Each popup read and closed, then the result is there.
+    for (int popups = 0; popups < 10 && shown(QStringLiteral("achievementPopup")); ++popups) {
+        ASSERT_TRUE(wait_accepting(screen()));
+        click(item(QStringLiteral("popupButton")));
+        settle(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(wait_until([&] { return shown(QStringLiteral("turnResultPanel")); }));
+    EXPECT_EQ(state().current_hour, hour) << "no turn after the mash";
+
+    ASSERT_TRUE(wait_accepting(screen()));
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    settle(std::chrono::milliseconds(300));
+    EXPECT_FALSE(shown(QStringLiteral("turnResultPanel")));
+    EXPECT_TRUE(shown(QStringLiteral("optionArea")));
+    EXPECT_EQ(state().current_hour, hour) << "the second Enter plays no turn";
 }
 
 }  // namespace

@@ -22,8 +22,23 @@ Item {
     // While a popup is up nothing behind it gets the keys. The compact card's only control is
     // its button, so Enter/Space press it (a keyboard player is never stuck); Escape leaves
     // the card alone. The showcase goes on either.
-    function accept() { popupModel.dismiss() }
-    function cancel() { if (popupModel.showcase) popupModel.dismiss() }
+    function accept() { root.tryDismiss() }
+    function cancel() { if (popupModel.showcase) root.tryDismiss() }
+
+    // Each popup, the next in the queue too, ignores accepts for a moment after it shows.
+    function tryDismiss() {
+        if (guard.pass())
+            popupModel.dismiss()
+    }
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: popupModel.shown
+    }
+    Connections {
+        target: popupModel
+        function onPopupChanged() { guard.restart() }
+    }
 
     // Pops in when shown.
     Item {
@@ -146,7 +161,7 @@ Item {
                         Layout.topMargin: Theme.spaceS
                         Layout.preferredWidth: 360
                         text: popupModel.buttonText
-                        onClicked: popupModel.dismiss()
+                        onClicked: root.tryDismiss()
                     }
                 }
             }

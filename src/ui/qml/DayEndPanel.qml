@@ -12,6 +12,18 @@ Item {
 
     signal proceed()
 
+    // On into the next day, unless the panel has only just shown.
+    function tryProceed() {
+        if (guard.pass())
+            panel.proceed()
+    }
+    // Whether an accept would go through now (tests wait for it, as a player's eye does).
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: panel.visible
+    }
+
     Panel {
         id: card
         anchors.centerIn: parent
@@ -75,7 +87,7 @@ Item {
                 Layout.preferredWidth: 440
                 text: panel.buttonText
                 emoji: "☀️"
-                onClicked: panel.proceed()
+                onClicked: panel.tryProceed()
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter

@@ -45,9 +45,9 @@ Item {
             if (typeof overlay.accept === "function")
                 overlay.accept()
         } else if (logic.resultVisible)
-            logic.continuePressed()
+            resultPanel.tryContinue()
         else if (logic.dayEndVisible)
-            logic.dayEndPressed()
+            dayEnd.tryProceed()
     }
     // Escape closes the result panel first; otherwise it is the back button.
     function cancel() {
@@ -56,7 +56,7 @@ Item {
             if (typeof overlay.cancel === "function")
                 overlay.cancel()
         } else if (logic.resultVisible)
-            logic.continuePressed()
+            resultPanel.tryContinue()
         else
             logic.backPressed()
     }
@@ -197,6 +197,7 @@ Item {
     }
 
     DayEndPanel {
+        id: dayEnd
         objectName: "dayEndPanel"
         visible: logic.dayEndVisible
         anchors.left: parent.left
@@ -217,6 +218,7 @@ Item {
     }
 
     TurnResultPanel {
+        id: resultPanel
         objectName: "turnResultPanel"
         anchors.fill: parent
         visible: logic.resultVisible

@@ -105,4 +105,6 @@ QtObject {
     readonly property int durationFast: 120
     readonly property int durationNormal: 220
     readonly property int durationSlow: 420
+    // How long a panel that just showed ignores accept keys and clicks (AcceptGuard).
+    readonly property int acceptGuardMs: 400
 }

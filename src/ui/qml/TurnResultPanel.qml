@@ -16,6 +16,18 @@ Item {
 
     signal continuePressed()
 
+    // Continue, unless the panel has only just shown (or is being mashed at).
+    function tryContinue() {
+        if (guard.pass())
+            panel.continuePressed()
+    }
+    // Whether an accept would go through now (tests wait for it, as a player's eye does).
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: panel.visible
+    }
+
     visible: false
     onVisibleChanged: if (visible) scroller.contentY = 0
 
@@ -282,7 +294,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 400
                 text: panel.result.continueText || "继续"
-                onClicked: panel.continuePressed()
+                onClicked: panel.tryContinue()
             }
         }
     }

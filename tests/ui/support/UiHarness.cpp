@@ -180,3 +180,17 @@ QString shown_text(QQuickItem* label) {
 }
 
 }  // namespace deskfish::test
+
+namespace deskfish::test {
+
+bool wait_accepting(QQuickItem* screen) {
+    return wait_until([screen] {
+        for (const char* name : {"turnResultPanel", "dayEndPanel", "achievementPopup"}) {
+            QQuickItem* panel = find_item(screen, QString::fromLatin1(name));
+            if (panel && panel->isVisible() && !panel->property("accepting").toBool()) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace deskfish::test

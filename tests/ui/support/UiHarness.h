@@ -117,6 +117,10 @@ QString save_screenshot(QQuickWindow* window, const QString& name);
 // as blanks.
 QString shown_text(QQuickItem* label);
 
+// Waits until the panel or popup up on the game screen takes accepts, as it does a moment after
+// it shows (a player reads it first); true at once when none is up.
+bool wait_accepting(QQuickItem* screen);
+
 // A click in the middle of an item, in window coordinates, as a player's mouse would.
 void click(QQuickItem* item);
 
