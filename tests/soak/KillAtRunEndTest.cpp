@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -22,6 +23,10 @@ namespace deskfish::sim {
 namespace {
 
 constexpr int KILLS = 150;
+// Kills past the save's deletion this test needs to prove anything, and how far it may go on
+// killing to get them when the machine runs slower than the timing taken at the start.
+constexpr int WANTED_AFTER_THE_SAVE = KILLS / 10;
+constexpr int MAX_KILLS = 4 * KILLS;
 constexpr int SEEDS = 8;
 constexpr const char* SAVED_MARK = "run_was_saved";
 
@@ -85,7 +90,11 @@ TEST(KillAtRunEnd, ARunsSaveGoesOnlyOnceItsEndingIsStored) {
     std::mt19937 rng(20261230);
     std::uniform_int_distribution<long long> delay_us(run_us / 2, 2 * run_us);
     int killed_after_the_save_went = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    // Grows past the planned kills while they still land before the end (a busy machine).
+    double stretch = 1.0;
+    int kill = 0;
+    for (; kill < MAX_KILLS && (kill < KILLS || killed_after_the_save_went < WANTED_AFTER_THE_SAVE);
+         ++kill) {
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             std::filesystem::remove_all(entry);
         const pid_t child = ::fork();
@@ -94,12 +103,16 @@ TEST(KillAtRunEnd, ARunsSaveGoesOnlyOnceItsEndingIsStored) {
             game.play("easy_7d", Policy::random, 0.5, static_cast<std::uint64_t>(kill % SEEDS));
             ::pause();  // the run is over; wait to be killed like the others
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            static_cast<long long>(static_cast<double>(delay_us(rng)) * stretch)));
         ::kill(child, SIGKILL);
         ASSERT_EQ(::waitpid(child, nullptr, 0), child);
 
         const std::string where = "kill " + std::to_string(kill);
-        if (!files.exists(SAVED_MARK) || files.exists(SaveManager::RUN_FILE)) continue;
+        if (!files.exists(SAVED_MARK) || files.exists(SaveManager::RUN_FILE)) {
+            if (kill >= KILLS) stretch = std::min(stretch * 1.05, 8.0);
+            continue;
+        }
         ++killed_after_the_save_went;
         ASSERT_TRUE(files.exists(SaveManager::META_FILE)) << where << ": no meta file";
         Json meta;
@@ -108,10 +121,11 @@ TEST(KillAtRunEnd, ARunsSaveGoesOnlyOnceItsEndingIsStored) {
         ASSERT_TRUE(has_ending_of(meta, "easy_7d"))
             << where << ": the run save is gone and its ending is not stored: " << meta.dump();
     }
-    std::printf("kills %d (a run about %lld us): after the run save went %d\n", KILLS,
-                static_cast<long long>(run_us), killed_after_the_save_went);
+    std::printf("kills %d (a run about %lld us, delays stretched to %.2fx): after the run save "
+                "went %d\n",
+                kill, static_cast<long long>(run_us), stretch, killed_after_the_save_went);
     // Kills must land past the save's deletion, or this test proved nothing.
-    EXPECT_GT(killed_after_the_save_went, KILLS / 10);
+    EXPECT_GE(killed_after_the_save_went, WANTED_AFTER_THE_SAVE);
 }
 
 }  // namespace
