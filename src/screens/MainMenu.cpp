@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rules/AudioManager.h"
+#include "rules/DisplaySettings.h"
 #include "rules/Files.h"
 #include "rules/Log.h"
 #include "rules/SaveManager.h"
@@ -15,9 +16,13 @@ MainMenu::MainMenu(const Services& services, MainMenuView& view) : _services(ser
 
 void MainMenu::start() {
     refresh_continue();
-    _view.play_intro({.fade_seconds = INTRO_FADE_SECONDS,
-                      .rise_seconds = INTRO_RISE_SECONDS,
-                      .rise_units = INTRO_RISE_UNITS});
+    if (reduced_motion()) {
+        _view.play_intro({.fade_seconds = REDUCED_INTRO_FADE_SECONDS, .rise_seconds = 0, .rise_units = 0});
+    } else {
+        _view.play_intro({.fade_seconds = INTRO_FADE_SECONDS,
+                          .rise_seconds = INTRO_RISE_SECONDS,
+                          .rise_units = INTRO_RISE_UNITS});
+    }
     if (_services.audio != nullptr) _services.audio->play_bgm("menu");
 }
 
@@ -81,6 +86,7 @@ void MainMenu::settings_pressed() {
     }
     _settings_shown = true;
     _view.show_settings(bgm, sfx);
+    _view.show_reduced_motion(reduced_motion());
 }
 
 void MainMenu::quit_pressed() {
@@ -133,6 +139,13 @@ void MainMenu::volume_moved(double value, const char* which, void (AudioManager:
     (_services.audio->*set)(value);
 }
 
+void MainMenu::reduced_motion_toggled(bool on) {
+    if (_left || !_settings_shown || _services.display == nullptr) return;
+    click();
+    _services.display->set_reduced_motion(on);
+    _view.show_reduced_motion(on);
+}
+
 void MainMenu::settings_close_pressed() {
     if (_left || !_settings_shown) return;
     click();
@@ -151,6 +164,10 @@ bool MainMenu::cancel_input() {
         return true;
     }
     return false;
+}
+
+bool MainMenu::reduced_motion() const {
+    return _services.display != nullptr && _services.display->reduced_motion();
 }
 
 bool MainMenu::has_run() const { return _services.saves != nullptr && _services.saves->has_run(); }
@@ -180,6 +197,7 @@ void MainMenu::close_confirm() {
 
 void MainMenu::close_settings() {
     if (_services.audio != nullptr) _services.audio->save_volume_settings();
+    if (_services.display != nullptr) _services.display->save();
     _settings_shown = false;
     _view.hide_settings();
 }

@@ -14,6 +14,8 @@ public:
     static constexpr double INTRO_FADE_SECONDS = 0.35;
     static constexpr double INTRO_RISE_SECONDS = 0.45;
     static constexpr double INTRO_RISE_UNITS = 16.0;
+    // With reduced motion the column stands still and the screen only fades in, quickly.
+    static constexpr double REDUCED_INTRO_FADE_SECONDS = 0.12;
 
     // What the confirm button of the confirm layer will do.
     enum class PendingAction {
@@ -43,6 +45,8 @@ public:
     // The settings layer.
     void bgm_slider_moved(double value);
     void sfx_slider_moved(double value);
+    // Takes effect at once; saved with the volumes when the layer closes.
+    void reduced_motion_toggled(bool on);
     void settings_close_pressed();
 
     // Escape / back. True when the input was used (a layer was open).
@@ -56,6 +60,7 @@ public:
 
 private:
     bool has_run() const;
+    bool reduced_motion() const;
     bool accepts_menu_buttons() const;
     void refresh_continue();
     void open_confirm(const ConfirmDialogView& dialog, PendingAction action);

@@ -32,6 +32,8 @@ public:
     // Shows the settings layer with both sliders set, focus on its close button.
     virtual void show_settings(double bgm_volume, double sfx_volume) = 0;
     virtual void hide_settings() = 0;
+    // The reduced-motion switch of the settings layer, and the look of every screen after it.
+    virtual void show_reduced_motion(bool on) = 0;
     // True when the switch will happen; false leaves this screen in charge.
     virtual bool switch_screen(const std::string& name) = 0;
     virtual void quit_application() = 0;

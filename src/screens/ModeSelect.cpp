@@ -47,6 +47,7 @@ void ModeSelect::hard_pressed() {
     if (_left) return;
     click();
     _services.log->info("ModeSelect: 后续内容持续开发中");
+    _view.show_notice(std::string(HARD_LOCKED_NOTICE));
 }
 
 void ModeSelect::back_pressed() {

@@ -15,6 +15,7 @@ class ModeSelect {
 public:
     static constexpr std::string_view EASY = "easy";
     static constexpr std::string_view NORMAL = "normal";
+    static constexpr std::string_view HARD_LOCKED_NOTICE = "🚧 摸鱼大王还在施工，先从前两档练起吧";
 
     // Needs state; audio may be null.
     ModeSelect(const Services& services, ModeSelectView& view);

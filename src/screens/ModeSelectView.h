@@ -36,6 +36,8 @@ public:
     // The easy and normal buttons lose their keyboard focus frame.
     virtual void clear_focus_frames() = 0;
     virtual void show_mode_buttons(const ModeButtonLook& easy, const ModeButtonLook& normal) = 0;
+    // A short line on screen for a press that leads nowhere yet (the locked hard mode).
+    virtual void show_notice(const std::string& text) = 0;
     // True when the switch will happen; false leaves this screen in charge.
     virtual bool switch_screen(const std::string& name) = 0;
 };

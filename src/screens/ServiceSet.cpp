@@ -4,6 +4,7 @@
 #include "rules/ActionResolver.h"
 #include "rules/AudioManager.h"
 #include "rules/DataLoader.h"
+#include "rules/DisplaySettings.h"
 #include "rules/EndingResolver.h"
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
@@ -26,6 +27,7 @@ ServiceSet::ServiceSet(Log& log, Random& random, Clock& clock, Files& resources,
     _achievements = std::make_unique<AchievementResolver>(*_state, *_saves, log);
     _endings = std::make_unique<EndingResolver>(log);
     _audio = std::make_unique<AudioManager>(resources, user_data, audio_backend, log);
+    _display = std::make_unique<DisplaySettings>(user_data, log);
 
     _services = Services{
         .log = &log,
@@ -42,6 +44,7 @@ ServiceSet::ServiceSet(Log& log, Random& random, Clock& clock, Files& resources,
         .endings = _endings.get(),
         .saves = _saves.get(),
         .audio = _audio.get(),
+        .display = _display.get(),
     };
 }
 

@@ -32,6 +32,7 @@ private:
     std::unique_ptr<AchievementResolver> _achievements;
     std::unique_ptr<EndingResolver> _endings;
     std::unique_ptr<AudioManager> _audio;
+    std::unique_ptr<DisplaySettings> _display;
     Services _services;
 };
 

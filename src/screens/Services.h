@@ -15,6 +15,7 @@ class AchievementResolver;
 class EndingResolver;
 class SaveManager;
 class AudioManager;
+class DisplaySettings;
 
 // The process-wide services, handed to every screen logic. Non-owning: the app (or a test,
 // or the simulator) owns them and builds them in dependency order before the first screen.
@@ -33,6 +34,7 @@ struct Services {
     EndingResolver* endings = nullptr;
     SaveManager* saves = nullptr;
     AudioManager* audio = nullptr;
+    DisplaySettings* display = nullptr;
 };
 
 }  // namespace deskfish

@@ -16,9 +16,17 @@ QStringList qlist(const std::vector<std::string>& lines) {
     return out;
 }
 
+// "快乐：96" reads as "快乐 96" to a screen reader, with a word for a stat in danger.
+QString spoken_stat(const HudStat& stat) {
+    QString spoken = qs(stat.text).replace(QStringLiteral("："), QStringLiteral(" "));
+    if (stat.danger) spoken += QStringLiteral("，危险");
+    return spoken;
+}
+
 QVariantMap stat_map(const HudStat& stat) {
     return {{"id", qs(stat.id)},
             {"text", qs(stat.text)},
+            {"spoken", spoken_stat(stat)},
             {"value", stat.value},
             {"danger", stat.danger},
             {"colour", qs(stat.colour)}};

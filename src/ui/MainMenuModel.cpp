@@ -49,6 +49,10 @@ void MainMenuModel::setSfxVolume(double value) {
     if (_menu) _menu->sfx_slider_moved(value);
 }
 
+void MainMenuModel::setReducedMotion(bool on) {
+    if (_menu) _menu->reduced_motion_toggled(on);
+}
+
 void MainMenuModel::closeSettings() {
     if (_menu) _menu->settings_close_pressed();
 }
@@ -88,6 +92,15 @@ void MainMenuModel::show_settings(double bgm_volume, double sfx_volume) {
     _settings_visible = true;
     emit settingsChanged();
     emit settingsOpened();
+}
+
+void MainMenuModel::show_reduced_motion(bool on) {
+    if (_reduced_motion != on) {
+        _reduced_motion = on;
+        emit reducedMotionChanged();
+    }
+    // Every screen's look follows at once, the menu's own included.
+    if (router()) router()->display_changed();
 }
 
 void MainMenuModel::hide_settings() {

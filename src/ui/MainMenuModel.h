@@ -25,6 +25,7 @@ class MainMenuModel : public ScreenModel, public MainMenuView {
     Q_PROPERTY(bool settingsVisible READ settings_visible NOTIFY settingsChanged)
     Q_PROPERTY(double bgmVolume READ bgm_volume NOTIFY settingsChanged)
     Q_PROPERTY(double sfxVolume READ sfx_volume NOTIFY settingsChanged)
+    Q_PROPERTY(bool reducedMotion READ reduced_motion NOTIFY reducedMotionChanged)
 
 public:
     explicit MainMenuModel(QObject* parent = nullptr);
@@ -39,6 +40,7 @@ public:
     bool settings_visible() const { return _settings_visible; }
     double bgm_volume() const { return _bgm_volume; }
     double sfx_volume() const { return _sfx_volume; }
+    bool reduced_motion() const { return _reduced_motion; }
 
     Q_INVOKABLE void newGame();
     Q_INVOKABLE void continueGame();
@@ -50,6 +52,7 @@ public:
     Q_INVOKABLE void setBgmVolume(double value);
     Q_INVOKABLE void setSfxVolume(double value);
     Q_INVOKABLE void closeSettings();
+    Q_INVOKABLE void setReducedMotion(bool on);
     // Escape / back; true when it closed a layer.
     Q_INVOKABLE bool cancel();
 
@@ -60,6 +63,7 @@ public:
     void hide_confirm() override;
     void show_settings(double bgm_volume, double sfx_volume) override;
     void hide_settings() override;
+    void show_reduced_motion(bool on) override;
     bool switch_screen(const std::string& name) override;
     void quit_application() override;
 
@@ -67,6 +71,7 @@ signals:
     void continueEnabledChanged();
     void confirmChanged();
     void settingsChanged();
+    void reducedMotionChanged();
     // Durations in milliseconds, the rise in stage units.
     void introRequested(int fadeMs, int riseMs, double riseUnits);
     // The view moves the keyboard focus onto the layer's main button.
@@ -87,6 +92,7 @@ private:
     bool _settings_visible = false;
     double _bgm_volume = 0.0;
     double _sfx_volume = 0.0;
+    bool _reduced_motion = false;
 };
 
 }  // namespace deskfish

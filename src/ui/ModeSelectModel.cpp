@@ -80,4 +80,6 @@ void ModeSelectModel::show_mode_buttons(const ModeButtonLook& easy, const ModeBu
 
 bool ModeSelectModel::switch_screen(const std::string& name) { return ScreenModel::switch_screen(name); }
 
+void ModeSelectModel::show_notice(const std::string& text) { emit noticeShown(QString::fromStdString(text)); }
+
 }  // namespace deskfish

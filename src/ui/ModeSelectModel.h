@@ -44,9 +44,12 @@ public:
     void clear_focus_frames() override;
     void show_mode_buttons(const ModeButtonLook& easy, const ModeButtonLook& normal) override;
     bool switch_screen(const std::string& name) override;
+    void show_notice(const std::string& text) override;
 
 signals:
     void looksChanged();
+    // A short line to show for a moment (and to say to a screen reader).
+    void noticeShown(const QString& text);
     void focusFramesChanged();
 
 protected:

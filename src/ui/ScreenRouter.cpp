@@ -1,6 +1,7 @@
 #include "ScreenRouter.h"
 
 #include "rules/AudioManager.h"
+#include "rules/DisplaySettings.h"
 #include "rules/Files.h"
 #include "rules/Log.h"
 
@@ -21,6 +22,11 @@
 #endif
 
 namespace deskfish {
+
+bool ScreenRouter::reduced_motion() const {
+    return _services.display != nullptr && _services.display->reduced_motion();
+}
+
 
 namespace {
 

@@ -27,6 +27,8 @@ class ScreenRouter : public QObject {
     Q_PROPERTY(QString current READ current NOTIFY screenChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY screenChanged)
     Q_PROPERTY(QQuickItem* screen READ screen NOTIFY screenChanged)
+    // The display settings' reduced motion, for Theme.
+    Q_PROPERTY(bool reducedMotion READ reduced_motion NOTIFY displayChanged)
 
 public:
     // Where the game's screens live: <base><Name>.qml.
@@ -50,6 +52,9 @@ public:
     // The screen item on the stage, or null before the first switch.
     QQuickItem* screen() const { return _screen; }
     const Services& services() const { return _services; }
+    bool reduced_motion() const;
+    // The display settings changed (the menu's settings layer says so).
+    void display_changed() { emit displayChanged(); }
 
     // Asks for a switch; false (and a warning) for a name with no screen to show, in which
     // case the current screen stays. When several switches are asked for before the event
@@ -81,6 +86,7 @@ public:
 signals:
     void screenChanged();
     void quitRequested();
+    void displayChanged();
 
 private:
     void apply_pending();

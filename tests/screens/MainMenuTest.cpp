@@ -8,6 +8,7 @@
 #include "rules/AudioBackend.h"
 #include "rules/AudioManager.h"
 #include "rules/Clock.h"
+#include "rules/DisplaySettings.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "rules/SaveManager.h"
@@ -41,6 +42,7 @@ public:
         slider_sfx = sfx;
     }
     void hide_settings() override { settings_visible = false; }
+    void show_reduced_motion(bool on) override { reduced_motion = on; }
     bool switch_screen(const std::string& name) override {
         screens.push_back(name);
         return accept_switch;
@@ -53,6 +55,7 @@ public:
     ConfirmDialogView dialog;
     bool confirm_visible = false;
     bool settings_visible = false;
+    bool reduced_motion = false;
     double slider_bgm = -1.0;
     double slider_sfx = -1.0;
     std::vector<std::string> screens;
@@ -64,6 +67,7 @@ class NullModeView final : public ModeSelectView {
 public:
     void clear_focus_frames() override {}
     void show_mode_buttons(const ModeButtonLook&, const ModeButtonLook&) override {}
+    void show_notice(const std::string&) override {}
     bool switch_screen(const std::string& name) override {
         screens.push_back(name);
         return accept_switch;
@@ -79,6 +83,7 @@ protected:
         resources.files["assets/sounds/bgm/main_menu.ogg"] = "ogg";
         saves = std::make_unique<SaveManager>(state, user_data, clock, log);
         audio = std::make_unique<AudioManager>(resources, user_data, backend, log);
+        display = std::make_unique<DisplaySettings>(user_data, log);
         services.log = &log;
         services.clock = &clock;
         services.resources = &resources;
@@ -86,6 +91,7 @@ protected:
         services.state = &state;
         services.saves = saves.get();
         services.audio = audio.get();
+        services.display = display.get();
     }
 
     // A fresh menu, entered the way a screen switch enters it.
@@ -113,6 +119,7 @@ protected:
     GameState state{log};
     std::unique_ptr<SaveManager> saves;
     std::unique_ptr<AudioManager> audio;
+    std::unique_ptr<DisplaySettings> display;
     Services services;
     RecordingMenuView view;
     std::unique_ptr<MainMenu> menu;
@@ -322,6 +329,31 @@ TEST_F(MainMenuTest, SlidersChangeTheVolumesAtOnceAndTheFileIsWrittenOnlyOnClose
         EXPECT_DOUBLE_EQ(reloaded.bgm_volume(), 0.0);
         EXPECT_DOUBLE_EQ(reloaded.sfx_volume(), 0.5);
     }
+}
+
+// The reduced-motion switch acts at once, is written with the volumes on close, and the next
+// menu comes in without its rise.
+TEST_F(MainMenuTest, ReducedMotionActsAtOnceIsSavedOnCloseAndStillsTheIntro) {
+    MainMenu& m = enter_menu();
+    m.reduced_motion_toggled(true);
+    EXPECT_FALSE(display->reduced_motion()) << "the switch lives on the settings layer";
+    m.settings_pressed();
+    EXPECT_FALSE(view.reduced_motion);
+    m.reduced_motion_toggled(true);
+    EXPECT_TRUE(view.reduced_motion);
+    EXPECT_TRUE(display->reduced_motion());
+    EXPECT_FALSE(has_file("settings.cfg"));
+    m.settings_close_pressed();
+    ASSERT_TRUE(has_file("settings.cfg"));
+    EXPECT_TRUE(DisplaySettings(user_data, log).reduced_motion());
+
+    enter_menu();
+    EXPECT_DOUBLE_EQ(view.intro.rise_units, 0.0);
+    EXPECT_DOUBLE_EQ(view.intro.rise_seconds, 0.0);
+    EXPECT_DOUBLE_EQ(view.intro.fade_seconds, MainMenu::REDUCED_INTRO_FADE_SECONDS);
+    view.reduced_motion = false;
+    menu->settings_pressed();
+    EXPECT_TRUE(view.reduced_motion) << "the layer opens showing the setting";
 }
 
 TEST_F(MainMenuTest, SliderValuesOutsideTheRangeAreClampedAndNonNumbersIgnored) {

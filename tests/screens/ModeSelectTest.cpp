@@ -52,7 +52,9 @@ public:
         screens.push_back(name);
         return accept_switch;
     }
+    void show_notice(const std::string& text) override { notices.push_back(text); }
 
+    std::vector<std::string> notices;
     int focus_clears = 0;
     int shows = 0;
     ModeButtonLook easy;
@@ -184,10 +186,11 @@ TEST_F(ModeSelectTest, EasyAndNormalStartAFreshRunInTheirModeWithoutSavingIt) {
     }
 }
 
-TEST_F(ModeSelectTest, HardOnlyLogsAndTheRunIsUntouched) {
+TEST_F(ModeSelectTest, HardOnlySaysItIsLockedAndTheRunIsUntouched) {
     state.money = 1234;
     screen->hard_pressed();
     EXPECT_TRUE(log.contains(LogLevel::Info, "ModeSelect: 后续内容持续开发中"));
+    EXPECT_EQ(view.notices, std::vector<std::string>{std::string(ModeSelect::HARD_LOCKED_NOTICE)});
     EXPECT_TRUE(view.screens.empty());
     EXPECT_EQ(state.mode, "");
     EXPECT_EQ(state.money, 1234);

@@ -9,13 +9,15 @@
 namespace deskfish::test {
 namespace {
 
-// Three of the game's buttons in a bare window: clicks and the Enter presses that reach the
-// host behind them are counted in the window's properties.
+// Three of the game's buttons in a bare window with the game's focus model: clicks and the
+// Enter presses that reach the host behind them are counted in the window's properties.
 constexpr char PROBE_QML[] = R"(
 import QtQuick
 import Deskfish
 
 Window {
+    id: probe
+    Component.onCompleted: KeyboardFocus.attach(probe)
     width: 720
     height: 400
     visible: true
@@ -29,6 +31,8 @@ Window {
         anchors.fill: parent
         focus: true
         Keys.onReturnPressed: hostReturns++
+        // As the stage does: arrows no control used move the focus.
+        Keys.onPressed: (event) => event.accepted = KeyboardFocus.navigate(event.key)
 
         AppButton {
             id: first
@@ -36,7 +40,6 @@ Window {
             x: 20; y: 20; width: 320
             text: "第一"
             onClicked: firstClicks++
-            KeyNavigation.right: quiet
         }
         AppButton {
             id: quiet
@@ -46,7 +49,6 @@ Window {
             emoji: "🐟"
             quiet: true
             onClicked: quietClicks++
-            KeyNavigation.left: first
         }
         AppButton {
             objectName: "off"
@@ -120,11 +122,13 @@ TEST_F(AppButtonTest, PointerClicksOnlyWhenReleasedInside) {
     EXPECT_FALSE(off->hasActiveFocus());
 }
 
-// The frame shows for the keyboard's focus (Tab, the arrows) and goes with a click or a
-// focus given by code, as it does on the toolkit's own buttons.
+// The frame shows once the keyboard is used and goes with the next click; the first key
+// after a click only brings it back where the focus is.
 TEST_F(AppButtonTest, FocusFrameOnlyForTheKeyboard) {
+    ASSERT_TRUE(wait_until([&] { return first->hasActiveFocus(); })) << "the first button starts with the focus";
+    EXPECT_FALSE(flag(first, "visualFocus")) << "no frame before a key";
     QTest::keyClick(window.get(), Qt::Key_Tab);
-    ASSERT_TRUE(first->hasActiveFocus());
+    ASSERT_TRUE(first->hasActiveFocus()) << "the first Tab shows where the focus is";
     EXPECT_TRUE(flag(first, "visualFocus"));
 
     QTest::keyClick(window.get(), Qt::Key_Right);
@@ -132,22 +136,27 @@ TEST_F(AppButtonTest, FocusFrameOnlyForTheKeyboard) {
     EXPECT_TRUE(flag(quiet, "visualFocus"));
     EXPECT_FALSE(flag(first, "visualFocus"));
 
-    // Tab skips the disabled button and wraps round to the first.
+    // Tab skips the disabled button and wraps round to the first; Shift+Tab goes back.
     QTest::keyClick(window.get(), Qt::Key_Tab);
     EXPECT_TRUE(first->hasActiveFocus());
-    EXPECT_TRUE(flag(first, "visualFocus"));
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(quiet->hasActiveFocus());
 
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre(first));
     EXPECT_TRUE(first->hasActiveFocus());
     EXPECT_FALSE(flag(first, "visualFocus"));
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_TRUE(first->hasActiveFocus()) << "the key after a click moves nothing";
+    EXPECT_TRUE(flag(first, "visualFocus"));
 
+    // With the keyboard in use, a focus given by code shows the frame too.
     quiet->forceActiveFocus();
-    EXPECT_TRUE(quiet->hasActiveFocus());
-    EXPECT_FALSE(flag(quiet, "visualFocus"));
+    EXPECT_TRUE(flag(quiet, "visualFocus"));
 }
 
-// Space clicks on release, once however long it is held; Enter is left to the screen behind.
-TEST_F(AppButtonTest, SpaceClicksOnReleaseAndEnterGoesToTheScreen) {
+// Enter and Space click on release, once however long they are held; a key that is let go
+// under another held one does not click.
+TEST_F(AppButtonTest, EnterAndSpaceClickOnRelease) {
     quiet->forceActiveFocus();
     key(QEvent::KeyPress, Qt::Key_Space);
     EXPECT_TRUE(flag(quiet, "down"));
@@ -157,11 +166,13 @@ TEST_F(AppButtonTest, SpaceClicksOnReleaseAndEnterGoesToTheScreen) {
     key(QEvent::KeyRelease, Qt::Key_Space, true);
     key(QEvent::KeyPress, Qt::Key_Space, true);
     EXPECT_EQ(count("quietClicks"), 0);
+    key(QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(count("quietClicks"), 0) << "Enter let go under a held Space";
     key(QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_EQ(count("quietClicks"), 1);
     EXPECT_FALSE(flag(quiet, "down"));
 
-    // Held Space while the focus moves away lets the button go without a click.
+    // Held while the focus moves away: the button lets go without a click.
     key(QEvent::KeyPress, Qt::Key_Space);
     first->forceActiveFocus();
     EXPECT_FALSE(flag(quiet, "down"));
@@ -170,8 +181,8 @@ TEST_F(AppButtonTest, SpaceClicksOnReleaseAndEnterGoesToTheScreen) {
     EXPECT_EQ(count("firstClicks"), 0);
 
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_EQ(count("hostReturns"), 1);
-    EXPECT_EQ(count("firstClicks"), 0);
+    EXPECT_EQ(count("firstClicks"), 1);
+    EXPECT_EQ(count("hostReturns"), 0) << "the button took the Enter";
 }
 
 }  // namespace

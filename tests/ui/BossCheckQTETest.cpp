@@ -176,13 +176,17 @@ TEST_F(BossCheckUiTest, ExcuseGameAnsweredByKeyboard) {
     begin(EXCUSE);
     EXPECT_EQ(shown().answers[1], "我刚去上厕所了");
 
-    // Escape and Enter do not get the player out of it.
+    // Escape does not get the player out of it; the arrows go between the answers.
     QTest::keyClick(shell->window(), Qt::Key_Escape);
-    wait_accepting(shell->router().screen());
-    QTest::keyClick(shell->window(), Qt::Key_Return);
     settle();
     EXPECT_TRUE(model->active());
     EXPECT_EQ(shell->router().current(), QStringLiteral("GameScreen"));
+    EXPECT_TRUE(item(QStringLiteral("qteAnswer0"))->hasActiveFocus());
+    QTest::keyClick(shell->window(), Qt::Key_Down);
+    EXPECT_TRUE(item(QStringLiteral("qteAnswer1"))->hasActiveFocus());
+    QTest::keyClick(shell->window(), Qt::Key_Up);
+    EXPECT_TRUE(item(QStringLiteral("qteAnswer0"))->hasActiveFocus());
+    EXPECT_TRUE(model->active());
     shot(QStringLiteral("qte_excuse_mid"));
 
     QTest::keyClick(shell->window(), Qt::Key_2);

@@ -131,9 +131,11 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
         play_day();
         ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
         const int hour = state().current_hour;
-        QTest::keyClick(shell->window(), Qt::Key_1);
+        const int money = state().money;
+        QTest::keyClick(shell->window(), Qt::Key_5);  // a card key of the game screen, not of the shop
         settle();
         EXPECT_EQ(state().current_hour, hour) << "no turn starts under the shop";
+        EXPECT_EQ(state().money, money);
         click(item(QStringLiteral("shopSkipButton")));
         ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
         next_day_from_panel();

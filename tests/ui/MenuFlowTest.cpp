@@ -1,6 +1,9 @@
 #include "support/UiHarness.h"
 
 #include "rules/AudioManager.h"
+#include "rules/DisplaySettings.h"
+#include "rules/IniFile.h"
+#include "screens/ModeSelect.h"
 #include "rules/GameState.h"
 #include "rules/SaveManager.h"
 #include "screens/ServiceSet.h"
@@ -254,13 +257,95 @@ TEST_F(MenuFlowTest, ControlsAndLayoutsWaitForTheMenusFirstFrame) {
 }
 
 // Keyboard only: the focus moves the highlight like the pointer does, and Space picks.
+// The title has the focus on 新的一天 from the start, so Enter and the arrows work at once;
+// after a Continue that fails the focus is back there, not on the button it disabled.
+TEST_F(MenuFlowTest, TheTitleStartsOnNewGameAndComesBackThereAfterAFailedContinue) {
+    std::filesystem::create_directories(services.data_dir.path());
+    services.data_dir.write(SaveManager::RUN_FILE, "{ this is not json");
+    open();
+    wait_for_intro();
+    QQuickItem* fresh = item("newGameButton");
+    EXPECT_TRUE(fresh->hasActiveFocus());
+    EXPECT_FALSE(fresh->property("visualFocus").toBool()) << "no frame before a key";
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(fresh->hasActiveFocus()) << "the first Tab lands on 新的一天";
+    EXPECT_TRUE(fresh->property("visualFocus").toBool());
+    press(Qt::Key_Down);
+    ASSERT_TRUE(item("continueButton")->hasActiveFocus());
+    press(Qt::Key_Return);
+    ASSERT_TRUE(item("confirmLayer")->isVisible());
+    EXPECT_TRUE(item("confirmButton")->hasActiveFocus());
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(item("confirmButton")->hasActiveFocus()) << "Tab stays on the notice";
+    press(Qt::Key_Return);
+    EXPECT_FALSE(item("confirmLayer")->isVisible());
+    EXPECT_FALSE(item("continueButton")->isEnabled());
+    ASSERT_TRUE(wait_until([&] { return fresh->hasActiveFocus(); }));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(item("galleryButton")->hasActiveFocus()) << "the disabled button is skipped";
+    press(Qt::Key_Up);
+    ASSERT_TRUE(fresh->hasActiveFocus());
+
+    QPointer<QQuickItem> menu = screen();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return menu.isNull() && shell->router().current() == QStringLiteral("ModeSelect"); }));
+    settle();
+    // The locked mode says so on screen (and to a screen reader).
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_TRUE(item("hardButton")->hasActiveFocus());
+    press(Qt::Key_Return);
+    QQuickItem* notice = item("modeNotice");
+    ASSERT_TRUE(wait_until([&] { return notice->isVisible() && notice->opacity() == 1.0; }));
+    const QString locked = QString::fromUtf8(ModeSelect::HARD_LOCKED_NOTICE.data(), ModeSelect::HARD_LOCKED_NOTICE.size());
+    EXPECT_EQ(item("modeNoticeText")->property("text").toString(), locked);
+    EXPECT_EQ(find_item(shell->window()->contentItem(), QStringLiteral("liveRegion"))->property("text").toString(), locked);
+    EXPECT_EQ(shell->router().current(), QStringLiteral("ModeSelect"));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_locked")).isEmpty());
+}
+
+// The reduced-motion switch of the settings layer, by keyboard: it shows at once, every
+// screen's theme follows, and it is saved with the volumes.
+TEST_F(MenuFlowTest, ReducedMotionIsSwitchedByKeyboardAndSaved) {
+    open();
+    wait_for_intro();
+    press(Qt::Key_Down);  // shows the frame on 新的一天
+    press(Qt::Key_Down);  // continue is disabled: on to the gallery
+    press(Qt::Key_Down);
+    ASSERT_TRUE(item("settingsButton")->hasActiveFocus());
+    press(Qt::Key_Return);
+    QQuickItem* close = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        close = item("settingsCloseButton");
+        return close && close->isVisible() && close->hasActiveFocus();
+    }));
+    press(Qt::Key_Up);
+    QQuickItem* toggle = item("reducedMotionToggle");
+    ASSERT_TRUE(toggle->hasActiveFocus());
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    press(Qt::Key_Space);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+    EXPECT_TRUE(shell->router().reduced_motion());
+    settle(std::chrono::milliseconds(200));
+    EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_settings_reduced_motion")).isEmpty());
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(std::filesystem::exists(data_file("settings.cfg")));
+    QFile file(QString::fromStdString(data_file("settings.cfg").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const IniFile saved = IniFile::parse(file.readAll().toStdString());
+    EXPECT_EQ(saved.get(DisplaySettings::SECTION, DisplaySettings::REDUCED_MOTION_KEY), "true");
+    EXPECT_TRUE(saved.has("audio", "bgm_volume"));
+    EXPECT_TRUE(item("settingsButton")->hasActiveFocus()) << "back on the button that opened it";
+}
+
 TEST_F(MenuFlowTest, ModeSelectByKeyboard) {
     open(720, 1280, QStringLiteral("ModeSelect"));
     QQuickItem* easy = item("easyButton");
     QQuickItem* normal_mark = item("normalButtonMark");
     ASSERT_TRUE(easy && normal_mark);
-    easy->forceActiveFocus(Qt::TabFocusReason);
-    settle();
+    ASSERT_TRUE(wait_until([&] { return easy->hasActiveFocus(); })) << "the highlighted card starts with the focus";
+    press(Qt::Key_Down);
+    EXPECT_TRUE(easy->hasActiveFocus()) << "the first key only shows where the focus is";
     press(Qt::Key_Down);
     EXPECT_TRUE(item("normalButton")->hasActiveFocus());
     EXPECT_TRUE(normal_mark->isVisible());

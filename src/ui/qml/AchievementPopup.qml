@@ -4,7 +4,8 @@ import Deskfish
 
 // The game screen's achievement popup overlay. `logic` is the achievement point for the game
 // screen's model. It shows the compact card, or the full-art showcase when that is selected.
-Item {
+// A modal layer for the keyboard, with the focus on its button.
+FocusLayer {
     id: root
     objectName: "achievementPopup"
 
@@ -13,6 +14,8 @@ Item {
 
     visible: popupModel.shown
     z: 90
+    defaultFocus: popupModel.showcase ? (showcaseLoader.item ? showcaseLoader.item.button : null) : compactButton
+    onVisibleChanged: if (visible) ScreenReader.announce("🏆 成就解锁：" + popupModel.title + "\n" + popupModel.description)
 
     AchievementPopupModel {
         id: popupModel
@@ -53,10 +56,11 @@ Item {
         }
         transitions: Transition {
             to: "up"
-            NumberAnimation { property: "opacity"; duration: Theme.durationNormal; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; duration: Theme.motion(Theme.durationNormal); easing.type: Easing.OutCubic }
         }
 
         Loader {
+            id: showcaseLoader
             anchors.fill: parent
             active: popupModel.showcase
             sourceComponent: AchievementShowcase {
@@ -96,7 +100,7 @@ Item {
                 border.width: 3
                 border.color: popupModel.titleColor
                 scale: popupModel.shown ? 1.0 : 0.85
-                Behavior on scale { NumberAnimation { duration: Theme.durationSlow; easing.type: Easing.OutBack } }
+                Behavior on scale { NumberAnimation { duration: Theme.motion(Theme.durationSlow); easing.type: Easing.OutBack } }
 
                 ColumnLayout {
                     id: cardColumn
@@ -156,7 +160,9 @@ Item {
                         font.pixelSize: Theme.fontBody
                     }
                     AppButton {
+                        id: compactButton
                         objectName: "popupButton"
+                        description: popupModel.title + "。" + popupModel.description
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: Theme.spaceS
                         Layout.preferredWidth: 360

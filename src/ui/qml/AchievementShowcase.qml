@@ -9,6 +9,7 @@ Item {
     id: showcase
 
     property AchievementPopupModel model
+    readonly property Item button: showcaseButton
 
     // The picture's own size; 0 while there is none (the stage then lays out 720 x 1280).
     readonly property real artWidth: art.visible && art.status === Image.Ready ? art.implicitWidth : 0
@@ -116,7 +117,9 @@ Item {
                 GradientStop { position: 1.0; color: "#E0000000" }
             }
             AppButton {
+                id: showcaseButton
                 objectName: "popupButton"
+                description: showcase.model ? showcase.model.title + "。" + showcase.model.description : ""
                 anchors.centerIn: parent
                 width: Math.min(420, parent.width - 2 * Theme.spaceL)
                 text: showcase.model ? showcase.model.buttonText : ""

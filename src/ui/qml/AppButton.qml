@@ -5,8 +5,8 @@ import Deskfish
 // `tone` picks the fill; `quiet` draws an outlined button for secondary actions.
 // A plain item rather than a Controls Button, so that a screen made of these starts without
 // loading QtQuick.Controls. It behaves like one: a press inside that is released inside
-// clicks, the press takes the focus, Space clicks on release, Enter is left to the screen's
-// accept(), Tab reaches it and only the keyboard's focus draws the frame.
+// clicks, the press takes the focus, Enter or Space click on release, Tab and the arrows reach
+// it and only the keyboard's focus draws the frame.
 KeyFocusItem {
     id: control
 
@@ -21,13 +21,15 @@ KeyFocusItem {
 
     signal clicked()
 
-    readonly property bool pressed: mouse.pressed || control.spaceDown
-    // Held down: by the pointer while it stays inside, or by Space.
-    readonly property bool down: mouse.containsPress || control.spaceDown
+    // What a screen reader says after the caption.
+    property string description: ""
+
+    readonly property bool pressed: mouse.pressed || control.keyDown
+    // Held down: by the pointer while it stays inside, or by Enter / Space.
+    readonly property bool down: mouse.containsPress || control.keyDown
     readonly property bool hovered: mouse.containsMouse
-    readonly property bool visualFocus: activeFocus && keyFocus
+    readonly property bool visualFocus: activeFocus && KeyboardFocus.ringVisible
     readonly property int sink: down ? Theme.shadowOffsetSmall : 0
-    property bool spaceDown: false
 
     // The label's box: the pill less the padding a Button keeps around its content.
     readonly property real availableWidth: Math.max(0, width - 2 * control.horizontalPadding)
@@ -36,32 +38,14 @@ KeyFocusItem {
 
     implicitWidth: Math.max(320, content.implicitWidth + 2 * Theme.spaceL)
     implicitHeight: Theme.buttonHeight
-    activeFocusOnTab: true
+
+    onActivated: control.clicked()
 
     Accessible.role: Accessible.Button
     Accessible.name: control.text
+    Accessible.description: control.description
     Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
-
-    Keys.onPressed: (event) => {
-        if (event.key !== Qt.Key_Space)
-            return
-        event.accepted = true
-        if (!event.isAutoRepeat)
-            control.spaceDown = true
-    }
-    Keys.onReleased: (event) => {
-        if (event.key !== Qt.Key_Space)
-            return
-        event.accepted = true
-        if (event.isAutoRepeat || !control.spaceDown)
-            return
-        control.spaceDown = false
-        control.clicked()
-    }
-    // A held Space that loses the focus or the button lets go without a click.
-    onActiveFocusChanged: if (!activeFocus) spaceDown = false
-    onEnabledChanged: if (!enabled) spaceDown = false
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     Item {
         id: face

@@ -4,8 +4,9 @@ import QtQuick.Window
 import Deskfish
 
 // The boss-check overlay: the alert, then one mini-game on a card above the game screen.
-// Give `logic` to the game screen's model as its boss-check point.
-Item {
+// Give `logic` to the game screen's model as its boss-check point. A modal layer for the
+// keyboard: its controls while a game runs, the layer itself before and after.
+FocusLayer {
     id: root
     objectName: "bossCheckQTE"
 
@@ -30,17 +31,15 @@ Item {
         onTriggered: model.update(frameTime)
     }
 
-    // While the overlay is up it has the keys; afterwards they go back where they were.
-    property Item priorFocus: null
-    onVisibleChanged: {
-        if (visible) {
-            priorFocus = Window.activeFocusItem
-            forceActiveFocus()
-        } else if (priorFocus) {
-            priorFocus.forceActiveFocus()
-            priorFocus = null
-        }
-    }
+    // A screen reader hears the game's start, with how to play it, and its end.
+    readonly property var howToPlay: ({
+        "tap": "连按空格或回车", "choice": "按 1 到 4 选出工作界面", "excuse": "按 1 到 3 选一个回答",
+        "drag_hide": (root.screen.desk || {}).hint || "", "rhythm": "亮起时按空格"
+    })
+    readonly property bool running: model.active
+    onRunningChanged: if (running) ScreenReader.announce("老板突袭！" + (root.screen.title || "") + "\n" + (root.howToPlay[root.mode] || ""))
+    readonly property string outcome: root.screen.outcome || "none"
+    onOutcomeChanged: if (outcome !== "none") ScreenReader.announce((root.screen.feedbackTitle || "") + "\n" + (root.screen.resultLine || ""))
 
     // The game screen hands its accept and cancel inputs to the overlay on top. Space is an
     // accept: it mashes or taps; there is no way out of a check, so cancel does nothing.
@@ -81,11 +80,13 @@ Item {
             } else if (accept) {
                 model.dragKeyToggle()
             }
-        } else if (event.key === Qt.Key_Space) {
+        } else if (accept) {
             if (root.mode === "tap")
                 model.pressMash()
             else if (root.mode === "rhythm")
                 model.rhythmPress()
+        } else if (root.isArrow(event.key)) {
+            KeyboardFocus.navigate(event.key)
         } else if (root.mode === "choice" && n >= 0 && n < 4) {
             model.pressChoice(n)
         } else if (root.mode === "excuse" && n >= 0 && n < 3) {
@@ -269,6 +270,8 @@ Item {
                     width: parent.width
                     visible: root.mode === "rhythm"
                     rhythm: root.screen.rhythm || ({})
+                    active: model.active
+                    onTapped: model.rhythmPress()
                 }
             }
 
@@ -284,6 +287,7 @@ Item {
                 onGrab: (x, y) => model.dragPress(x, y)
                 onMoveTo: (x, y) => model.dragMove(x, y)
                 onDrop: model.dragRelease()
+                onKeyToggle: model.dragKeyToggle()
             }
 
             // Feedback area.

@@ -11,6 +11,7 @@ Item {
     property string buttonText: ""
 
     signal proceed()
+    readonly property Item button: dayEndButton
 
     // On into the next day, unless the panel has only just shown.
     function tryProceed() {
@@ -81,7 +82,9 @@ Item {
                 }
             }
             AppButton {
+                id: dayEndButton
                 objectName: "dayEndButton"
+                description: panel.title + "。" + panel.subtitle
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.spaceM
                 Layout.preferredWidth: 440

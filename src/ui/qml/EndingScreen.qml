@@ -4,11 +4,18 @@ import Deskfish
 
 // The run summary: final stats with their text bars and a chart of the run, what the player
 // did most and a one-line verdict, the run's best achievements, and the way back or home.
-Item {
+// The page keys scroll the summary; the arrows and Tab go between the two buttons.
+FocusLayer {
     id: root
     objectName: "endingScreen"
 
     required property ScreenRouter router
+    defaultFocus: backButton
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown
+                || event.key === Qt.Key_Home || event.key === Qt.Key_End)
+            event.accepted = KeyboardFocus.scroll(scroller, event.key)
+    }
 
     function cancel() { summary.cancel() }
     function accept() { summary.back() }
@@ -38,6 +45,7 @@ Item {
         anchors.top: parent.top
         height: 120
         AppButton {
+            id: backButton
             objectName: "backButton"
             anchors.left: parent.left
             anchors.leftMargin: Theme.margin - 8

@@ -3,12 +3,15 @@ import QtQuick.Layouts
 import Deskfish
 
 // The ending card: the ending's art in a frame of its rarity, the rubber stamp, the title and
-// the first line of the description; on to the run's details or home.
-Item {
+// the first line of the description; on to the run's details or home. The keyboard starts on
+// the details, which Enter opens.
+FocusLayer {
     id: root
     objectName: "endingShareScreen"
 
     required property ScreenRouter router
+    defaultFocus: detailsButton
+    Component.onCompleted: ScreenReader.announce("本局结局：" + ending.title + "\n" + ending.description)
 
     function cancel() { ending.cancel() }
     function accept() { ending.accept() }
@@ -143,7 +146,9 @@ Item {
                 onClicked: ending.mainMenu()
             }
             AppButton {
+                id: detailsButton
                 objectName: "detailsButton"
+                description: ending.title + "。" + ending.description
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "本局详情"
@@ -203,15 +208,15 @@ Item {
         // Pressed down once, like a real stamp.
         SequentialAnimation on scale {
             running: true
-            PauseAnimation { duration: Theme.durationSlow }
-            NumberAnimation { from: 1.6; to: 0.94; duration: Theme.durationNormal; easing.type: Easing.InCubic }
-            NumberAnimation { to: 1.0; duration: Theme.durationFast; easing.type: Easing.OutBack }
+            PauseAnimation { duration: Theme.motion(Theme.durationSlow) }
+            NumberAnimation { from: Theme.reducedMotion ? 1.0 : 1.6; to: Theme.reducedMotion ? 1.0 : 0.94; duration: Theme.motion(Theme.durationNormal); easing.type: Easing.InCubic }
+            NumberAnimation { to: 1.0; duration: Theme.motion(Theme.durationFast); easing.type: Easing.OutBack }
         }
         SequentialAnimation on opacity {
             running: true
             NumberAnimation { to: 0; duration: 0 }
-            PauseAnimation { duration: Theme.durationSlow }
-            NumberAnimation { to: 1; duration: Theme.durationFast }
+            PauseAnimation { duration: Theme.motion(Theme.durationSlow) }
+            NumberAnimation { to: 1; duration: Theme.motion(Theme.durationFast) }
         }
     }
 }

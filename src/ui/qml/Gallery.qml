@@ -5,7 +5,7 @@ import Deskfish
 // The collection: every achievement by rarity and every ending by category, in two-column
 // grids. The cards arrive a few rows per frame so the screen shows at once; earned cards open
 // a detail.
-Item {
+FocusLayer {
     id: root
     objectName: "gallery"
 

@@ -88,15 +88,24 @@ Item {
                 }
             }
             Item { Layout.fillWidth: true }
-            Rectangle {
+            KeyFocusItem {
                 id: backButton
                 objectName: "backButton"
                 implicitWidth: backText.implicitWidth + 2 * Theme.spaceM
                 implicitHeight: 48
-                radius: height / 2
-                color: backMouse.pressed ? band.bandDeep : (backMouse.containsMouse ? "#4E4357" : "transparent")
-                border.color: "#6A5E73"
-                border.width: Theme.borderWidth
+                onActivated: band.back()
+                Accessible.role: Accessible.Button
+                Accessible.name: "回菜单"
+                Accessible.description: "回到主菜单，本日进度不保存"
+                Accessible.onPressAction: band.back()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: backMouse.pressed || backButton.keyDown ? band.bandDeep
+                                                                  : (backMouse.containsMouse ? "#4E4357" : "transparent")
+                    border.color: "#6A5E73"
+                    border.width: Theme.borderWidth
+                }
                 Text {
                     id: backText
                     anchors.centerIn: parent
@@ -110,8 +119,10 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
+                    onPressed: backButton.focusByPointer()
                     onClicked: band.back()
                 }
+                FocusRing { targetRadius: backButton.height / 2 }
             }
         }
 

@@ -4,23 +4,21 @@ import Deskfish
 
 // The play screen: the HUD, the option cards (or the day-end panel between two days) and
 // the turn result above them. Everything shown comes from GameScreenModel.
-Item {
+FocusLayer {
     id: root
 
     property ScreenRouter router
     readonly property alias model: logic
 
-    focus: true
-    // The number keys are read here; Enter and Escape travel on to the stage, which calls
-    // accept() and cancel().
-    onParentChanged: if (parent) forceActiveFocus()
+    // The keyboard starts on the first card, or on the way into the next day. The number keys
+    // are read here whatever has the focus below; Enter and Escape travel on to the stage,
+    // which calls accept() and cancel() when no control took them.
+    defaultFocus: logic.dayEndVisible ? dayEnd.button : (optionRepeater.count > 0 ? optionRepeater.itemAt(0) : null)
 
     GameScreenModel {
         id: logic
         router: root.router
         onStatPulsed: (stat, rise) => hud.pulse(stat, rise)
-        // Back to choosing: the number keys are ours again, whatever overlay had them.
-        onOptionsEnabledChanged: if (optionsEnabled && root.parent) root.forceActiveFocus()
     }
 
     // The overlays of the screen that the game has, loaded with the router; each one's
@@ -177,6 +175,7 @@ Item {
             }
 
             Repeater {
+                id: optionRepeater
                 model: logic.options
                 delegate: OptionSlot {
                     required property var modelData

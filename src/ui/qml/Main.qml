@@ -26,6 +26,7 @@ Window {
 
     // Centred on the screen at first; the window manager may know better.
     Component.onCompleted: {
+        KeyboardFocus.attach(window)
         if (Screen.desktopAvailableWidth > 0) {
             x = Screen.virtualX + Math.max(0, (Screen.desktopAvailableWidth - width) / 2)
             y = Screen.virtualY + Math.max(0, (Screen.desktopAvailableHeight - height) / 2)
@@ -106,6 +107,12 @@ Window {
         }
 
         Keys.onPressed: (event) => {
+            // Arrows no control used move the focus (Tab is the focus model's own).
+            if (event.key === Qt.Key_Up || event.key === Qt.Key_Down
+                    || event.key === Qt.Key_Left || event.key === Qt.Key_Right) {
+                event.accepted = KeyboardFocus.navigate(event.key)
+                return
+            }
             const cancel = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
             const accept = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
             if (!cancel && !accept)
@@ -121,6 +128,25 @@ Window {
         target: Theme
         property: "pictureScale"
         value: Math.max(0.25, Math.ceil(stage.scale * Screen.devicePixelRatio * 4) / 4)
+    }
+
+    // The screen reader's live region: ScreenReader.announce() puts each line here.
+    Item {
+        id: liveRegion
+        objectName: "liveRegion"
+        property string text: ""
+        width: 1
+        height: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        Component.onCompleted: ScreenReader.liveRegion = liveRegion
+    }
+
+    // The display settings reach every screen's look through the theme.
+    Binding {
+        target: Theme
+        property: "reducedMotion"
+        value: window.router.reducedMotion
     }
 
     Shortcut {

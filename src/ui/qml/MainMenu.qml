@@ -4,8 +4,10 @@ import Deskfish
 // The title screen: the game's name over the office picture, five buttons, and two modal
 // layers (confirm, settings) above them. It uses neither QtQuick.Controls nor Layouts, so those
 // load only when a later screen needs them, and each layer is built the first time it opens.
-Item {
+FocusLayer {
     id: root
+    // The keyboard starts on 新的一天, also after a failed Continue has disabled its button.
+    defaultFocus: newGameButton
 
     required property ScreenRouter router
     readonly property url backgroundUrl: router.picture_url("assets/ui/background/main.png")
@@ -17,25 +19,13 @@ Item {
     // How many stand-ins were made; the menu test checks none are made over the picture.
     property int standInsMade: 0
 
-    // The menu button that opened a layer gets the keyboard focus back when the layer closes,
-    // so Escape, Enter and Space keep working without a mouse.
-    property Item lastMenuButton: null
-    function restoreFocus() {
-        const button = root.lastMenuButton && root.lastMenuButton.enabled ? root.lastMenuButton : newGameButton
-        button.forceActiveFocus()
-    }
-
-    // The stage hands Escape / back and Enter / Space here.
+    // The stage hands Escape / back here, and Enter / Space when no button took them.
     function cancel() { menu.cancel() }
     function accept() {
-        const focused = root.Window.activeFocusItem
-        if (focused && focused instanceof AppButton && focused.visible && focused.enabled) {
-            focused.clicked()
-        } else if (menu.confirmVisible) {
+        if (menu.confirmVisible)
             menu.confirm()
-        } else if (menu.settingsVisible) {
+        else if (menu.settingsVisible)
             menu.closeSettings()
-        }
     }
 
     MainMenuModel {
@@ -214,10 +204,8 @@ Item {
                 text: "新的一天"
                 emoji: "🐟"
                 onClicked: {
-                    root.lastMenuButton = newGameButton
                     menu.newGame()
                 }
-                KeyNavigation.down: continueButton
             }
             AppButton {
                 id: continueButton
@@ -228,11 +216,8 @@ Item {
                 tone: Theme.sunny
                 enabled: menu.continueEnabled
                 onClicked: {
-                    root.lastMenuButton = continueButton
                     menu.continueGame()
                 }
-                KeyNavigation.up: newGameButton
-                KeyNavigation.down: galleryButton
             }
             AppButton {
                 id: galleryButton
@@ -242,11 +227,8 @@ Item {
                 emoji: "🏆"
                 quiet: true
                 onClicked: {
-                    root.lastMenuButton = galleryButton
                     menu.openGallery()
                 }
-                KeyNavigation.up: continueButton.enabled ? continueButton : newGameButton
-                KeyNavigation.down: settingsButton
             }
             Row {
                 width: 460
@@ -259,11 +241,8 @@ Item {
                     emoji: "🔧"
                     quiet: true
                     onClicked: {
-                        root.lastMenuButton = settingsButton
-                        menu.openSettings()
+                            menu.openSettings()
                     }
-                    KeyNavigation.up: galleryButton
-                    KeyNavigation.right: quitButton
                 }
                 AppButton {
                     id: quitButton
@@ -273,11 +252,8 @@ Item {
                     emoji: "🚪"
                     quiet: true
                     onClicked: {
-                        root.lastMenuButton = quitButton
-                        menu.quitGame()
+                            menu.quitGame()
                     }
-                    KeyNavigation.up: galleryButton
-                    KeyNavigation.left: settingsButton
                 }
             }
         }
@@ -319,22 +295,18 @@ Item {
     }
 
     // The confirm layer: a modal card that catches every pointer press beneath it.
-    Item {
+    FocusLayer {
         id: confirmLayer
         objectName: "confirmLayer"
         anchors.fill: parent
         visible: menu.confirmVisible
         opacity: visible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.durationFast } }
+        defaultFocus: confirmCard.item ? confirmCard.item.mainButton : null
 
         // The card is built when the layer first shows and kept from then on.
         property bool opened: false
-        onVisibleChanged: {
-            if (visible)
-                opened = true
-            else
-                root.restoreFocus()
-        }
+        onVisibleChanged: if (visible) opened = true
 
         Rectangle {
             anchors.fill: parent
@@ -355,6 +327,7 @@ Item {
                 height: confirmContent.implicitHeight + 2 * padding
                 color: Theme.card
 
+                readonly property Item mainButton: confirmButton
                 function focusConfirm() { confirmButton.forceActiveFocus() }
 
                 Column {
@@ -418,9 +391,6 @@ Item {
                                 text: menu.cancelCaption
                                 quiet: true
                                 onClicked: menu.cancelConfirm()
-                                KeyNavigation.right: confirmButton
-                                KeyNavigation.tab: confirmButton
-                                KeyNavigation.backtab: confirmButton
                             }
                             AppButton {
                                 id: confirmButton
@@ -429,10 +399,7 @@ Item {
                                 text: menu.confirmCaption
                                 tone: confirmButtons.twoButtons ? Theme.danger : Theme.accent
                                 onClicked: menu.confirm()
-                                KeyNavigation.left: confirmButtons.twoButtons ? cancelButton : null
                                 // Tab stays on the card instead of reaching the buttons under the scrim.
-                                KeyNavigation.tab: confirmButtons.twoButtons ? cancelButton : confirmButton
-                                KeyNavigation.backtab: confirmButtons.twoButtons ? cancelButton : confirmButton
                             }
                         }
                     }
@@ -448,7 +415,10 @@ Item {
         anchors.fill: parent
         active: false
         source: "SettingsPanel.qml"
-        onLoaded: item.shown = Qt.binding(() => menu.settingsVisible)
+        onLoaded: {
+            item.shown = Qt.binding(() => menu.settingsVisible)
+            item.reducedMotion = Qt.binding(() => menu.reducedMotion)
+        }
 
         Connections {
             target: menu
@@ -462,11 +432,8 @@ Item {
             target: settingsLayer.item
             function onBgmMoved(value) { menu.setBgmVolume(value) }
             function onSfxMoved(value) { menu.setSfxVolume(value) }
+            function onReducedMotionToggled(on) { menu.setReducedMotion(on) }
             function onClosed() { menu.closeSettings() }
-            function onShownChanged() {
-                if (!settingsLayer.item.shown)
-                    root.restoreFocus()
-            }
         }
     }
 }

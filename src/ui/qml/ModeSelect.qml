@@ -4,27 +4,26 @@ import QtQuick.Layouts
 import Deskfish
 
 // Picks the mode of a new run: easy and normal as highlightable cards, hard locked, back.
-Item {
+FocusLayer {
     id: root
 
     required property ScreenRouter router
+    // The keyboard starts on the highlighted card, so arrows and Enter work from the first
+    // press.
+    defaultFocus: modes.normalLook.selected ? normalCard : easyCard
 
     function cancel() { modes.cancel() }
-    function accept() {
-        const focused = root.Window.activeFocusItem
-        const button = focused instanceof AbstractButton || focused instanceof AppButton
-        if (focused && button && focused.visible && focused.enabled)
-            focused.clicked()
-    }
+    function accept() { }
 
     ModeSelectModel {
         id: modes
         router: root.router
+        onNoticeShown: (text) => {
+            notice.text = text
+            noticeShow.restart()
+            ScreenReader.announce(text)
+        }
     }
-
-    // The keyboard starts on the highlighted card, so arrows and Enter work from the first
-    // press; a programmatic focus draws no frame.
-    Component.onCompleted: (modes.normalLook.selected ? normalCard : easyCard).forceActiveFocus()
 
     // One mode as a card. `look` comes from the model for the highlightable two; without it
     // (the hard card) the card keeps its layout look.
@@ -42,7 +41,7 @@ Item {
         property bool locked: false
         readonly property bool selected: look.selected
         // Easy and normal show the focus by their highlight instead of a frame.
-        readonly property bool focusFrame: visualFocus && (locked || modes.focusFrames)
+        readonly property bool focusFrame: activeFocus && KeyboardFocus.ringVisible && (locked || modes.focusFrames)
 
         Layout.fillWidth: true
         implicitHeight: 196
@@ -50,6 +49,12 @@ Item {
         focusPolicy: Qt.StrongFocus
         onHoveredChanged: if (hovered) modes.highlight(card.mode)
         onActiveFocusChanged: if (activeFocus) modes.highlight(card.mode)
+        // Space is the button's own; Enter presses it too.
+        Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) card.clicked() }
+        Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) card.clicked() }
+
+        Accessible.name: card.caption + "，" + card.days
+        Accessible.description: card.locked ? card.blurb + "（未开放）" : card.blurb
 
         readonly property color captionColor: locked ? Theme.inkFaint : look.text
         // The layout look keeps the selected look's insets, so the text does not jump when
@@ -218,7 +223,6 @@ Item {
             blurb: "入职第一周，老板还在观察你。\n适合熟悉摸鱼的基本功。"
             look: modes.easyLook
             onClicked: modes.pickEasy()
-            KeyNavigation.down: normalCard
         }
         ModeCard {
             id: normalCard
@@ -230,8 +234,6 @@ Item {
             blurb: "半个月的持久战：有周末，有夜市小店，\n老板的眼神也越来越毒。"
             look: modes.normalLook
             onClicked: modes.pickNormal()
-            KeyNavigation.up: easyCard
-            KeyNavigation.down: hardCard
         }
         ModeCard {
             id: hardCard
@@ -243,8 +245,6 @@ Item {
             blurb: "整整一个月的终极考验。\n工地还在施工，敬请期待。"
             locked: true
             onClicked: modes.pickHard()
-            KeyNavigation.up: normalCard
-            KeyNavigation.down: backButton
         }
 
         Item { Layout.fillHeight: true }
@@ -258,7 +258,40 @@ Item {
             emoji: "↩️"
             quiet: true
             onClicked: modes.back()
-            KeyNavigation.up: hardCard
         }
+    }
+
+    // A short notice over the bottom of the screen (the locked hard mode), gone by itself.
+    Rectangle {
+        id: noticeBox
+        objectName: "modeNotice"
+        property alias text: noticeText.text
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 220
+        width: Math.min(parent.width - 2 * Theme.margin, noticeText.implicitWidth + 2 * Theme.spaceL)
+        height: noticeText.implicitHeight + 2 * Theme.spaceM
+        radius: height / 2
+        color: Theme.ink
+        opacity: 0
+        visible: opacity > 0
+        Text {
+            id: noticeText
+            objectName: "modeNoticeText"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spaceL
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            color: Theme.textOnAccent
+        }
+    }
+    property alias notice: noticeBox
+    SequentialAnimation {
+        id: noticeShow
+        NumberAnimation { target: noticeBox; property: "opacity"; to: 1; duration: Theme.motion(Theme.durationFast) }
+        PauseAnimation { duration: 2600 }
+        NumberAnimation { target: noticeBox; property: "opacity"; to: 0; duration: Theme.motion(Theme.durationNormal) }
     }
 }

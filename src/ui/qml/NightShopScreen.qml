@@ -4,8 +4,9 @@ import Deskfish
 
 // The evening shop over the game screen: a night sky, the header, three item rows, the way
 // home and, after a purchase, the result modal on a 65 % dim. Give `logic` to the game
-// screen's model as its night-shop point.
-Item {
+// screen's model as its night-shop point. A modal layer for the keyboard: the focus starts
+// on the first card that can be bought, 1 to 3 press the cards.
+FocusLayer {
     id: root
     objectName: "nightShop"
 
@@ -15,6 +16,29 @@ Item {
 
     visible: shopLogic.shown
     z: 60
+    defaultFocus: {
+        for (let i = 0; i < cardRepeater.count; ++i) {
+            const card = cardRepeater.itemAt(i)
+            if (card && card.selectable)
+                return card
+        }
+        return skipButton
+    }
+    onVisibleChanged: if (visible) ScreenReader.announce((root.page.title || "") + "\n" + (root.page.status || ""))
+
+    Keys.onPressed: (event) => {
+        const n = event.key - Qt.Key_1
+        if (n < 0 || n >= cardRepeater.count)
+            return
+        event.accepted = true
+        if (event.isAutoRepeat || shopLogic.modalShown)
+            return
+        const card = cardRepeater.itemAt(n)
+        if (card.selectable)
+            shopLogic.pressCard(n)
+        else
+            ScreenReader.announce(card.card.hint || "")
+    }
 
     NightShopScreenModel {
         id: shopLogic
@@ -24,7 +48,7 @@ Item {
 
     // Escape / back; true when the shop took it.
     function cancel(): bool { return shopLogic.cancel() }
-    // Enter confirms the modal; the list itself waits for a click.
+    // Enter that no card or button took confirms the modal.
     function accept(): bool {
         if (!shopLogic.shown)
             return false
@@ -154,11 +178,13 @@ Item {
             }
 
             Repeater {
+                id: cardRepeater
                 model: root.page.cards || []
                 delegate: OptionCard {
                     required property var modelData
                     required property int index
                     objectName: "shopCard" + index
+                    number: index + 1
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
                     card: modelData
@@ -167,6 +193,7 @@ Item {
             }
 
             AppButton {
+                id: skipButton
                 objectName: "shopSkipButton"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spaceS
@@ -189,12 +216,18 @@ Item {
     }
 
     // The purchase result: a 65 % black dim that takes every press, the modal on it.
-    Item {
+    FocusLayer {
         id: modalLayer
         objectName: "shopModalLayer"
         anchors.fill: parent
         visible: shopLogic.modalShown
-        onVisibleChanged: if (visible) pop.restart()
+        defaultFocus: modal.confirmButton
+        onVisibleChanged: {
+            if (!visible)
+                return
+            pop.restart()
+            ScreenReader.announce((modal.content.title || "") + "\n" + (modal.content.summary || ""))
+        }
 
         Rectangle {
             anchors.fill: parent
@@ -218,7 +251,7 @@ Item {
             property: "scale"
             from: 0.9
             to: 1.0
-            duration: Theme.durationNormal
+            duration: Theme.motion(Theme.durationNormal)
             easing.type: Easing.OutBack
         }
     }

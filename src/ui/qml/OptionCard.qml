@@ -4,11 +4,13 @@ import Deskfish
 
 // One shop item or weekend choice. Shows the look its owner worked out (`card`, from
 // option_card_map) as a wide row ("shop") or a tall tile, and raises pressed() when the left
-// button goes down on a card that can be chosen. It never decides anything itself.
-Item {
+// button goes down on a card that can be chosen, or on Enter / Space. `number` is its key,
+// shown as a badge. It never decides anything itself.
+KeyFocusItem {
     id: root
 
     property var card: ({})
+    property int number: 0
     // Sizes inside the card are in design units, drawn at two stage pixels each.
     readonly property real u: 2
     readonly property bool shop: card.shopLayout === true
@@ -16,6 +18,17 @@ Item {
     readonly property bool hovered: selectable && mouse.containsMouse
 
     signal pressed()
+
+    // A card that cannot be chosen is skipped by the keyboard; a screen reader still finds it.
+    enabled: selectable
+    onActivated: root.pressed()
+    Accessible.role: Accessible.Button
+    Accessible.name: (root.number > 0 ? root.number + "、" : "") + (root.card.title || "")
+    Accessible.description: [root.card.priceText || "免费", root.card.group || "", root.card.desc || "",
+                             root.card.effect || "", root.card.extraTag || "",
+                             root.selectable ? "" : (root.card.hint || "")]
+        .filter(part => part.length > 0).join("，")
+    Accessible.onPressAction: if (root.selectable) root.pressed()
 
     implicitHeight: shop ? Math.max(72 * u, shopRow.implicitHeight + 2 * pad)
                          : Math.max(142 * u, tile.implicitHeight + 2 * pad)
@@ -48,7 +61,30 @@ Item {
         color: root.fill
         border.color: root.edge
         border.width: root.u
-        Behavior on color { ColorAnimation { duration: Theme.durationFast } }
+        Behavior on color { ColorAnimation { duration: Theme.motion(Theme.durationFast) } }
+    }
+
+    // Its number key, as a corner badge.
+    Rectangle {
+        objectName: "cardNumber"
+        visible: root.number > 0
+        x: -4 * root.u
+        y: -4 * root.u
+        z: 3
+        width: 17 * root.u
+        height: width
+        radius: width / 2
+        color: root.selectable ? "#fff6ea" : "#5c626f"
+        border.color: root.selectable ? root.edge : "#3d4150"
+        border.width: root.u
+        Text {
+            anchors.centerIn: parent
+            text: root.number
+            color: root.selectable ? "#1a2138" : "#c9ccd4"
+            font.family: Theme.fontFamily
+            font.pixelSize: 10 * root.u
+            font.bold: true
+        }
     }
 
     // Weekend tile: a colour bar down the left edge.
@@ -272,6 +308,11 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton
         cursorShape: root.selectable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onPressed: root.pressed()
+        onPressed: {
+            root.focusByPointer()
+            root.pressed()
+        }
     }
+
+    FocusRing { targetRadius: face.radius }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import Deskfish
 
 // One action card of the option area: a number badge (its key), the title and the subtitle.
-// Raises pressed() on a click; the owner decides what a press does.
-Item {
+// Raises pressed() on a click, Enter or Space; the owner decides what a press does. Only an
+// active card takes the focus.
+KeyFocusItem {
     id: slot
 
     property int number: 1  // its key, 1 to 5
@@ -15,12 +16,19 @@ Item {
 
     signal pressed()
 
+    enabled: active
+    onActivated: slot.pressed()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: slot.number + "、" + slot.title
+    Accessible.description: slot.subtitle
+    Accessible.onPressAction: if (slot.active) slot.pressed()
 
     implicitHeight: Math.max(96, texts.implicitHeight + 2 * Theme.spaceM - 4) + Theme.shadowOffsetSmall
     opacity: active ? 1.0 : 0.55
-    Behavior on opacity { NumberAnimation { duration: Theme.durationFast } }
+    Behavior on opacity { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
 
-    readonly property bool down: mouse.pressed && active
+    readonly property bool down: (mouse.pressed || slot.keyDown) && active
     readonly property bool hovered: mouse.containsMouse && active
 
     Rectangle {
@@ -40,7 +48,7 @@ Item {
         color: slot.down ? Theme.paperDeep : (slot.hovered ? "#FFFFFF" : Theme.card)
         border.color: slot.hovered ? Theme.accent : Theme.line
         border.width: Theme.borderWidth
-        Behavior on y { NumberAnimation { duration: Theme.durationFast } }
+        Behavior on y { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
 
         Rectangle {
             id: badge
@@ -126,6 +134,12 @@ Item {
         hoverEnabled: true
         enabled: slot.active
         cursorShape: slot.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: slot.focusByPointer()
         onClicked: slot.pressed()
+    }
+
+    FocusRing {
+        y: face.y - gap
+        height: face.height + 2 * gap
     }
 }

@@ -13,11 +13,18 @@ Grid {
 
     Repeater {
         model: game.choices
-        delegate: Item {
+        delegate: KeyFocusItem {
             id: cell
             required property var modelData
             required property int index
             objectName: "qteChoice" + index
+            activateOnPress: true
+            enabled: cell.modelData.enabled
+            onActivated: game.picked(cell.index)
+            Accessible.role: Accessible.Button
+            Accessible.name: (cell.index + 1) + "、" + cell.modelData.key
+            Accessible.description: "按 " + (cell.index + 1) + " 选它"
+            Accessible.onPressAction: if (cell.enabled) game.picked(cell.index)
             width: (game.width - game.spacing) / 2
             height: 196
 
@@ -94,6 +101,7 @@ Grid {
                 enabled: cell.modelData.enabled
                 onClicked: game.picked(cell.index)
             }
+            FocusRing {}
         }
     }
 }

@@ -12,6 +12,8 @@ Item {
     signal grab(real x, real y)
     signal moveTo(real x, real y)
     signal drop()
+    // Space or Enter on the item: pick it up or put it down.
+    signal keyToggle()
 
     readonly property real deskScale: desk.width > 0 ? width / desk.width : 1
 
@@ -117,9 +119,17 @@ Item {
         }
 
         // The give-away.
-        Item {
+        KeyFocusItem {
             id: item
             objectName: "qteDragItem"
+            activateOnPress: true
+            enabled: game.active
+            onActivated: game.keyToggle()
+            Accessible.role: Accessible.Button
+            Accessible.name: game.desk.itemName || ""
+            Accessible.description: (game.desk.dragging ? "已拿起" : "放在桌上") + "，藏到" + (game.desk.targetName || "")
+                                    + (game.desk.overTarget ? "：位置对了，放下就好" : "") + "。" + (game.desk.hint || "")
+            Accessible.onPressAction: if (item.enabled) game.keyToggle()
             x: game.desk.itemX || 0
             y: game.desk.itemY || 0
             width: game.desk.itemW || 0
@@ -175,6 +185,7 @@ Item {
                 font.pixelSize: 24
                 font.bold: true
             }
+            FocusRing { targetRadius: 12 }
         }
 
         MouseArea {

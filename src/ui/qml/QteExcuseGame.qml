@@ -17,11 +17,18 @@ Column {
 
     Repeater {
         model: game.answers
-        delegate: Item {
+        delegate: KeyFocusItem {
             id: row
             required property var modelData
             required property int index
             objectName: "qteAnswer" + index
+            activateOnPress: true
+            enabled: game.answersEnabled
+            onActivated: game.answered(row.index)
+            Accessible.role: Accessible.Button
+            Accessible.name: (row.index + 1) + "、" + row.modelData
+            Accessible.description: "按 " + (row.index + 1) + " 这样回答"
+            Accessible.onPressAction: if (row.enabled) game.answered(row.index)
             width: game.width
             height: 100
 
@@ -93,6 +100,7 @@ Column {
                 enabled: game.answersEnabled
                 onClicked: game.answered(row.index)
             }
+            FocusRing {}
         }
     }
 }

@@ -7,6 +7,9 @@ Column {
     id: game
 
     property var rhythm: ({})
+    property bool active: false
+    // Space or Enter on the hit area, the moment it goes down.
+    signal tapped()
 
     spacing: Theme.spaceS
 
@@ -22,12 +25,22 @@ Column {
         font.pixelSize: Theme.fontBody
     }
 
-    Item {
+    KeyFocusItem {
         id: frame
+        objectName: "qteRhythmFrame"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 160 * areaScale
         height: 160 * areaScale
         readonly property real areaScale: 1.75
+        activateOnPress: true
+        enabled: game.active
+        onActivated: game.tapped()
+        Accessible.role: Accessible.Button
+        Accessible.name: "节拍区"
+        Accessible.description: [game.rhythm.hint || "", game.rhythm.progress || "", game.rhythm.status || ""]
+            .filter(line => line.length > 0).join("，")
+        Accessible.onPressAction: if (frame.enabled) game.tapped()
+        FocusRing { targetRadius: width / 2 }
 
         Item {
             id: area

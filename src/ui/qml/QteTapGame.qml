@@ -34,11 +34,19 @@ Item {
         scale: button.scale
     }
 
-    Item {
+    KeyFocusItem {
         id: button
         objectName: "qteMashButton"
         anchors.fill: parent
         transformOrigin: Item.Center
+        // Every press of Space or Enter is one mash, the moment it goes down.
+        activateOnPress: true
+        enabled: game.tap.enabled === true
+        onActivated: game.mash()
+        Accessible.role: Accessible.Button
+        Accessible.name: game.tap.buttonText || ""
+        Accessible.description: "连按空格或回车"
+        Accessible.onPressAction: if (button.enabled) game.mash()
 
         // The live button.
         Rectangle {
@@ -114,6 +122,7 @@ Item {
             gesturePolicy: TapHandler.WithinBounds
             onPressedChanged: if (pressed) game.mash()
         }
+        FocusRing { targetRadius: 30 }
     }
 
     ParallelAnimation {

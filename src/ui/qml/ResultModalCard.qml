@@ -13,6 +13,7 @@ Item {
     readonly property bool pictureShown: (content.imageUrl || "") !== "" && picture.status === Image.Ready
 
     signal dismissed()
+    readonly property Item confirmButton: button
 
     implicitWidth: 308 * u
     implicitHeight: column.implicitHeight + 2 * pad
@@ -148,19 +149,30 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }
-                Rectangle {
+                KeyFocusItem {
                     id: button
                     objectName: "modalButton"
                     Layout.fillWidth: true
                     Layout.topMargin: 4 * root.u
                     implicitHeight: 44 * root.u
-                    radius: 8 * root.u
-                    color: buttonMouse.containsMouse ? root.content.buttonHoverFill || "#528578cc"
-                                                     : root.content.buttonFill || "#388578cc"
-                    border.color: root.content.buttonBorder || "#8c8578cc"
-                    border.width: root.u
-                    scale: buttonMouse.pressed ? 0.97 : 1.0
-                    Behavior on scale { NumberAnimation { duration: Theme.durationFast } }
+                    scale: buttonMouse.pressed || button.keyDown ? 0.97 : 1.0
+                    Behavior on scale { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
+                    onActivated: root.dismissed()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.content.buttonText || "继续"
+                    Accessible.description: [root.content.title || "", root.content.flavor || "",
+                                             root.content.summaryShown === true ? root.content.summary || "" : ""]
+                        .filter(part => part.length > 0).join("。")
+                    Accessible.onPressAction: root.dismissed()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8 * root.u
+                        color: buttonMouse.containsMouse ? root.content.buttonHoverFill || "#528578cc"
+                                                         : root.content.buttonFill || "#388578cc"
+                        border.color: root.content.buttonBorder || "#8c8578cc"
+                        border.width: root.u
+                    }
+                    FocusRing { targetRadius: 8 * root.u }
                     Text {
                         anchors.centerIn: parent
                         text: root.content.buttonText || "继续"
@@ -174,6 +186,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
+                        onPressed: button.focusByPointer()
                         onClicked: root.dismissed()
                     }
                 }

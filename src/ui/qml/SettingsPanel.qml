@@ -5,12 +5,15 @@ import Deskfish
 
 // The volume settings as a modal card: music and sound sliders (0 to 1, used as volumes
 // directly) and a close button. It only reports; its owner applies and saves.
-Item {
+FocusLayer {
     id: layer
+    defaultFocus: closeButton
 
     property bool shown: false
+    property bool reducedMotion: false
     signal bgmMoved(real value)
     signal sfxMoved(real value)
+    signal reducedMotionToggled(bool on)
     signal closed()
 
     // Sets both sliders from the current volumes and puts the focus on the close button.
@@ -40,9 +43,6 @@ Item {
         property string emoji
         property string label
         property alias slider: control
-        // Neighbours for the arrow keys and Tab, so the focus stays inside the card.
-        property Item upItem: null
-        property Item downItem: null
         signal moved(real value)
         spacing: Theme.spaceS
 
@@ -77,10 +77,6 @@ Item {
             stepSize: 0.01
             focusPolicy: Qt.StrongFocus
             onMoved: row.moved(value)
-            KeyNavigation.up: row.upItem
-            KeyNavigation.down: row.downItem
-            KeyNavigation.backtab: row.upItem
-            KeyNavigation.tab: row.downItem
 
             background: Item {
                 x: control.leftPadding
@@ -152,8 +148,6 @@ Item {
                 Layout.fillWidth: true
                 emoji: "🎵"
                 label: "音乐音量"
-                upItem: closeButton
-                downItem: sfxRow.slider
                 onMoved: (value) => layer.bgmMoved(value)
             }
             VolumeRow {
@@ -162,9 +156,93 @@ Item {
                 Layout.fillWidth: true
                 emoji: "🔊"
                 label: "音效音量"
-                upItem: bgmRow.slider
-                downItem: closeButton
                 onMoved: (value) => layer.sfxMoved(value)
+            }
+            // Reduced motion: a switch row, the whole row pressable.
+            KeyFocusItem {
+                id: motionToggle
+                objectName: "reducedMotionToggle"
+                readonly property bool checked: layer.reducedMotion
+                Layout.fillWidth: true
+                implicitHeight: motionRow.implicitHeight + 2 * Theme.spaceS
+                onActivated: layer.reducedMotionToggled(!checked)
+
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: "减少动效"
+                Accessible.description: motionHint.text
+                Accessible.checkable: true
+                Accessible.checked: checked
+                Accessible.onPressAction: layer.reducedMotionToggled(!checked)
+                Accessible.onToggleAction: layer.reducedMotionToggled(!checked)
+
+                RowLayout {
+                    id: motionRow
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.spaceS
+                    Text {
+                        text: "🍃"
+                        font.family: Theme.emojiFamily
+                        font.pixelSize: Theme.fontLarge
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            text: "减少动效"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                            color: Theme.ink
+                        }
+                        Text {
+                            id: motionHint
+                            Layout.fillWidth: true
+                            text: "少些装饰动画，游戏节奏不变"
+                            wrapMode: Text.WordWrap
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontTiny
+                            color: Theme.inkSoft
+                        }
+                    }
+                    // The switch: a track with a knob, teal and right when on.
+                    Rectangle {
+                        objectName: "reducedMotionSwitch"
+                        implicitWidth: 88
+                        implicitHeight: 48
+                        radius: height / 2
+                        color: motionToggle.checked ? Theme.accent : Theme.paperDeep
+                        border.color: motionToggle.checked ? Theme.accentDeep : Theme.line
+                        border.width: Theme.borderWidth
+                        Rectangle {
+                            width: 38
+                            height: 38
+                            radius: 19
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: motionToggle.checked ? parent.width - width - 5 : 5
+                            color: Theme.card
+                            border.color: Theme.line
+                            border.width: 1
+                            Behavior on x { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: motionToggle.checked ? 12 : parent.width - width - 10
+                            text: motionToggle.checked ? "开" : "关"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontTiny
+                            font.bold: true
+                            color: motionToggle.checked ? Theme.textOnAccent : Theme.inkSoft
+                        }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: motionToggle.focusByPointer()
+                    onClicked: layer.reducedMotionToggled(!motionToggle.checked)
+                }
+                FocusRing { targetRadius: Theme.radiusS }
             }
             AppButton {
                 id: closeButton
@@ -175,10 +253,6 @@ Item {
                 text: "好了"
                 emoji: "✅"
                 onClicked: layer.closed()
-                KeyNavigation.up: sfxRow.slider
-                KeyNavigation.down: bgmRow.slider
-                KeyNavigation.backtab: sfxRow.slider
-                KeyNavigation.tab: bgmRow.slider
             }
         }
     }

@@ -107,4 +107,10 @@ QtObject {
     readonly property int durationSlow: 420
     // How long a panel that just showed ignores accept keys and clicks (AcceptGuard).
     readonly property int acceptGuardMs: 400
+
+    // The player's reduced-motion setting (the stage binds it): decoration that moves is
+    // dropped or cut short; nothing the game times changes.
+    property bool reducedMotion: false
+    // A decorative animation's duration under that setting.
+    function motion(ms: int): int { return reducedMotion ? 0 : ms }
 }

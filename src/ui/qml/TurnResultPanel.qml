@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Deskfish
 
 // The outcome of one turn, above the game screen. Shows what the logic composed, area by
-// area (an empty area is hidden), and raises continuePressed() from its button.
-Item {
+// area (an empty area is hidden), and raises continuePressed() from its button. A modal layer
+// for the keyboard: the focus sits on 继续 while it is up.
+FocusLayer {
     id: panel
 
     // header, subheader, runEnd, outcomeRows, dangerRows, stateRows, deltaRow, bodyText,
@@ -27,9 +28,25 @@ Item {
         id: guard
         watching: panel.visible
     }
+    defaultFocus: continueButton
+    // The outcome, as a screen reader hears it when the panel comes up: the header, the
+    // changes, the warnings and the rewards. The continue button carries the whole text.
+    readonly property string spokenOutcome: [panel.result.header || ""]
+        .concat((panel.result.outcomeRows || []).map(row => row.text || ""),
+                [panel.result.deltaRow || ""], panel.result.dangerRows || [],
+                panel.result.stateRows || [], panel.result.rewardRows || [])
+        .filter(line => line.length > 0).join("\n")
+
+    // A long result scrolls by the arrows and the page keys; the focus stays on 继续.
+    Keys.onPressed: (event) => { event.accepted = KeyboardFocus.scroll(scroller, event.key) }
 
     visible: false
-    onVisibleChanged: if (visible) scroller.contentY = 0
+    onVisibleChanged: {
+        if (!visible)
+            return
+        scroller.contentY = 0
+        ScreenReader.announce(panel.spokenOutcome)
+    }
 
     // The overlay takes every press so nothing behind it reacts.
     Rectangle {
@@ -290,7 +307,9 @@ Item {
             anchors.bottom: parent.bottom
             height: Theme.buttonHeight
             AppButton {
+                id: continueButton
                 objectName: "continueButton"
+                description: [panel.spokenOutcome, panel.result.bodyText || ""].join("\n")
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 400
                 text: panel.result.continueText || "继续"

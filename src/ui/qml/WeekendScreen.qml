@@ -4,8 +4,9 @@ import Deskfish
 
 // The weekend over the game screen: the week's review in five pills, four choices in a
 // two-column grid, then a full-screen result page. There is no way out but a choice. Give
-// `logic` to the game screen's model as its weekend point.
-Item {
+// `logic` to the game screen's model as its weekend point. A modal layer for the keyboard:
+// the focus starts on the first card, 1 to 4 press the cards.
+FocusLayer {
     id: root
     objectName: "weekendScreen"
 
@@ -18,6 +19,22 @@ Item {
 
     visible: weekendLogic.shown
     z: 60
+    defaultFocus: cardRepeater.count > 0 ? cardRepeater.itemAt(0) : null
+    onVisibleChanged: if (visible) ScreenReader.announce((root.page.title || "") + "\n" + (root.page.subtitle || ""))
+
+    Keys.onPressed: (event) => {
+        const n = event.key - Qt.Key_1
+        if (n < 0 || n >= cardRepeater.count)
+            return
+        event.accepted = true
+        if (event.isAutoRepeat || weekendLogic.resultShown)
+            return
+        const card = cardRepeater.itemAt(n)
+        if (card.selectable)
+            weekendLogic.pressCard(n)
+        else
+            ScreenReader.announce(card.card.hint || "")
+    }
 
     WeekendScreenModel {
         id: weekendLogic
@@ -27,7 +44,7 @@ Item {
 
     // Escape / back do nothing here, but nothing behind the weekend gets them either.
     function cancel(): bool { return weekendLogic.cancel() }
-    // Enter leaves the result page.
+    // Enter that no card or button took leaves the result page.
     function accept(): bool {
         if (!weekendLogic.shown)
             return false
@@ -182,11 +199,13 @@ Item {
                 columnSpacing: Theme.spaceM
                 rowSpacing: Theme.spaceM
                 Repeater {
+                    id: cardRepeater
                     model: root.page.cards || []
                     delegate: OptionCard {
                         required property var modelData
                         required property int index
                         objectName: "weekendCard" + index
+                        number: index + 1
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2
@@ -200,12 +219,18 @@ Item {
     }
 
     // The result page: a near-opaque dark blue layer with the outcome centred on it.
-    Item {
+    FocusLayer {
         id: resultLayer
         objectName: "weekendResult"
         anchors.fill: parent
         visible: weekendLogic.resultShown
-        onVisibleChanged: if (visible) reveal.restart()
+        defaultFocus: nextButton
+        onVisibleChanged: {
+            if (!visible)
+                return
+            reveal.restart()
+            ScreenReader.announce([root.result.title || "", root.result.statsLine || "", root.result.lastingLine || ""].join("\n"))
+        }
 
         Rectangle {
             anchors.fill: parent
@@ -314,7 +339,10 @@ Item {
                 wrapMode: Text.WordWrap
             }
             AppButton {
+                id: nextButton
                 objectName: "weekendNextButton"
+                description: [root.result.title || "", root.result.flavor || "", root.result.statsLine || "",
+                              root.result.lastingLine || ""].filter(part => part.length > 0).join("。")
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.spaceL
                 Layout.preferredWidth: 420
@@ -328,7 +356,7 @@ Item {
             property: "opacity"
             from: 0
             to: 1
-            duration: Theme.durationSlow
+            duration: Theme.motion(Theme.durationSlow)
             easing.type: Easing.OutCubic
         }
     }

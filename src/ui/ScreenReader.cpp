@@ -1,0 +1,32 @@
+#include "ScreenReader.h"
+
+#include <QAccessible>
+#include <QStringList>
+
+namespace deskfish {
+
+ScreenReader::ScreenReader(QObject* parent) : QObject(parent) {}
+
+void ScreenReader::set_live_region(QQuickItem* item) {
+    if (_region == item) return;
+    _region = item;
+    emit liveRegionChanged();
+}
+
+void ScreenReader::announce(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = line.trimmed();
+    lines.removeAll(QString());
+    const QString line = lines.join(QStringLiteral("。 "));
+    if (line.isEmpty()) return;
+    _last = line;
+    if (_region) {
+        _region->setProperty("text", line);
+        // The name change alone is read only where the focus is; the alert is read anywhere.
+        QAccessibleEvent alert(_region, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    emit announced(line);
+}
+
+}  // namespace deskfish
