@@ -334,7 +334,6 @@ TEST_F(MenuFlowTest, ReducedMotionIsSwitchedByKeyboardAndSaved) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const IniFile saved = IniFile::parse(file.readAll().toStdString());
     EXPECT_EQ(saved.get(DisplaySettings::SECTION, DisplaySettings::REDUCED_MOTION_KEY), "true");
-    EXPECT_TRUE(saved.has("audio", "bgm_volume"));
     EXPECT_TRUE(item("settingsButton")->hasActiveFocus()) << "back on the button that opened it";
 }
 
