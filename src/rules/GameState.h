@@ -82,6 +82,9 @@ public:
     OrderedMap<bool> states;
     // One point per action taken; optional in the map form, so older saves load with none.
     std::vector<StatPoint> stat_history;
+    // Members of the map form this game does not know (a newer release's or a hand edit's),
+    // written back as they came so a rewrite loses nothing. Not a field: no rule reads them.
+    Json other_fields = Json::object();
 
     // Not saved: which lines of each text pool have been shown on `lines_day`, so a pool with
     // lines left does not repeat one within a day. A reloaded run simply starts the day afresh.

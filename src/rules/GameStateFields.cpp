@@ -3,7 +3,9 @@
 #include "rules/GameState.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/Log.h"
 
@@ -196,11 +198,23 @@ Json GameState::to_dict() const {
     for_each_field(*this, [&members](const char* key, const auto& value, auto...) {
         members.emplace_back(key, ToJson{}(value));
     });
+    // A key of our own always wins over an unknown member of the same name.
+    if (other_fields.is_object())
+        for (const auto& item : other_fields.items())
+            if (!d.contains(item.key())) members.emplace_back(item.key(), item.value());
     return d;
 }
 
 void GameState::from_dict(const Json& data) {
     for_each_field(*this, FromJson{data});
+    other_fields = Json::object();
+    if (data.is_object()) {
+        std::vector<std::string_view> known;
+        for_each_field(*this, [&known](const char* key, auto&&...) { known.push_back(key); });
+        for (const auto& item : data.items())
+            if (std::find(known.begin(), known.end(), item.key()) == known.end())
+                other_fields[item.key()] = item.value();
+    }
     _log->infof("GameState: 状态已从存档恢复，模式=%s，第%d天", mode.c_str(), current_day);
 }
 

@@ -69,9 +69,14 @@ bool check_restored_run(GameState& s, Log& log, std::string& reason) {
     return true;
 }
 
-// The run save: the state's map form with what the menu shows before loading it.
-bool run_file_text(const GameState& state, const std::string& saved_at, std::string& out) {
-    Json doc = Json::object();
+constexpr std::array<std::string_view, 5> RUN_FILE_KEYS = {"version", "saved_at", "mode", "day",
+                                                          "state"};
+
+// The run save: the state's map form with what the menu shows before loading it, and what
+// the loaded file held beside them that we do not know.
+bool run_file_text(const GameState& state, const std::string& saved_at, const Json& other,
+                   std::string& out) {
+    Json doc = other.is_object() ? other : Json::object();
     doc["version"] = SaveManager::SAVE_VERSION;
     doc["saved_at"] = saved_at;
     doc["mode"] = state.mode;
@@ -155,7 +160,7 @@ bool SaveManager::save_run() {
         return false;
     }
     std::string text;
-    if (!run_file_text(_state, _clock.local_datetime_text(), text)) {
+    if (!run_file_text(_state, _clock.local_datetime_text(), _run_other, text)) {
         _log.errorf("SaveManager.save_run: 无法生成存档文本（mode=%s, day=%d）",
                     _state.mode.c_str(), _state.current_day);
         return false;
@@ -173,6 +178,7 @@ bool SaveManager::save_run() {
 
 bool SaveManager::load_run() {
     _last_run_load = RunLoad::missing;
+    _run_other = Json::object();
     if (!_files.exists(RUN_FILE)) return false;
     const ReadResult read = _files.read_bounded(RUN_FILE, MAX_FILE_BYTES);
     if (read.error_code == EFBIG) {
@@ -214,6 +220,9 @@ bool SaveManager::load_run() {
     if (_state.mode.empty()) return refuse("运行存档 mode 字段异常");
     std::string rejected;
     if (!check_restored_run(_state, _log, rejected)) return refuse("运行存档 " + rejected);
+    for (const auto& item : doc.items())
+        if (std::find(RUN_FILE_KEYS.begin(), RUN_FILE_KEYS.end(), item.key()) == RUN_FILE_KEYS.end())
+            _run_other[item.key()] = item.value();
     _log.infof("SaveManager: 运行存档读取成功（mode=%s, day=%d）", _state.mode.c_str(),
                _state.current_day);
     _last_run_load = RunLoad::loaded;
@@ -221,6 +230,7 @@ bool SaveManager::load_run() {
 }
 
 void SaveManager::delete_run() {
+    _run_other = Json::object();  // they belonged to the run that goes with the file
     if (!has_run()) return;
     if (!_files.remove(RUN_FILE)) {
         const int code = _files.last_error();

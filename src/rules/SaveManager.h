@@ -131,6 +131,8 @@ private:
     bool _meta_dirty = false;  // a change that is not on disk yet
     RunLoad _last_run_load = RunLoad::missing;
     std::string _last_backup;
+    // Members of the loaded run save's top level that we do not know, written back with it.
+    Json _run_other = Json::object();
     SaveNotices _notices;
     std::unique_ptr<FileLock> _instance_lock;
 };

@@ -266,6 +266,7 @@ GameState filled(Log& log, int n) {
     s.week_qte_fail_count = n + 4;
     s.shop_purchase_counts["bubble_tea"] = n + 5;
     s.set_state(n % 2 ? "guilty" : "tired");
+    for (int i = 0; i < n; ++i) s.other_fields["future_" + std::to_string(i)] = Json{{"n", i}};
     return s;
 }
 

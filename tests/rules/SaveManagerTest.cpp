@@ -391,6 +391,38 @@ TEST_F(SaveManagerTest, RunSaveFromANewerVersionIsRefusedAndKeptUntouched) {
               std::vector<std::string>{"存档来自更新版本的游戏，本版本无法继续，原文件已保留"});
 }
 
+// A newer release's or a hand edit's members, in the state or beside it, come back on the
+// next save as they were; a new run starts without them.
+TEST_F(SaveManagerTest, UnknownStateMembersAreKeptOnRewrite) {
+    fill_run(*state);
+    ASSERT_TRUE(saves->save_run());
+    Json doc = Json::parse(files.files.at(RUN));
+    const Json pets = Json{{"cat", Json{{"name", "咪咪"}, {"mood", 3}}}, {"count", 1}};
+    doc["state"]["pets"] = pets;
+    doc["state"]["overtime_hours"] = 12;
+    doc["cloud_slot"] = "b";
+    files.files[RUN] = dump_sorted(doc);
+
+    restart();
+    ASSERT_TRUE(saves->load_run());
+    state->money += 50;
+    ASSERT_TRUE(saves->save_run());
+    const Json written = Json::parse(files.files.at(RUN));
+    // The file sorts keys, so compare as unordered JSON.
+    EXPECT_EQ(nlohmann::json(written["state"].value("pets", Json())), nlohmann::json(pets));
+    EXPECT_EQ(written["state"].value("overtime_hours", 0), 12);
+    EXPECT_EQ(written["state"]["money"], 1284);
+    EXPECT_EQ(written.value("cloud_slot", ""), "b");
+
+    // The run that replaces it keeps none of them.
+    saves->delete_run();
+    state->reset_for_new_game("easy_7d");
+    ASSERT_TRUE(saves->save_run());
+    const Json fresh = Json::parse(files.files.at(RUN));
+    EXPECT_FALSE(fresh["state"].contains("pets"));
+    EXPECT_FALSE(fresh.contains("cloud_slot"));
+}
+
 // The fuzzers start from these; a seed named valid that does not load teaches them nothing.
 TEST_F(SaveManagerTest, FuzzSeedsNamedValidLoad) {
     int seeds = 0;
