@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "HeadlessGame.h"
 #include "InMemoryFiles.h"
@@ -64,6 +66,34 @@ private:
     }
 }
 
+void clear(const std::filesystem::path& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry);
+}
+
+// How long a child takes here and now to write its first run save, at the median of one run
+// of each mode: a sanitizer build on a loaded machine may take several times as long as a
+// plain build on a quiet one, and the kills must still reach as far into the runs.
+std::chrono::microseconds time_to_first_run_save(HeadlessGame& game, const std::filesystem::path& dir) {
+    std::vector<std::chrono::microseconds> times;
+    for (int start = 0; start < 3; ++start) {
+        clear(dir);
+        const auto began = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        if (child < 0) return {};
+        if (child == 0) play_forever(game, start);
+        std::error_code ec;
+        while (!std::filesystem::exists(dir / SaveManager::RUN_FILE, ec) &&
+               std::chrono::steady_clock::now() - began < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - began));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    std::sort(times.begin(), times.end());
+    return times[1];
+}
+
 std::string read_file(const std::filesystem::path& path) {
     DiskFiles files(path.parent_path());
     return files.read_text(path.filename().string()).text;
@@ -92,12 +122,16 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
     HeadlessGame game(test::source_dir(), &disk);
     ASSERT_TRUE(game.ok());
 
+    // Kills spread over twice the time to the first run save, and at least 40 ms: about half
+    // of them find a run save, whatever the speed of the build and the machine.
+    const long long first_save_us = time_to_first_run_save(game, dir.path()).count();
+    ASSERT_GT(first_save_us, 0);
+    const long long window_us = std::max(40000LL, 2 * first_save_us);
     std::mt19937 rng(20261230);
-    std::uniform_int_distribution<int> delay_us(0, 40000);
+    std::uniform_int_distribution<long long> delay_us(0, window_us);
     int run_files_checked = 0, meta_files_checked = 0, interrupted_writes = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            std::filesystem::remove_all(entry);
+        clear(dir.path());
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -146,8 +180,10 @@ TEST(KillDuringSave, FilesLeftByAKilledGameAreWholeSavesThatLoad) {
     EXPECT_GT(run_files_checked, KILLS / 5);
     EXPECT_GT(interrupted_writes, 0);
     std::printf(
-        "kills %d: run saves checked %d, meta files checked %d, writes caught half-way %d\n", KILLS,
-        run_files_checked, meta_files_checked, interrupted_writes);
+        "kills %d in 0-%lld ms (first run save after %lld ms): run saves checked %d, meta files "
+        "checked %d, writes caught half-way %d\n",
+        KILLS, window_us / 1000, first_save_us / 1000, run_files_checked, meta_files_checked,
+        interrupted_writes);
 }
 
 }  // namespace
