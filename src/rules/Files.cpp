@@ -86,7 +86,9 @@ bool DiskFiles::ensure_root() const {
     std::error_code ec;
     if (std::filesystem::is_directory(_root, ec)) return true;
     std::filesystem::create_directories(_root, ec);
-    return std::filesystem::is_directory(_root, ec);
+    std::error_code check;
+    if (std::filesystem::is_directory(_root, check)) return true;
+    return fail(ec ? ec.value() : ENOTDIR, "mkdir");
 }
 
 std::filesystem::path DiskFiles::absolute(const std::string& path) const {

@@ -80,7 +80,7 @@ class DiskFiles final : public Files {
 public:
     explicit DiskFiles(std::filesystem::path root) : _root(std::move(root)) {}
 
-    // Creates the root directory when it is missing; false when that fails.
+    // Creates the root directory when it is missing; false (with last_error) when that fails.
     bool ensure_root() const;
     const std::filesystem::path& root() const { return _root; }
 

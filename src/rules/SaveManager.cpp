@@ -327,6 +327,11 @@ bool SaveManager::claim_data_dir() {
         _log.warnf("SaveManager: 无法锁定 %s（%s，err=%d）",
                    _files.absolute(INSTANCE_LOCK_FILE).string().c_str(), error_text(code).c_str(),
                    code);
+        // A directory that cannot take a lock file cannot take a save either: say so now,
+        // not at the first save a day later. Locks merely unsupported there stay quiet.
+        if (code == ENOSPC || code == EDQUOT || code == EROFS || code == EACCES ||
+            code == EPERM || code == ENOENT || code == ENOTDIR)
+            _notices.write_failed(code);
         return true;
     }
     _log.warn("SaveManager: 另一个游戏窗口正在使用同一个存档目录");

@@ -96,7 +96,8 @@ public:
     void flush();
 
     // Takes the instance lock; false when another copy of the game holds it, which is then
-    // told to the player. Run saves stay last-writer-wins between two copies.
+    // told to the player. Run saves stay last-writer-wins between two copies. A directory
+    // where no file can be made (read-only, full, gone) is told as the writes will fail.
     bool claim_data_dir();
 
     // The notices for the player about saving and loading.

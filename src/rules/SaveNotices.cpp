@@ -1,6 +1,7 @@
 #include "rules/SaveNotices.h"
 
 #include <cerrno>
+#include <string>
 
 namespace deskfish {
 
@@ -25,21 +26,40 @@ void SaveNotices::tell(const std::string& text) {
     if (_listener) _listener(text);
 }
 
-std::string SaveNotices::write_failure_text(int error_code) {
-    const char* cause = nullptr;
+namespace {
+
+// The cause a player can act on, or null when the errno says nothing to them.
+const char* write_cause(int error_code) {
     switch (error_code) {
     case ENOSPC:
-    case EDQUOT: cause = "磁盘已满"; break;
-    case EROFS: cause = "存档目录只读"; break;
+    case EDQUOT: return "磁盘已满";
+    case EROFS: return "存档目录只读";
     case EACCES:
-    case EPERM: cause = "没有写入存档目录的权限"; break;
-    case EISDIR: cause = "存档文件的位置被一个文件夹占了"; break;
+    case EPERM: return "没有写入存档目录的权限";
+    case EISDIR: return "存档文件的位置被一个文件夹占了";
     case ENOENT:
-    case ENOTDIR: cause = "存档目录不见了"; break;
-    default: break;
+    case ENOTDIR: return "存档目录不见了";
+    default: return nullptr;
     }
-    if (cause != nullptr) return std::string("进度暂时无法保存：") + cause;
+}
+
+}  // namespace
+
+std::string SaveNotices::write_failure_text(int error_code) {
+    if (const char* cause = write_cause(error_code)) return std::string("进度暂时无法保存：") + cause;
     return "进度暂时无法保存（错误 " + std::to_string(error_code) + "）";
+}
+
+std::string SaveNotices::data_dir_failure_text(int error_code) {
+    const char* cause = nullptr;
+    switch (error_code) {
+    case EEXIST:
+    case ENOTDIR: cause = "那里已有一个同名文件"; break;
+    case ENOENT: cause = "找不到它所在的目录"; break;
+    default: cause = write_cause(error_code); break;
+    }
+    const std::string why = cause != nullptr ? cause : "错误 " + std::to_string(error_code);
+    return "无法创建存档目录（" + why + "）：这次的进度不会保存";
 }
 
 }  // namespace deskfish

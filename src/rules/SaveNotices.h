@@ -27,6 +27,8 @@ public:
 
     // The notice for a write that failed with this errno.
     static std::string write_failure_text(int error_code);
+    // The notice for a data directory that could not be made, so nothing will be saved.
+    static std::string data_dir_failure_text(int error_code);
 
 private:
     void tell(const std::string& text);

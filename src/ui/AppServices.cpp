@@ -13,6 +13,12 @@ AppServices::AppServices(const AppPaths& paths)
       _random(StdRandom::from_entropy()),
       _audio(_log, paths.audio, paths.sound_modules),
       _set(_log, _random, _clock, _resources, ensure_data_dir(), _audio) {
+    SaveNotices& notices = _set.services().saves->notices();
+    if (_data_dir_error != 0) {
+        // The game is still worth playing; the player must know it keeps nothing.
+        notices.tell_once("data_dir", SaveNotices::data_dir_failure_text(_data_dir_error));
+        return;
+    }
     // A second copy on the same directory is told so; both keep their meta progress.
     _set.services().saves->claim_data_dir();
 }
@@ -36,8 +42,12 @@ std::string AppServices::resource_problem() const {
 
 DiskFiles& AppServices::ensure_data_dir() {
     // Before the services start: they read their settings and progress from here.
-    if (!_user_data.ensure_root())
-        _log.warnf("Deskfish: 无法创建存档目录 %s，进度将不会保存", _user_data.root().string().c_str());
+    if (!_user_data.ensure_root()) {
+        _data_dir_error = _user_data.last_error();
+        _log.warnf("Deskfish: 无法创建存档目录 %s（%s，err=%d），进度将不会保存",
+                   _user_data.root().string().c_str(), error_text(_data_dir_error).c_str(),
+                   _data_dir_error);
+    }
     return _user_data;
 }
 

@@ -45,6 +45,7 @@ private:
     DiskFiles& ensure_data_dir();
 
     QtLog _log;
+    int _data_dir_error = 0;  // errno of a data directory that could not be made
     DiskFiles _resources;
     DiskFiles _user_data;
     SystemClock _clock;

@@ -18,7 +18,7 @@ namespace deskfish {
 namespace {
 
 // Long options show with "--", short ones with "-".
-constexpr std::array<OptionRow, 11> OPTIONS = {{
+constexpr std::array<OptionRow, 12> OPTIONS = {{
     {.short_name = "h", .name = "help",
      .help_en = "show this help and exit", .help_zh = "显示本帮助并退出"},
     {.short_name = "v", .name = "version",
@@ -38,6 +38,9 @@ constexpr std::array<OptionRow, 11> OPTIONS = {{
     {.name = "achievement-showcase",
      .help_en = "show new achievements on the full-art showcase, not the compact card",
      .help_zh = "用整幅插画展示新成就（默认为小卡片）"},
+    {.name = "error-window",
+     .help_en = "also show in a window why the game cannot start (the desktop menu starts it so)",
+     .help_zh = "无法启动时也在窗口中说明原因（桌面菜单以此启动）"},
     {.name = "screen", .value_en = "NAME", .value_zh = "界面",
      .help_en = "start on another screen (MainMenu by default; names below)",
      .help_zh = "从指定界面启动（默认 MainMenu，可选名称见下）"},
@@ -270,6 +273,7 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args, CliLa
     o.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
     o.verbose = parser.isSet(QStringLiteral("verbose"));
     o.achievement_showcase = parser.isSet(QStringLiteral("achievement-showcase"));
+    o.error_window = parser.isSet(QStringLiteral("error-window"));
     for (const char* name : {"resources", "data-dir", "screenshot", "screen", "quit-after", "window-size"}) {
         const QString key = QString::fromLatin1(name);
         if (parser.isSet(key) && parser.value(key).isEmpty())

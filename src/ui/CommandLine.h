@@ -18,6 +18,9 @@ struct AppOptions {
     bool verbose = false;
     // Shows unlocked achievements on the full-art showcase instead of the compact card.
     bool achievement_showcase = false;
+    // Started from the desktop menu, where no one reads the console: a problem that stops the
+    // game is shown in a window as well.
+    bool error_window = false;
     // Saves a picture of the window to this file just before quitting.
     std::filesystem::path screenshot;
     // Quits on its own after this many milliseconds; negative means never.

@@ -891,5 +891,38 @@ TEST_F(SaveManagerTest, TwoCopiesOnOneDirectoryKeepEachOthersProgress) {
     EXPECT_TRUE(saves->meta_has_achievement("rare_day1_fail_saved"));  // seen by the gallery too
 }
 
+// A data directory that cannot hold a lock file cannot hold a save: the player hears it at
+// start, once. Locking that is merely unsupported there says nothing to them.
+TEST_F(SaveManagerTest, ADirectoryThatTakesNoFileIsToldAtStart) {
+    struct Case {
+        int lock_errno;
+        bool claimed;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {EROFS, true, {"进度暂时无法保存：存档目录只读"}},
+        {EACCES, true, {"进度暂时无法保存：没有写入存档目录的权限"}},
+        {ENOSPC, true, {"进度暂时无法保存：磁盘已满"}},
+        {ENOLCK, true, {}},
+        {EWOULDBLOCK, false,
+         {"另一个游戏窗口正在使用同一存档：图鉴进度会合并保存，对局存档以最后保存的为准"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lock_errno);
+        files.lock_errno = c.lock_errno;
+        restart();
+        EXPECT_EQ(saves->claim_data_dir(), c.claimed);
+        EXPECT_EQ(saves->notices().told(), c.told);
+        if (!c.claimed || c.told.empty()) continue;
+        // The save that then fails for the same cause is not told a second time.
+        files.fail_every_write = true;
+        files.write_errno = c.lock_errno;
+        fill_run(*state);
+        EXPECT_FALSE(saves->save_run());
+        EXPECT_EQ(saves->notices().told(), c.told);
+        files.fail_every_write = false;
+    }
+}
+
 }  // namespace
 }  // namespace deskfish

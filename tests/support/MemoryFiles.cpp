@@ -91,6 +91,12 @@ std::vector<std::string> MemoryFiles::list(const std::string& prefix) const {
     return names;
 }
 
+std::unique_ptr<FileLock> MemoryFiles::lock(const std::string& /*path*/, bool /*wait*/) {
+    if (lock_errno == 0) return std::make_unique<FileLock>();
+    error = lock_errno;
+    return nullptr;
+}
+
 std::filesystem::path MemoryFiles::absolute(const std::string& path) const {
     return root / path;
 }

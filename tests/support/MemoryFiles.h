@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     std::string last_error_step() const override { return error != 0 ? "write" : ""; }
     FileInfo info(const std::string& path) const override;
     std::vector<std::string> list(const std::string& prefix) const override;
+    std::unique_ptr<FileLock> lock(const std::string& path, bool wait) override;
 
     // Fault hooks; write numbers count every write_text call from 1.
     int fail_write_at = 0;   // that write fails before anything is touched (disk full)
@@ -38,6 +40,7 @@ public:
     bool fail_remove = false;
     std::set<std::string> unreadable;  // read_text fails for these (permission denied)
     std::set<std::string> directories;  // entries that are directories: writes over them fail
+    int lock_errno = 0;  // every lock fails with this errno (EWOULDBLOCK: another copy holds it)
 
     // Observations.
     int write_calls = 0;

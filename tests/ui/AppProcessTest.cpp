@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -132,6 +134,56 @@ TEST_F(AppProcessTest, WrongOrBrokenResourcesExitWithCodeTwo) {
                QStringLiteral("--quit-after=3000")});
         EXPECT_EQ(finish(), 2);
         EXPECT_TRUE(err.contains(QStringLiteral("游戏无法开始"))) << err.toStdString();
+    }
+}
+
+// Started from the desktop menu there is no console to read: the same refusal, with the same
+// exit code, is shown in a window (here until --quit-after, with a picture of it).
+TEST_F(AppProcessTest, FromTheDesktopARefusedStartIsShownInAWindow) {
+    TempDir broken;
+    broken.write("data/actions/action_config.json", "{ not json");
+    const std::filesystem::path games = data.path() / "prefix" / "games";
+    std::filesystem::create_directories(games);
+    std::filesystem::copy_file(DESKFISH_APP_PATH, games / "deskfish");
+    struct Case {
+        const char* name;
+        QString program;
+        QStringList args;
+        QString console;  // part of the console's line, still printed
+    };
+    const Case cases[] = {
+        {"no such resource directory", QStringLiteral(DESKFISH_APP_PATH),
+         {QStringLiteral("--resources"), data_arg() + QStringLiteral("/nope")}, QStringLiteral("/nope")},
+        {"broken action table", QStringLiteral(DESKFISH_APP_PATH),
+         {QStringLiteral("--resources"), QString::fromStdString(broken.path().string())},
+         QStringLiteral("游戏无法开始")},
+        {"installed without resources", QString::fromStdString((games / "deskfish").string()), {},
+         QString::fromStdString((data.path() / "prefix" / "share" / "deskfish").string())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shot = data_arg() + QStringLiteral("/refused.png");
+        QFile::remove(shot);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(c.program, c.args + QStringList{QStringLiteral("--error-window"),
+                                                      QStringLiteral("--data-dir"), data_arg(),
+                                                      QStringLiteral("--screenshot"), shot,
+                                                      QStringLiteral("--quit-after"), QStringLiteral("1500")});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        EXPECT_EQ(finish(), 2) << err.toStdString();
+        EXPECT_TRUE(err.contains(c.console)) << err.toStdString();
+        const QImage image(shot);
+        ASSERT_FALSE(image.isNull()) << "no window was shown";
+        // The heading and the button are drawn in the game's warning red.
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor px = image.pixelColor(x, y);
+                red += px.red() > 200 && px.green() < 100 && px.blue() < 100;
+            }
+        EXPECT_GT(red, image.width() * 10) << "the window shows no warning";
     }
 }
 

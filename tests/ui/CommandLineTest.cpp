@@ -69,7 +69,7 @@ TEST(CommandLineTest, HelpAndVersionWinOverOtherOptions) {
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = parse_command_line(
         {"--resources", "/res", "--data-dir=/home/me/saves", "--fullscreen", "--verbose",
-         "--achievement-showcase", "--screen=Gallery", "--window-size", "540x960", "--quit-after=250",
+         "--achievement-showcase", "--error-window", "--screen=Gallery", "--window-size", "540x960", "--quit-after=250",
          "--screenshot", "out.png", "-platform", "offscreen", "-reverse", "-qwindowtitle", "摸鱼"});
     ASSERT_EQ(r.action, CommandLineAction::Run) << r.error;
     const AppOptions& o = r.options;
@@ -78,6 +78,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(o.achievement_showcase);
+    EXPECT_TRUE(o.error_window);
     EXPECT_EQ(o.start_screen, "Gallery");
     EXPECT_EQ(o.window_width, 540);
     EXPECT_EQ(o.window_height, 960);
@@ -95,6 +96,7 @@ TEST(CommandLineTest, DefaultsAndTheScreenshotsOwnQuitTime) {
     EXPECT_TRUE(plain.options.data_dir.empty());
     EXPECT_EQ(plain.options.start_screen, "MainMenu");
     EXPECT_FALSE(plain.options.achievement_showcase);
+    EXPECT_FALSE(plain.options.error_window);
     EXPECT_LT(plain.options.quit_after_ms, 0);
     EXPECT_TRUE(plain.options.qt_args.empty());
     // A screenshot alone still ends the run, after the stage has had time to draw.
