@@ -109,7 +109,10 @@ void GameScreen::start_work_day() {
     set_options_enabled(true);
     fill_option_slots();
     refresh_hud();
-    _services.saves->save_run();
+    if (_services.saves->save_run()) {
+        _saved_day = state.current_day;
+        _played_since_save = false;
+    }
 }
 
 void GameScreen::end_run() {

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "rules/ActionResolver.h"
 #include "rules/Actions.h"
 #include "rules/AudioManager.h"
@@ -10,6 +12,8 @@
 #include "rules/EventResolver.h"
 #include "rules/GameState.h"
 #include "rules/OptionGenerator.h"
+#include "rules/SaveManager.h"
+#include "rules/WorkDay.h"
 
 namespace deskfish {
 
@@ -17,6 +21,8 @@ GameScreen::GameScreen(const Services& services, GameScreenView& view, TurnSeams
     : _services(services), _view(view), _seams(seams) {}
 
 void GameScreen::start() {
+    _saved_day = _services.saves && _services.saves->has_run() ? _services.state->current_day : 0;
+    _played_since_save = false;
     _view.hide_result();
     _view.show_option_area();
     fill_option_slots();
@@ -26,9 +32,43 @@ void GameScreen::start() {
 }
 
 void GameScreen::back_pressed() {
-    if (_left) return;
+    if (_left || _leave_asked) return;
+    if (!_played_since_save) {
+        _left = true;
+        _view.switch_screen("MainMenu");
+        return;
+    }
+    _leave_asked = true;
+    _view.show_leave_confirm(leave_confirm_view());
+}
+
+void GameScreen::leave_confirmed() {
+    if (_left || !_leave_asked) return;
+    _leave_asked = false;
+    _view.hide_leave_confirm();
     _left = true;
     _view.switch_screen("MainMenu");
+}
+
+void GameScreen::leave_cancelled() {
+    if (_left || !_leave_asked) return;
+    _leave_asked = false;
+    _view.hide_leave_confirm();
+}
+
+LeaveConfirmView GameScreen::leave_confirm_view() const {
+    const GameState& state = *_services.state;
+    LeaveConfirmView dialog{.title = "现在回菜单？", .text = {}, .stay = "继续摸鱼", .leave = "回菜单"};
+    // Nothing is saved on leaving: say how far back the next start will be.
+    if (_saved_day == 0)
+        dialog.text = "这一局还没有存档（第 2 天上班时才存第一次）。现在离开，这一局就没了。";
+    else if (state.current_day == _saved_day)
+        dialog.text = fmt::format("存档停在第 {} 天 09:00。现在离开，之后这 {} 个小时都不算数，下次从第 {} 天 09:00 重来。",
+                             _saved_day, state.current_hour - WORK_START_HOUR, _saved_day);
+    else
+        dialog.text = fmt::format("存档停在第 {} 天 09:00。现在离开，第 {} 天一整天都不算数，下次从第 {} 天 09:00 重来。",
+                             _saved_day, _saved_day, _saved_day);
+    return dialog;
 }
 
 void GameScreen::fill_option_slots() {

@@ -41,7 +41,13 @@ public:
     void press_option(int slot);
     void continue_pressed();
     void day_end_pressed();
+    // Leaves at once when nothing would be lost, else asks first.
     void back_pressed();
+    void leave_confirmed();
+    void leave_cancelled();
+    bool leave_asked() const { return _leave_asked; }
+    // The leave question as the run stands.
+    LeaveConfirmView leave_confirm_view() const;
 
     // The finish step of a turn with its body lines and the boss check's outcome lines (the
     // boss-check point ends through it).
@@ -99,6 +105,11 @@ private:
     bool _waiting = false;
     bool _turn_open = false;  // pressed, finish step not yet run
     bool _left = false;       // switched away; input is ignored from then on
+    bool _leave_asked = false;
+    // Whether a turn was played since the screen opened or the day's save, and which day's
+    // start the save holds (0: the run has none yet).
+    bool _played_since_save = false;
+    int _saved_day = 0;
     StatSnapshot _snapshot;
     int _fails_before = 0;  // lost checks when the turn began
     // What Continue leads to, as next_step() names it.

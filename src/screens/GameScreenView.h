@@ -27,6 +27,15 @@ struct DayEndView {
     std::string button;    // "进入第 5 天"
 };
 
+// The question asked before leaving a day that has progress the save does not hold.
+struct LeaveConfirmView {
+    std::string title;  // "现在回菜单？"
+    std::string text;   // what leaving loses
+    std::string stay;   // the button that stays (Escape)
+    std::string leave;  // the button that leaves (Enter)
+    bool operator==(const LeaveConfirmView&) const = default;
+};
+
 // What GameScreen asks of its view. Plain calls, no callbacks: the view forwards input back
 // through GameScreen's own operations (press_option, continue_pressed, ...).
 class GameScreenView {
@@ -43,6 +52,9 @@ public:
     virtual void show_day_end(const DayEndView& panel) = 0;
     // Hides the day-end panel and shows the option area.
     virtual void show_option_area() = 0;
+    // The leave question, answered through leave_confirmed() / leave_cancelled().
+    virtual void show_leave_confirm(const LeaveConfirmView& dialog) = 0;
+    virtual void hide_leave_confirm() = 0;
     virtual void switch_screen(const std::string& name) = 0;
 };
 

@@ -50,6 +50,7 @@ void GameScreen::press_option(int slot) {
     EventResolver& events = *_services.events;
     play_sfx("action_select");
     _snapshot = snapshot_stats(state);
+    _played_since_save = true;
     _fails_before = state.qte_fail_count;
     _result.outcome.clear();
 

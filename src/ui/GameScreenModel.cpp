@@ -105,6 +105,27 @@ void GameScreenModel::backPressed() {
     if (_screen) _screen->back_pressed();
 }
 
+void GameScreenModel::leaveConfirmed() {
+    if (_screen) _screen->leave_confirmed();
+}
+
+void GameScreenModel::leaveCancelled() {
+    if (_screen) _screen->leave_cancelled();
+}
+
+void GameScreenModel::show_leave_confirm(const LeaveConfirmView& dialog) {
+    _leave = {{"title", qs(dialog.title)}, {"text", qs(dialog.text)}, {"stay", qs(dialog.stay)},
+              {"leave", qs(dialog.leave)}};
+    _leave_visible = true;
+    emit leaveChanged();
+}
+
+void GameScreenModel::hide_leave_confirm() {
+    if (!_leave_visible) return;
+    _leave_visible = false;
+    emit leaveChanged();
+}
+
 void GameScreenModel::show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& cards) {
     QVariantList list;
     for (const OptionSlotView& slot : cards) {

@@ -33,6 +33,8 @@ class GameScreenModel : public ScreenModel, public GameScreenView {
     Q_PROPERTY(QVariantMap result READ result NOTIFY resultChanged)
     Q_PROPERTY(bool dayEndVisible READ day_end_visible NOTIFY dayEndChanged)
     Q_PROPERTY(QVariantMap dayEnd READ day_end NOTIFY dayEndChanged)
+    Q_PROPERTY(bool leaveVisible READ leave_visible NOTIFY leaveChanged)
+    Q_PROPERTY(QVariantMap leave READ leave NOTIFY leaveChanged)
     Q_PROPERTY(QObject* bossCheck READ boss_check WRITE set_boss_check NOTIFY seamsChanged)
     Q_PROPERTY(QObject* achievementPopups READ achievement_popups WRITE set_achievement_popups
                    NOTIFY seamsChanged)
@@ -56,6 +58,8 @@ public:
     QVariantMap result() const { return _result; }
     bool day_end_visible() const { return _day_end_visible; }
     QVariantMap day_end() const { return _day_end; }
+    bool leave_visible() const { return _leave_visible; }
+    QVariantMap leave() const { return _leave; }
     static double pulse_scale() { return PULSE_SCALE; }
     static double pulse_brightness() { return PULSE_RISE_BRIGHTNESS; }
     static int pulse_ms() { return static_cast<int>(PULSE_SECONDS * 1000.0 + 0.5); }
@@ -81,6 +85,8 @@ public:
     Q_INVOKABLE void continuePressed();
     Q_INVOKABLE void dayEndPressed();
     Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void leaveConfirmed();
+    Q_INVOKABLE void leaveCancelled();
 
     // GameScreenView.
     void show_options(const std::array<OptionSlotView, OPTION_SLOT_COUNT>& cards) override;
@@ -90,6 +96,8 @@ public:
     void show_result(const TurnResultPanelModel& panel) override;
     void hide_result() override;
     void show_day_end(const DayEndView& panel) override;
+    void show_leave_confirm(const LeaveConfirmView& dialog) override;
+    void hide_leave_confirm() override;
     void show_option_area() override;
     void switch_screen(const std::string& name) override;
 
@@ -99,6 +107,7 @@ signals:
     void optionsEnabledChanged();
     void resultChanged();
     void dayEndChanged();
+    void leaveChanged();
     void seamsChanged();
     // One per changed stat after a refresh.
     void statPulsed(const QString& stat, bool rise);
@@ -119,6 +128,8 @@ private:
     QVariantMap _result;
     bool _day_end_visible = false;
     QVariantMap _day_end;
+    bool _leave_visible = false;
+    QVariantMap _leave;
     QPointer<QObject> _boss_check_object;
     QPointer<QObject> _achievements_object;
     QPointer<QObject> _night_shop_object;

@@ -46,6 +46,8 @@ public:
     void hide_result() override {}
     void show_day_end(const DayEndView&) override {}
     void show_option_area() override {}
+    void show_leave_confirm(const LeaveConfirmView&) override {}
+    void hide_leave_confirm() override {}
     void switch_screen(const std::string&) override {}
 };
 

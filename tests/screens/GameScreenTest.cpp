@@ -443,10 +443,75 @@ TEST_F(GameScreenTest, BackGoesToTheMenuWithoutSaving) {
     new_run("easy_7d");
     screen->press_option(0);
     screen->back_pressed();
+    screen->leave_confirmed();
     EXPECT_EQ(view.screens, (std::vector<std::string>{"MainMenu"}));
     EXPECT_FALSE(services().saves->has_run());
     screen->continue_pressed();
     EXPECT_TRUE(screen->next_step() == GameScreen::NEXT_HOUR) << "input after leaving is ignored";
+}
+
+// Leaving asks first whenever the save does not hold what was played, and says how far back
+// the next start will be; with nothing played since the save it leaves at once.
+TEST_F(GameScreenTest, LeavingWithUnsavedProgressAsksFirst) {
+    struct Case {
+        const char* name;
+        int day;
+        bool saved;
+        int turns;
+        bool to_day_end;
+        const char* text;  // nullptr: leaves at once
+    };
+    const Case cases[] = {
+        {"fresh run", 1, false, 0, false, nullptr},
+        {"restored, nothing played", 3, true, 0, false, nullptr},
+        {"day 1 played", 1, false, 2, false, "这一局还没有存档（第 2 天上班时才存第一次）。现在离开，这一局就没了。"},
+        {"saved day, two hours in", 3, true, 2, false,
+         "存档停在第 3 天 09:00。现在离开，之后这 2 个小时都不算数，下次从第 3 天 09:00 重来。"},
+        {"at the day-end panel", 3, true, 0, true,
+         "存档停在第 3 天 09:00。现在离开，第 3 天一整天都不算数，下次从第 3 天 09:00 重来。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = RecordingView();
+        state().reset_for_new_game("easy_7d");
+        state().current_day = c.day;
+        services().saves->delete_run();
+        if (c.saved) {
+            ASSERT_TRUE(services().saves->save_run());
+        }
+        open_screen();
+        for (int i = 0; i < c.turns; ++i) steady_turn();
+        if (c.to_day_end) finish_day();
+        screen->back_pressed();
+        if (!c.text) {
+            EXPECT_FALSE(view.leave_dialog.has_value());
+            EXPECT_EQ(view.screens, std::vector<std::string>{"MainMenu"});
+            continue;
+        }
+        ASSERT_TRUE(view.leave_dialog.has_value());
+        EXPECT_EQ(view.leave_dialog->text, c.text);
+        EXPECT_TRUE(view.screens.empty());
+        screen->back_pressed();  // a second back stays on the question
+        EXPECT_TRUE(view.screens.empty());
+        screen->leave_cancelled();
+        EXPECT_FALSE(view.leave_dialog.has_value());
+        EXPECT_TRUE(view.screens.empty());
+        screen->back_pressed();
+        screen->leave_confirmed();
+        EXPECT_EQ(view.screens, std::vector<std::string>{"MainMenu"});
+        EXPECT_FALSE(view.leave_dialog.has_value());
+    }
+}
+
+// The day's save starts the count again: nothing played since, nothing asked.
+TEST_F(GameScreenTest, TheDaysSaveLeavesNothingToAskAbout) {
+    new_run("easy_7d");
+    finish_day();
+    screen->day_end_pressed();
+    ASSERT_TRUE(services().saves->has_run());
+    screen->back_pressed();
+    EXPECT_FALSE(view.leave_dialog.has_value());
+    EXPECT_EQ(view.screens, std::vector<std::string>{"MainMenu"});
 }
 
 }  // namespace

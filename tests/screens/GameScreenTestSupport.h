@@ -45,7 +45,10 @@ public:
         option_area_shown = false;
     }
     void show_option_area() override { option_area_shown = true; }
+    void show_leave_confirm(const LeaveConfirmView& dialog) override { leave_dialog = dialog; }
+    void hide_leave_confirm() override { leave_dialog.reset(); }
     void switch_screen(const std::string& name) override { screens.push_back(name); }
+    std::optional<LeaveConfirmView> leave_dialog;
 
     std::array<OptionSlotView, OPTION_SLOT_COUNT> slots;
     bool options_enabled = false;

@@ -143,6 +143,11 @@ TEST_F(GameScreenRunTest, QuitToTheMenuAndContinue) {
     }
     ASSERT_EQ(state().current_hour, 11);
     click(item(QStringLiteral("backButton")));
+    ASSERT_TRUE(wait_shown(QStringLiteral("leaveDialog")));
+    EXPECT_EQ(shown_text(item(QStringLiteral("leaveText"))),
+              QStringLiteral("存档停在第 3 天 09:00。现在离开，之后这 2 个小时都不算数，下次从第 3 天 09:00 重来。"));
+    ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("leaveDialog"))->property("accepting").toBool(); }));
+    click(item(QStringLiteral("leaveButton")));
     ASSERT_TRUE(wait_screen(QStringLiteral("MainMenu")));
 
     wait_accepting(screen());
@@ -203,10 +208,24 @@ TEST_F(GameScreenRunTest, KeyboardPlaysATurnAndEscapeLeaves) {
     EXPECT_EQ(state().current_hour, 11);
 
     wait_accepting(screen());
+    // Escape closes the panel only; the next asks before leaving, and Escape stays.
     QTest::keyClick(shell->window(), Qt::Key_Escape);
     ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("turnResultPanel")); }));
     EXPECT_TRUE(on_game_screen());
     QTest::keyClick(shell->window(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_shown(QStringLiteral("leaveDialog")));
+    shot(QStringLiteral("game_leave_dialog"));
+    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_until([&] { return !shown(QStringLiteral("leaveDialog")); }));
+    EXPECT_TRUE(on_game_screen());
+    // Enter, once the dialog takes it, leaves.
+    QTest::keyClick(shell->window(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_shown(QStringLiteral("leaveDialog")));
+    QTest::keyClick(shell->window(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(on_game_screen()) << "an Enter at once is ignored";
+    ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("leaveDialog"))->property("accepting").toBool(); }));
+    QTest::keyClick(shell->window(), Qt::Key_Return);
     EXPECT_TRUE(
         wait_until([&] { return shell->router().current() == QStringLiteral("MainMenu"); }));
 }

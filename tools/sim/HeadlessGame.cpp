@@ -190,6 +190,9 @@ public:
     void show_option_area() override {
         if (_t) _t->call("show_option_area");
     }
+    // The simulated player never leaves a run midway.
+    void show_leave_confirm(const LeaveConfirmView&) override {}
+    void hide_leave_confirm() override {}
     void switch_screen(const std::string& name) override {
         if (_t) _t->switch_screen("GameScreen", name);
         if (name == "EndingShareScreen")

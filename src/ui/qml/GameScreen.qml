@@ -42,7 +42,9 @@ FocusLayer {
         if (overlay) {
             if (typeof overlay.accept === "function")
                 overlay.accept()
-        } else if (logic.resultVisible)
+        } else if (logic.leaveVisible)
+            leaveDialog.tryLeave()
+        else if (logic.resultVisible)
             resultPanel.tryContinue()
         else if (logic.dayEndVisible)
             dayEnd.tryProceed()
@@ -53,7 +55,9 @@ FocusLayer {
         if (overlay) {
             if (typeof overlay.cancel === "function")
                 overlay.cancel()
-        } else if (logic.resultVisible)
+        } else if (logic.leaveVisible)
+            logic.leaveCancelled()
+        else if (logic.resultVisible)
             resultPanel.tryContinue()
         else
             logic.backPressed()
@@ -62,7 +66,7 @@ FocusLayer {
     Keys.onPressed: (event) => {
         if (event.key >= Qt.Key_1 && event.key <= Qt.Key_5) {
             event.accepted = true
-            if (!event.isAutoRepeat && logic.optionsEnabled && !logic.resultVisible && !topOverlay())
+            if (!event.isAutoRepeat && logic.optionsEnabled && !logic.resultVisible && !logic.leaveVisible && !topOverlay())
                 logic.pressOption(event.key - Qt.Key_1)
         }
     }
@@ -252,4 +256,16 @@ FocusLayer {
         }
     }
 
+
+    // Above everything the screen owns, overlays included.
+    LeaveDialog {
+        id: leaveDialog
+        objectName: "leaveDialog"
+        anchors.fill: parent
+        z: 100
+        visible: logic.leaveVisible
+        texts: logic.leave
+        onStay: logic.leaveCancelled()
+        onLeave: logic.leaveConfirmed()
+    }
 }
