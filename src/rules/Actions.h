@@ -55,7 +55,7 @@ struct ExcuseOptions {
     int correct = 0;
 };
 
-// The line pools of the rows, in FeedbackPools.cpp and BossCheckTexts.cpp.
+// The line pools of the rows, in FeedbackPools.cpp.
 namespace action_lines {
 extern const std::array<std::string_view, 12> FEEDBACK_WORK_HARD;
 extern const std::array<std::string_view, 12> FEEDBACK_FAKE_WORK;

@@ -43,7 +43,10 @@ void write_effects(Effects& out, const FixedEffects& fixed) {
 }
 
 // clang-format off
-constexpr std::array<EventDef, 17> EVENT_DEFS{{
+namespace {
+
+// Sized here only, so an event is added in this file alone.
+constexpr auto EVENT_TABLE = std::to_array<EventDef>({
     {.id = "boss_patrol",          .text = "老板背着手从你工位旁踱过，你手一抖，手机瞬间滑进了抽屉。",       .effects = {{{"suspicion", 10}, {"happiness", -2}}}},
     {.id = "coworker_snack",       .text = "隔壁同事撕开一包薯片，顺手往你桌上倒了一小堆。",               .effects = {{{"happiness", 3}}}},
     {.id = "fish_warning",         .text = "邻座同事若有所思地朝你这边瞟了一眼，你隐约觉得哪里不太对劲。",           .effects = {{{"suspicion", 5}}}},
@@ -61,7 +64,11 @@ constexpr std::array<EventDef, 17> EVENT_DEFS{{
     {.id = "video_binge",          .text = "说好只看最后一个视频，结果你又连刷了三个。",                   .effects = {{{"happiness", 4}, {"fish_proficiency", 1}}}},
     {.id = "toilet_long",          .text = "你在厕所蹲得太久，同事已经注意到你的工位空了好一阵。",         .effects = {{{"suspicion", 4}}}},
     {.id = "toilet_refresh",       .text = "你用冷水拍了拍脸，整个人一下子清醒了过来。",                   .effects = {{{"health", 3}, {"stress", -3}}}},
-}};
+});
+
+}  // namespace
+
+constexpr std::span<const EventDef> EVENT_DEFS = EVENT_TABLE;
 
 constexpr std::string_view COWORKER_PRESSURE_ID = "coworker_pressure_15d";
 constexpr std::string_view COWORKER_PRESSURE_TEXT = "最近部门里气氛紧张，你跟同事才聊两句，就觉得四面八方都有人在看。";
@@ -117,13 +124,13 @@ constexpr bool stats_known(const FixedEffects& fixed) {
 }
 
 constexpr bool events_have_text_and_effects() {
-    for (const EventDef& e : EVENT_DEFS)
+    for (const EventDef& e : EVENT_TABLE)
         if (e.text.empty() || e.effects[0].stat.empty()) return false;
     return true;
 }
 
 constexpr bool known_event(std::string_view id) {
-    for (const EventDef& e : EVENT_DEFS)
+    for (const EventDef& e : EVENT_TABLE)
         if (e.id == id) return true;
     return false;
 }
@@ -152,8 +159,8 @@ static_assert(std::none_of(ROUTE_EVENTS.begin(), ROUTE_EVENTS.end(),
                            [](const RouteDef& r) { return r.trigger == Action::unknown; }));
 static_assert(STATE_DEFS.size() == CONDITION_IDS.size() && conditions_in_enum_order());
 static_assert(static_cast<std::size_t>(Condition::burnout) + 1 == CONDITION_IDS.size());
-static_assert(keys_distinct(EVENT_DEFS, [](const EventDef& e) { return e.id; }));
-static_assert(std::all_of(EVENT_DEFS.begin(), EVENT_DEFS.end(), [](const EventDef& e) { return stats_known(e.effects); }));
+static_assert(keys_distinct(EVENT_TABLE, [](const EventDef& e) { return e.id; }));
+static_assert(std::all_of(EVENT_TABLE.begin(), EVENT_TABLE.end(), [](const EventDef& e) { return stats_known(e.effects); }));
 static_assert(std::all_of(ROUTE_EVENTS.begin(), ROUTE_EVENTS.end(), [](const RouteDef& r) { return stats_known(r.effects); }));
 static_assert(events_have_text_and_effects());
 static_assert(action_rows_fit_the_tables());
@@ -176,8 +183,8 @@ ConditionSet held_conditions(const OrderedMap<bool>& states) {
 }
 
 const EventDef* find_event(std::string_view id) {
-    const std::size_t row = row_of(EVENT_DEFS, id, [](const EventDef& e) { return e.id; });
-    return row == EVENT_DEFS.size() ? nullptr : &EVENT_DEFS[row];
+    const std::size_t row = row_of(EVENT_TABLE, id, [](const EventDef& e) { return e.id; });
+    return row == EVENT_TABLE.size() ? nullptr : &EVENT_TABLE[row];
 }
 
 const StateDef* find_state(std::string_view id) {

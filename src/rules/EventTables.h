@@ -102,7 +102,7 @@ private:
 };
 
 // --- events and routes ---
-extern const std::array<EventDef, 17> EVENT_DEFS;
+extern const std::span<const EventDef> EVENT_DEFS;
 extern const std::string_view COWORKER_PRESSURE_ID;
 extern const std::string_view COWORKER_PRESSURE_TEXT;
 inline constexpr int COWORKER_PRESSURE_STRESS = 3;

@@ -1,6 +1,7 @@
 #include "rules/EventTables.h"
 
-// The turn's feedback lines of each action, named by its row in Actions.h.
+// The lines of each action, named by its row in Actions.h: the turn's feedback, and the lost
+// excuse game's.
 namespace deskfish::action_lines {
 
 using event_tables::all_distinct;
@@ -136,6 +137,79 @@ static_assert(all_filled(FEEDBACK_CHAT_FRIEND) && all_distinct(FEEDBACK_CHAT_FRI
 static_assert(all_filled(FEEDBACK_WATCH_VIDEO) && all_distinct(FEEDBACK_WATCH_VIDEO));
 static_assert(all_filled(FEEDBACK_PLAY_GAME) && all_distinct(FEEDBACK_PLAY_GAME));
 static_assert(all_filled(FEEDBACK_TOILET) && all_distinct(FEEDBACK_TOILET));
+
+// The first line of the first five pools turns the right excuse back on the player as a question.
+constexpr std::array<std::string_view, 7> EXCUSE_FAIL_WATCH_VIDEO{
+    "“你在看演示视频？”老板指着满屏飘过的弹幕冷笑了一声。",
+    "屏幕上恰好跳出一行“下集更精彩”，老板一个字都没再听你解释。",
+    "老板听见你耳机里漏出来的综艺笑声，根本不信你的话。",
+    "你的播放器旁边还挂着一排“猜你喜欢”，老板一眼就看穿了。",
+    "你的耳机线一路连到手机上，老板顺着线就找到了正在播放的剧。",
+    "屏幕角落的主播还在挥手喊大家点关注，你的解释不攻自破。",
+    "老板瞥见视频标题里的“名场面”三个字，脸当场就黑了。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_PLAY_GAME{
+    "“你在测操作反馈？”老板看着你屏幕上“胜利”两个大字反问道。",
+    "你的手机还在震，游戏里的队友正催你赶紧复活。",
+    "老板听见你桌下传来一声“五杀”，脸色顿时变了。",
+    "屏幕上的血条和技能栏出卖了你，老板一个字都不信。",
+    "你的拇指还按在虚拟摇杆的位置，老板一眼就看明白了。",
+    "游戏的结算界面还亮着，你说什么都显得苍白。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_CHAT_COWORKER{
+    "“同事刚找你对需求？”老板扭头看向那位正在嗑瓜子的同事。",
+    "你们俩的笑声半个办公室都听见了，怎么看都不像在谈正事。",
+    "同事一看老板过来就溜回了工位，把你一个人晾在原地。",
+    "老板听到的最后一句是“那家火锅真的绝了”，你的解释毫无说服力。",
+    "你手里还攥着同事塞给你的半块饼干，说什么都没人信。",
+    "老板刚刚亲眼看见你俩凑在一起，比比划划地聊八卦。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_CHAT_FRIEND{
+    "“你在回客户消息？”老板盯着你聊天窗口里那一串表情包反问。",
+    "你的聊天框里刷满了“哈哈哈哈哈哈”，老板的眉毛挑得老高。",
+    "聊天框顶上的备注写着“饭搭子”，你的说法瞬间露馅。",
+    "对话框里那只柴犬头像还在不停冒新消息，老板根本不用再问。",
+    "老板看见你嘴角还挂着没收住的笑，哪像在干正事。",
+    "你刚发出去的那句“老板又在转悠了”，正好被老板看了个正着。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_BROWSE_PHONE{
+    "“你在查工作群消息？”老板看着你手机上正在播放的短视频挑了挑眉。",
+    "你的手机屏幕上还挂着直播间的小黄车，这借口怎么听都不对劲。",
+    "老板看到你的手机屏幕还停在购物软件的结算页上。",
+    "你的拇指还停在往上划的姿势，熟练得一看就是老手。",
+    "手机里突然传出一句“家人们下单立减”，你的理由当场破产。",
+    "老板瞥见你的屏幕使用时间，今天刷手机已经超过三小时。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_FAKE_WORK{
+    "老板凑近一看，你的文档从早上到现在只写了一个标题。",
+    "你的表格里全是乱敲出来的字母，老板的眉头拧成了疙瘩。",
+    "老板发现你的鼠标已经五分钟没动过了。",
+    "你说得头头是道，可屏幕上那份报表的日期是去年的。",
+    "老板翻了翻你的文件，发现“最终版”和“初稿”一字不差。",
+    "老板随手点开你的进度表，上面的数字和昨天一模一样。",
+};
+
+constexpr std::array<std::string_view, 6> EXCUSE_FAIL_TOILET{
+    "老板刚在厕所门口亲眼看着你进去，你的说法当场露馅。",
+    "你离开工位快半小时了，回来却两手空空，什么也没带。",
+    "打印机旁边的同事说，今天压根没见过你。",
+    "保洁阿姨刚跟老板说过，你在隔间里待了整整一刻钟。",
+    "你袖口还湿着一片洗手池溅上的水，这个借口实在站不住脚。",
+    "你的椅子都凉透了，老板根本不信你只是出去了一下。",
+};
+
+static_assert(all_filled(EXCUSE_FAIL_WATCH_VIDEO) && all_distinct(EXCUSE_FAIL_WATCH_VIDEO));
+static_assert(all_filled(EXCUSE_FAIL_PLAY_GAME) && all_distinct(EXCUSE_FAIL_PLAY_GAME));
+static_assert(all_filled(EXCUSE_FAIL_CHAT_COWORKER) && all_distinct(EXCUSE_FAIL_CHAT_COWORKER));
+static_assert(all_filled(EXCUSE_FAIL_CHAT_FRIEND) && all_distinct(EXCUSE_FAIL_CHAT_FRIEND));
+static_assert(all_filled(EXCUSE_FAIL_BROWSE_PHONE) && all_distinct(EXCUSE_FAIL_BROWSE_PHONE));
+static_assert(all_filled(EXCUSE_FAIL_FAKE_WORK) && all_distinct(EXCUSE_FAIL_FAKE_WORK));
+static_assert(all_filled(EXCUSE_FAIL_TOILET) && all_distinct(EXCUSE_FAIL_TOILET));
 
 }  // namespace deskfish::action_lines
 
