@@ -135,6 +135,13 @@ FocusLayer {
         }
     }
 
+    // Enter and Space on a card wait a moment after the cards come back (see OptionSlot).
+    AcceptGuard {
+        id: optionGuard
+        watching: optionArea.visible && logic.optionsEnabled && !logic.resultVisible
+                  && !logic.dayEndVisible && !logic.leaveVisible
+    }
+
     // Option area; it scrolls only if the cards ever outgrow the screen.
     Flickable {
         id: optionArea
@@ -193,6 +200,7 @@ FocusLayer {
                     subtitle: modelData.subtitle
                     icon: modelData.icon
                     active: logic.optionsEnabled && !logic.resultVisible
+                    keyGuard: optionGuard
                     onPressed: logic.pressOption(index)
                 }
             }

@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Deskfish
 
 // Asked before leaving a day whose progress the save does not hold. Enter leaves (after the
-// guard time), Escape and 继续摸鱼 stay.
-Item {
+// guard time), Escape and 继续摸鱼 stay. A focus layer, so keys stay inside it while it shows.
+FocusLayer {
     id: dialog
+    defaultFocus: leaveButton
 
     // title, text, stay, leave
     property var texts: ({})
@@ -70,6 +71,7 @@ Item {
                 onClicked: dialog.stay()
             }
             AppButton {
+                id: leaveButton
                 objectName: "leaveButton"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 400

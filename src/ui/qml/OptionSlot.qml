@@ -13,11 +13,14 @@ KeyFocusItem {
     property string subtitle: ""
     property string icon: ""  // the badge's picture, purely decoration
     property bool active: true
+    // Holds Enter and Space back for a moment after the cards come back, so the second key of
+    // a double Enter on the result panel does not play a turn (an AcceptGuard, or null).
+    property var keyGuard: null
 
     signal pressed()
 
     enabled: active
-    onActivated: slot.pressed()
+    onActivated: if (!slot.keyGuard || slot.keyGuard.pass()) slot.pressed()
 
     Accessible.role: Accessible.Button
     Accessible.name: slot.number + "、" + slot.title
