@@ -108,11 +108,6 @@ protected:
     GameState& state() { return *services.services().state; }
     const Services& svc() { return services.services(); }
     QString size_tag() const { return QStringLiteral("%1x%2").arg(GetParam().width).arg(GetParam().height); }
-    QQuickItem* item(const QString& name) const { return screen() ? find_item(screen(), name) : nullptr; }
-    bool shown(const QString& name) const {
-        QQuickItem* found = item(name);
-        return found != nullptr && found->isVisible();
-    }
 
     // A picture of the window for the sheet, after the geometry checks of `root` (the layer the
     // player is looking at).

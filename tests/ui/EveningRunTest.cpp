@@ -15,14 +15,6 @@ class EveningRunTest : public ShellFixture {
 protected:
     GameState& state() { return *services.services().state; }
 
-    QQuickItem* item(const QString& name) const { return find_item(screen(), name); }
-    bool shown(const QString& name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible();
-    }
-    bool wait_shown(const QString& name) {
-        return wait_until([&] { return shown(name); });
-    }
     bool wait_hidden(const QString& name) {
         return wait_until([&] { return !shown(name); });
     }

@@ -20,7 +20,6 @@ namespace {
 class GalleryPartsTest : public ShellFixture {
 protected:
     const Services& svc() const { return services.services(); }
-    QQuickItem* item(const QString& name) const { return find_item(screen(), name); }
 
     // The rare achievements in catalogue order, the order of their grid.
     static std::vector<const AchievementDef*> rare_achievements() {

@@ -20,15 +20,6 @@ protected:
         ASSERT_EQ(shell->router().current(), QStringLiteral("GameScreen"));
     }
 
-    QQuickItem* item(const QString& name) const { return find_item(screen(), name); }
-    bool shown(const QString& name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible();
-    }
-    bool wait_shown(const QString& name,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        return wait_until([&] { return shown(name); }, timeout);
-    }
     // Lets the fades finish, then saves the picture.
     void shot(const QString& name) {
         settle(std::chrono::milliseconds(300));

@@ -14,11 +14,6 @@ namespace {
 class TurnOutcomeTest : public ShellFixture {
 protected:
     GameState& state() { return *services.services().state; }
-    QQuickItem* item(const QString& name) const { return find_item(screen(), name); }
-    bool shown(const QString& name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible();
-    }
 
     // The outcome texts, top to bottom, as the panel shows them.
     QStringList outcome_texts() const {

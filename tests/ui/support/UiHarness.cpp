@@ -125,6 +125,20 @@ bool ShellFixture::show(const QString& name) {
     });
 }
 
+QQuickItem* ShellFixture::item(const QString& name) const {
+    QQuickItem* current = screen();
+    return current ? find_item(current, name) : nullptr;
+}
+
+bool ShellFixture::shown(const QString& name) const {
+    QQuickItem* found = item(name);
+    return found != nullptr && found->isVisible();
+}
+
+bool ShellFixture::wait_shown(const QString& name, std::chrono::milliseconds timeout) {
+    return wait_until([&] { return shown(name); }, timeout);
+}
+
 QUrl fixture_screens() {
     return QUrl::fromLocalFile(QStringLiteral(DESKFISH_UI_FIXTURES "/screens/"));
 }

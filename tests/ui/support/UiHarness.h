@@ -90,6 +90,10 @@ protected:
     QQuickItem* stage() const;
     // Asks the router for a screen and waits until it is built.
     bool show(const QString& name);
+    // The item named `name` on the current screen, or null; whether it is there and visible.
+    QQuickItem* item(const QString& name) const;
+    bool shown(const QString& name) const;
+    bool wait_shown(const QString& name, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     TestServices services;
     // The folder the router loads screens from; fixture_screens() for stand-ins of our own.
