@@ -12,8 +12,6 @@ namespace {
 constexpr int ESCALATION_STEP = 20;
 constexpr int GRACE_SUSPICION = 5;
 
-bool grace_due(const GameState& state) { return state.current_day == 1 && !state.flags.day1_fail_used; }
-
 bool normal_mode(const GameState& state) { return state.mode == "normal_15d"; }
 
 }  // namespace
@@ -33,7 +31,7 @@ BossCheckLoss apply_boss_check_loss(GameState& state, EventResolver& events) {
     state.apply_qte_fail_stress();
     if (state.has_state("overheated")) state.flags.overheated_qte_fail = true;
 
-    if (grace_due(state)) {
+    if (first_day_grace_due(state)) {
         state.flags.day1_fail_used = true;
         events.apply_effects(Effects{{"suspicion", GRACE_SUSPICION}});
         return {.forgiven = true, .suspicion = GRACE_SUSPICION};
@@ -51,10 +49,14 @@ BossCheckLoss apply_boss_check_loss(GameState& state, EventResolver& events) {
 }
 
 int next_boss_check_money_penalty(const GameState& state) {
-    if (grace_due(state)) return 0;
+    if (first_day_grace_due(state)) return 0;
     const int escalation = state.flags.qte_money_penalty_count.value_or(0) * ESCALATION_STEP;
     const int base = normal_mode(state) ? 35 : 30;
     return std::max(0, base + escalation - as_whole(state.get_day_mod("qte_fail_money_reduction")));
+}
+
+bool first_day_grace_due(const GameState& state) {
+    return state.current_day == 1 && !state.flags.day1_fail_used;
 }
 
 }  // namespace deskfish

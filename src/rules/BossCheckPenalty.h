@@ -27,4 +27,7 @@ BossCheckLoss apply_boss_check_loss(GameState& state, EventResolver& events);
 // The money the next lost check would take; 0 while the first day's grace is still to come.
 int next_boss_check_money_penalty(const GameState& state);
 
+// Whether the next lost check would be forgiven its money: day 1, and the grace not yet used.
+bool first_day_grace_due(const GameState& state);
+
 }  // namespace deskfish

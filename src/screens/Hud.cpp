@@ -7,9 +7,11 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "rules/BossCheckPenalty.h"
 #include "rules/DangerThresholds.h"
 #include "rules/GameState.h"
 #include "rules/Log.h"
+#include "rules/WorkDay.h"
 
 namespace deskfish {
 
@@ -98,6 +100,32 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
                                              : hud_colour::STATES_MUTED_TEXT);
         hud.states_accent.assign(highlighted ? hud_colour::STATES_HIGHLIGHT_ACCENT
                                              : hud_colour::STATES_MUTED_ACCENT);
+    }
+
+    // What the next lost check would do. Only a few numbers feed it, so the texts are written
+    // again only when one of them moved.
+    const int catches = state.qte_fail_count;
+    const int limit = qte_fail_limit(state.mode);
+    const bool grace = first_day_grace_due(state);
+    const int penalty = next_boss_check_money_penalty(state);
+    const int penalty_short = penalty > state.money ? penalty : 0;
+    if (fresh || catches != _catches || limit != _limit || grace != _grace || penalty_short != _penalty_short) {
+        _catches = catches;
+        _limit = limit;
+        _grace = grace;
+        _penalty_short = penalty_short;
+        hud.catches_text.clear();
+        fmt::format_to(std::back_inserter(hud.catches_text), FMT_COMPILE("被抓 {} / {} 次"), catches, limit);
+        hud.catches_danger = catches + 1 >= limit;
+        hud.catches_colour.assign(hud.catches_danger ? hud_colour::DANGER : hud_colour::NORMAL);
+        hud.grace_text.assign(grace ? "新人保护：今天第一次被抓不罚钱" : "");
+        hud.warning_text.clear();
+        // The limit first: at the limit the money no longer matters.
+        if (hud.catches_danger)
+            hud.warning_text.assign("⚠ 再被抓一次就会被开除！");
+        else if (penalty_short > 0)
+            fmt::format_to(std::back_inserter(hud.warning_text),
+                           FMT_COMPILE("⚠ 钱不够下次罚款（{}），再被抓就会被开除！"), penalty_short);
     }
     return hud;
 }

@@ -50,6 +50,14 @@ struct HudModel {
     bool states_highlighted = false;
     std::string states_colour;
     std::string states_accent;
+    // The rules that end a run, in view: the lost checks against the mode's limit, the first
+    // day's grace while it is still to come (empty after), and a warning when the next lost
+    // check would get the player fired (empty when it would not).
+    std::string catches_text;
+    bool catches_danger = false;  // one catch from the limit
+    std::string catches_colour;
+    std::string grace_text;
+    std::string warning_text;
     bool operator==(const HudModel&) const = default;
 };
 
@@ -80,6 +88,10 @@ private:
     int _day = 0;
     int _max_days = 0;
     int _hour = 0;
+    int _catches = -1;
+    int _limit = 0;
+    bool _grace = false;
+    int _penalty_short = 0;  // the next penalty above the balance (0: the balance covers it)
 };
 
 // Remembers the last values shown, so a refresh can tell which labels should pulse.

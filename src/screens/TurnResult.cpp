@@ -117,6 +117,19 @@ void update_turn_result_panel(TurnResultPanelModel& panel, const TurnResult& res
         panel.body_text += line;
     }
     panel.unlock_rows.resize(unlocks);
+
+    std::string& spoken = panel.spoken_text;
+    spoken.clear();
+    const auto say = [&spoken](std::string_view line) {
+        if (line.empty()) return;
+        if (!spoken.empty()) spoken += '\n';
+        spoken += line;
+    };
+    say(panel.header);
+    for (const OutcomeLine& line : panel.outcome_rows) say(line.text);
+    say(panel.delta_row);
+    for (const std::string& line : panel.danger_rows) say(line);
+    for (const std::string& line : panel.state_rows) say(line);
 }
 
 std::string build_delta_text(const StatSnapshot& before, const StatSnapshot& after) {

@@ -48,6 +48,10 @@ struct TurnResultPanelModel {
     std::string body_text;  // paragraphs separated by an empty line
     std::vector<std::string> unlock_rows;
     std::string continue_text;  // "继续", or "查看结局" when the run is over
+    // What a screen reader says when the panel comes up: the header, the outcome lines, the
+    // changes, the warnings and the condition changes, one a line (the narrative is left to
+    // the reader's own pace).
+    std::string spoken_text;
     bool operator==(const TurnResultPanelModel&) const = default;
 };
 

@@ -155,7 +155,12 @@ void GameScreenModel::show_hud(const HudModel& hud) {
             {"statesText", qs(hud.states_text)},
             {"statesHighlighted", hud.states_highlighted},
             {"statesColour", qs(hud.states_colour)},
-            {"statesAccent", qs(hud.states_accent)}};
+            {"statesAccent", qs(hud.states_accent)},
+            {"catchesText", qs(hud.catches_text)},
+            {"catchesDanger", hud.catches_danger},
+            {"catchesColour", qs(hud.catches_colour)},
+            {"graceText", qs(hud.grace_text)},
+            {"warningText", qs(hud.warning_text)}};
     emit hudChanged();
 }
 
@@ -182,7 +187,8 @@ void GameScreenModel::show_result(const TurnResultPanelModel& panel) {
                {"deltaRow", styled_text(panel.delta_row, PAPER_TONES)},
                {"bodyText", label_text(panel.body_text)},
                {"unlockRows", qlist(panel.unlock_rows)},
-               {"continueText", qs(panel.continue_text)}};
+               {"continueText", qs(panel.continue_text)},
+               {"spokenText", qs(panel.spoken_text)}};
     _result_visible = true;
     emit resultChanged();
 }

@@ -159,6 +159,22 @@ TEST(TurnResultPanel, ARunEndingTurnSaysSoInItsHeader) {
     }
 }
 
+// A screen reader hears what decides the turn, in the panel's order, and not the narrative:
+// the delta as plain text (the panel's own row is styled later, by the view).
+TEST(TurnResultPanel, TheSpokenOutcomeIsTheDecidingLinesInOrder) {
+    TurnResult result;
+    result.changes = {.money = -30, .suspicion = 10};
+    result.outcome = {{.text = "—— 老板检查 ——", .heading = true}, {.text = "罚款 30", .tone = Tone::Bad}};
+    result.danger_lines = {"⚠ 警觉度过高"};
+    result.state_lines = {"你开始心虚了"};
+    result.lines = {"一段正文"};
+    result.reward_lines = {"今日工资到账：+150  （余额：150）"};
+    EXPECT_EQ(build_turn_result_panel(result).spoken_text,
+              "风险结算\n—— 老板检查 ——\n罚款 30\n今日工资到账：+150  （余额：150）\n"
+              "金钱 -30    ·    警觉 +10\n⚠ 警觉度过高\n你开始心虚了");
+    EXPECT_EQ(build_turn_result_panel(TurnResult{}).spoken_text, "本回合结果") << "no empty lines";
+}
+
 // The screen writes each turn's panel over the last one; nothing of the earlier turn may
 // survive, whichever way round the two turns differ.
 TEST(TurnResultPanel, WrittenOverAnEarlierPanelItEqualsAFreshOne) {
@@ -277,6 +293,55 @@ TEST_F(HudTest, TwoDigitClock) {
     EXPECT_EQ(build_hud(state, "").clock_text, "17:00");
 }
 
+// The lost checks against the limit, the first day's grace, and a warning exactly when the
+// next lost check would fire the player: at the limit, or with less money than its penalty.
+TEST_F(HudTest, TheRulesThatEndARunAreInView) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        int day;
+        int catches;
+        int money_penalties;  // penalties already paid (each adds 20 to the next)
+        bool grace_used;
+        int money;
+        double money_reduction;  // today's qte_fail_money_reduction
+        const char* catches_text;
+        bool grace;
+        const char* warning;
+    };
+    const char* const limit = "⚠ 再被抓一次就会被开除！";
+    const Case cases[] = {
+        {"new run", "easy_7d", 1, 0, 0, false, 0, 0, "被抓 0 / 5 次", true, ""},
+        {"grace used, broke", "easy_7d", 1, 1, 0, true, 29, 0, "被抓 1 / 5 次", false,
+         "⚠ 钱不够下次罚款（30），再被抓就会被开除！"},
+        {"exactly the penalty", "easy_7d", 2, 1, 0, true, 30, 0, "被抓 1 / 5 次", false, ""},
+        {"grace never used, day 2", "easy_7d", 2, 0, 0, false, 10, 0, "被抓 0 / 5 次", false,
+         "⚠ 钱不够下次罚款（30），再被抓就会被开除！"},
+        {"penalty grows", "normal_15d", 4, 3, 2, true, 74, 0, "被抓 3 / 10 次", false,
+         "⚠ 钱不够下次罚款（75），再被抓就会被开除！"},
+        {"today's reduction", "normal_15d", 4, 3, 2, true, 74, 10, "被抓 3 / 10 次", false, ""},
+        {"one from the limit", "easy_7d", 3, 4, 3, true, 9999, 0, "被抓 4 / 5 次", false, limit},
+        {"the limit over the money", "normal_15d", 5, 9, 8, true, 0, 0, "被抓 9 / 10 次", false, limit},
+        {"grace does not spare the limit", "easy_7d", 1, 4, 0, false, 0, 0, "被抓 4 / 5 次", true, limit},
+        {"two from the limit", "hard_30d", 9, 18, 17, true, 9999, 0, "被抓 18 / 20 次", false, ""},
+    };
+    for (const Case& c : cases) {
+        state.reset_for_new_game(c.mode);
+        state.current_day = c.day;
+        state.qte_fail_count = c.catches;
+        if (c.money_penalties > 0) state.flags.qte_money_penalty_count = c.money_penalties;
+        state.flags.day1_fail_used = c.grace_used;
+        state.money = c.money;
+        if (c.money_reduction > 0) state.active_day_mods["qte_fail_money_reduction"] = c.money_reduction;
+        const HudModel hud = build_hud(state, "");
+        EXPECT_EQ(hud.catches_text, c.catches_text) << c.what;
+        EXPECT_EQ(!hud.grace_text.empty(), c.grace) << c.what;
+        EXPECT_EQ(hud.warning_text, c.warning) << c.what;
+        EXPECT_EQ(hud.catches_danger, c.warning == limit) << c.what;
+        EXPECT_EQ(hud.catches_colour, c.warning == limit ? hud_colour::DANGER : hud_colour::NORMAL) << c.what;
+    }
+}
+
 // The writer rewrites only what moved since its last update; after any sequence of states
 // its HUD must be the one built afresh. Each step changes one input, or none.
 TEST_F(HudTest, TheWriterAlwaysShowsWhatAFreshHudShows) {
@@ -306,6 +371,11 @@ TEST_F(HudTest, TheWriterAlwaysShowsWhatAFreshHudShows) {
         {"length", [](GameState& s) { s.max_days = 15; }, ""},
         {"mode", [](GameState& s) { s.mode = "hard_30d"; }, ""},
         {"unknown mode", [](GameState& s) { s.mode = "weird_mode"; }, ""},
+        {"a catch", [](GameState& s) { s.qte_fail_count = 3; }, ""},
+        {"grace used", [](GameState& s) { s.flags.day1_fail_used = true; }, ""},
+        {"broke", [](GameState& s) { s.money = 5; }, ""},
+        {"one from the limit", [](GameState& s) { s.qte_fail_count = 4; }, ""},
+        {"a cheaper penalty", [](GameState& s) { s.active_day_mods["qte_fail_money_reduction"] = 28; }, ""},
         {"all at once", [](GameState& s) { s.reset_for_new_game("normal_15d"); }, ""},
     };
     HudWriter writer;

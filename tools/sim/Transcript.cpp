@@ -126,6 +126,12 @@ void Transcript::hud(const HudModel& h) {
         Line line(_text, "  stat");
         stat(line, *s);
     }
+    Line(_text, "  catches")
+        .text(h.catches_text)
+        .flag(h.catches_danger)
+        .text(h.catches_colour)
+        .text(h.grace_text)
+        .text(h.warning_text);
 }
 
 void Transcript::pulses(const std::vector<StatPulse>& pulses) {
@@ -144,6 +150,7 @@ void Transcript::result(const TurnResultPanelModel& p) {
     Line(_text, "  body").text(p.body_text);
     Line(_text, "  unlocks").list(p.unlock_rows);
     Line(_text, "  continue").text(p.continue_text).text(run_end_name(p.run_end));
+    Line(_text, "  spoken").text(p.spoken_text);
 }
 
 void Transcript::day_end(const DayEndView& p) {
