@@ -83,6 +83,7 @@ void GalleryModel::add_group(const GalleryGroup& group) {
         QVariantMap part{{QStringLiteral("groupIndex"), group.index},
                          {QStringLiteral("first"), static_cast<int>(first)},
                          {QStringLiteral("opensGroup"), first == 0},
+                         {QStringLiteral("groupLabel"), qs(group.label)},
                          {QStringLiteral("cards"), cards.mid(first, CARDS_PER_PART)}};
         if (first == 0) part.insert(head);
         _pending.push_back(std::move(part));

@@ -260,6 +260,18 @@ bool KeyboardFocus::scroll(QQuickItem* flickable, int key) {
     return true;
 }
 
+void KeyboardFocus::focusInView(QQuickItem* flickable, bool last) {
+    if (!flickable) return;
+    const QRectF view = scene_rect(flickable).adjusted(-1, -1, 1, 1);
+    QQuickItem* pick = nullptr;
+    for (QQuickItem* control : controls()) {
+        if (!contains(flickable, control) || !view.contains(scene_rect(control))) continue;
+        pick = control;
+        if (!last) break;
+    }
+    if (pick) focus(pick);
+}
+
 bool KeyboardFocus::navigate(int key) {
     if (!_window) return false;
     const bool reveal = _reveal_only;

@@ -45,6 +45,9 @@ public:
     // Scrolls a Flickable for Up / Down (a line), PageUp / PageDown (most of a page), Home and
     // End; true when the key is one of them and the list is long enough to scroll.
     Q_INVOKABLE static bool scroll(QQuickItem* flickable, int key);
+    // After a page key: the focus goes to the first control of `flickable` wholly in view (the
+    // last one for `last`), so the arrows go on from what the player sees.
+    Q_INVOKABLE void focusInView(QQuickItem* flickable, bool last);
     // A layer was shown or hidden; the focus is looked at once the event loop turns.
     Q_INVOKABLE void layerChanged();
     // The controls of the top layer in reading order.

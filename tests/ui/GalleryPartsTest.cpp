@@ -167,5 +167,63 @@ TEST_F(GalleryPartsTest, APressInALaterPartOpensThatCard) {
         << "Escape closed the detail only";
 }
 
+// By keyboard: Down keeps the column from the first row on, PageDown scrolls and brings the
+// focus along into view, the bar on the right follows, Home goes back to the first card,
+// Enter opens only an earned card and Escape closes only the detail.
+TEST_F(GalleryPartsTest, BrowsedByKeyboard) {
+    const std::vector<const AchievementDef*> rare = rare_achievements();
+    ASSERT_GE(rare.size(), 2u);
+    svc().saves->meta_unlock_achievement(std::string(rare[1]->id));
+    ASSERT_NE(open_gallery(), nullptr);
+    QWindow* window = shell->window();
+    QQuickItem* scroller = item(QStringLiteral("galleryScroller"));
+    QQuickItem* bar = item(QStringLiteral("scrollIndicator"));
+    ASSERT_TRUE(scroller && bar);
+    const auto focused = [&] { return shell->window()->activeFocusItem(); };
+    const auto press = [&](Qt::Key k) {
+        QTest::keyClick(window, k);
+        settle(std::chrono::milliseconds(20));
+    };
+
+    ASSERT_TRUE(wait_until([&] { return focused() == item(QStringLiteral("backButton")); }));
+    press(Qt::Key_Down);  // shows the frame
+    press(Qt::Key_Down);
+    QQuickItem* first = focused();
+    ASSERT_TRUE(first && first->objectName().startsWith(QStringLiteral("card_"))) << "Down goes into the grid";
+    press(Qt::Key_Right);
+    QQuickItem* second = focused();
+    ASSERT_NE(second, first);
+    press(Qt::Key_Down);
+    EXPECT_NEAR(focused()->mapToScene(QPointF()).x(), second->mapToScene(QPointF()).x(), 1.0)
+        << "Down keeps the column";
+
+    const double bar_top = bar->y();
+    press(Qt::Key_PageDown);
+    EXPECT_GT(scroller->property("contentY").toDouble(), 0.8 * scroller->height() - 1);
+    const QRectF view = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    QQuickItem* paged = focused();
+    EXPECT_TRUE(view.adjusted(-1, -1, 1, 1).contains(paged->mapRectToScene(QRectF(0, 0, paged->width(), paged->height()))))
+        << "the focus comes along into view";
+    EXPECT_GT(bar->y(), bar_top) << "the scroll bar follows";
+
+    press(Qt::Key_Home);
+    EXPECT_EQ(scroller->property("contentY").toDouble(), 0.0);
+    EXPECT_EQ(focused(), first);
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(item(QStringLiteral("galleryDetail"))->isVisible()) << "a locked card opens nothing";
+
+    // On through the groups in reading order to the earned card.
+    QQuickItem* earned = card_of(rare[1]);
+    for (int i = 0; i < 60 && focused() != earned; ++i) press(Qt::Key_Right);
+    ASSERT_EQ(focused(), earned);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("galleryDetail"))->isVisible(); }));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(wait_until([&] { return !item(QStringLiteral("galleryDetail"))->isVisible(); }));
+    EXPECT_EQ(shell->router().current(), QStringLiteral("Gallery"));
+    EXPECT_TRUE(wait_until([&] { return focused() == earned; })) << "back on the card that opened it";
+}
+
 }  // namespace
 }  // namespace deskfish::test

@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QtQml/qqml.h>
 
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace deskfish::test {
@@ -491,6 +495,70 @@ TEST_F(MenuArtTest, StandInsWithoutThePicture) {
     settle(std::chrono::milliseconds(500));
     EXPECT_EQ(shell->router().screen()->property("standInsMade").toInt(), 2);
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_without_art")).isEmpty());
+}
+
+// Relative luminance and the contrast ratio of two colours, as the web's accessibility
+// guidelines define them.
+double luminance(const QColor& c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The label of a button, found by its text.
+QQuickItem* label_in(QQuickItem* root, const QString& text) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->inherits("QQuickText") && child->property("text").toString() == text) return child;
+        if (QQuickItem* found = label_in(child, text)) return found;
+    }
+    return nullptr;
+}
+
+// 继续摸鱼 without a save looks disabled at a glance in the picture: its fill goes grey where
+// the enabled one is saturated, and its label still stands clear of the fill.
+TEST_F(MenuFlowTest, ADisabledButtonLooksDisabledAndStillReads) {
+    struct Look {
+        QColor fill;
+        double label_contrast = 0;
+    };
+    const auto look = [&](const char* name) {
+        wait_for_intro();
+        settle(std::chrono::milliseconds(300));
+        const QImage picture = shell->window()->grabWindow();
+        EXPECT_FALSE(save_screenshot(shell->window(), QString::fromUtf8(name)).isEmpty());
+        QQuickItem* button = item("continueButton");
+        Look out;
+        // The fill between the rounded end and the caption.
+        out.fill = picture.pixelColor(button->mapToScene(QPointF(48, button->height() * 0.45)).toPoint());
+        QQuickItem* label = label_in(button, QStringLiteral("继续摸鱼"));
+        EXPECT_NE(label, nullptr);
+        if (!label) return out;
+        const QRect box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                out.label_contrast = std::max(out.label_contrast, contrast(picture.pixelColor(x, y), out.fill));
+        return out;
+    };
+
+    open();
+    ASSERT_FALSE(item("continueButton")->isEnabled());
+    const Look off = look("menu_continue_disabled");
+    shell.reset();
+    std::filesystem::create_directories(services.data_dir.path());
+    services.data_dir.write(SaveManager::RUN_FILE, "{}");
+    open();
+    ASSERT_TRUE(item("continueButton")->isEnabled());
+    const Look on = look("menu_continue_enabled");
+
+    EXPECT_GT(on.fill.hsvSaturationF(), 0.5) << on.fill.name().toStdString();
+    EXPECT_LT(off.fill.hsvSaturationF(), 0.2) << off.fill.name().toStdString();
+    EXPECT_GE(off.label_contrast, 3.0) << "the greyed caption must still read";
 }
 
 }  // namespace

@@ -47,12 +47,17 @@ KeyFocusItem {
     Accessible.focusable: true
     Accessible.onPressAction: if (control.enabled) control.clicked()
 
+    // Disabled reads at a glance: flat (no shadow to press into), a grey fill whatever the
+    // tone, the label in grey ink that still reads (about 3.5 : 1 on the fill).
+    readonly property color disabledFill: Theme.paperDeep
+    readonly property color disabledInk: "#7E7684"
+
     Item {
         id: face
         anchors.fill: parent
-        opacity: control.enabled ? 1.0 : 0.45
 
         Rectangle {
+            visible: control.enabled
             y: Theme.shadowOffsetSmall
             width: parent.width
             height: parent.height - Theme.shadowOffsetSmall
@@ -60,13 +65,16 @@ KeyFocusItem {
             color: control.quiet ? Theme.line : Qt.darker(control.tone, 1.35)
         }
         Rectangle {
+            objectName: "buttonFace"
             y: control.sink
             width: parent.width
             height: parent.height - Theme.shadowOffsetSmall
             radius: height / 2
-            color: control.quiet ? (control.down ? Theme.paperDeep : Theme.card)
+            color: !control.enabled ? control.disabledFill
+                 : control.quiet ? (control.down ? Theme.paperDeep : Theme.card)
                                  : (control.down ? Qt.darker(control.tone, 1.12) : control.tone)
-            border.color: control.visualFocus ? Theme.ink : (control.quiet ? Theme.line : "transparent")
+            border.color: control.visualFocus ? Theme.ink
+                        : (!control.enabled || control.quiet ? Theme.line : "transparent")
             border.width: control.visualFocus ? 3 : Theme.borderWidth
         }
     }
@@ -82,8 +90,6 @@ KeyFocusItem {
         height: Math.max(0, control.height - 2 * control.verticalPadding)
         implicitWidth: label.implicitWidth + (icon.visible ? icon.implicitWidth + Theme.spaceS : 0)
         implicitHeight: label.implicitHeight
-        // A disabled label fades with its face instead of staying white on a pale fill.
-        opacity: control.enabled ? 1.0 : 0.55
 
         Row {
             anchors.centerIn: parent
@@ -97,13 +103,14 @@ KeyFocusItem {
                 text: control.emoji
                 font.family: Theme.emojiFamily
                 font.pixelSize: control.font.pixelSize
+                opacity: control.enabled ? 1.0 : 0.4
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
                 id: label
                 text: control.text
                 font: control.font
-                color: control.quiet || !control.enabled ? Theme.ink : Theme.textOnAccent
+                color: !control.enabled ? control.disabledInk : control.quiet ? Theme.ink : Theme.textOnAccent
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, control.availableWidth - (icon.visible ? icon.implicitWidth + Theme.spaceS : 0))
                 anchors.verticalCenter: parent.verticalCenter

@@ -4,7 +4,8 @@ import Deskfish
 
 // The collection: every achievement by rarity and every ending by category, in two-column
 // grids. The cards arrive a few rows per frame so the screen shows at once; earned cards open
-// a detail.
+// a detail. By keyboard: the arrows go from card to card, PageUp / PageDown / Home / End
+// scroll and take the focus along, J jumps between the achievements and the endings.
 FocusLayer {
     id: root
     objectName: "gallery"
@@ -12,7 +13,40 @@ FocusLayer {
     required property ScreenRouter router
 
     function cancel() { gallery.cancel() }
-    function accept() { }
+    function accept() { if (gallery.detailOpen) gallery.closeDetail() }
+
+    // The block that opens the endings half, once it is built.
+    property Item endingsBlock: null
+    readonly property real endingsY: endingsBlock ? endingsBlock.y + groupColumn.y : Infinity
+    // Past the middle of the view into the endings: the jump goes back up.
+    readonly property bool inEndings: scroller.contentY + scroller.height / 2 >= endingsY
+
+    function page(key) {
+        if (!KeyboardFocus.scroll(scroller, key)) return false
+        KeyboardFocus.focusInView(scroller, key === Qt.Key_End)
+        return true
+    }
+    function jump() {
+        if (!endingsBlock) return
+        const most = Math.max(0, scroller.contentHeight - scroller.height)
+        scroller.contentY = inEndings ? 0 : Math.min(endingsY, most)
+        KeyboardFocus.focusInView(scroller, false)
+    }
+
+    Keys.onPressed: (event) => {
+        switch (event.key) {
+        case Qt.Key_PageUp:
+        case Qt.Key_PageDown:
+        case Qt.Key_Home:
+        case Qt.Key_End:
+            event.accepted = !gallery.detailOpen && root.page(event.key)
+            break
+        case Qt.Key_J:
+            if (!gallery.detailOpen) root.jump()
+            event.accepted = true
+            break
+        }
+    }
 
     GalleryModel {
         id: gallery
@@ -57,6 +91,20 @@ FocusLayer {
             text: "返回"
             emoji: "◀"
             onClicked: gallery.back()
+        }
+        AppButton {
+            id: jumpButton
+            objectName: "jumpButton"
+            x: Theme.margin - 8 + 168 + Theme.spaceS
+            anchors.verticalCenter: parent.verticalCenter
+            width: 168
+            height: 76
+            quiet: true
+            enabled: root.endingsBlock !== null
+            text: root.inEndings ? "成就" : "结局"
+            emoji: root.inEndings ? "🏆" : "🎬"
+            description: root.inEndings ? "跳到成就（J 键）" : "跳到结局（J 键）"
+            onClicked: root.jump()
         }
         Column {
             anchors.right: parent.right
@@ -121,6 +169,8 @@ FocusLayer {
                     objectName: part.opensGroup ? "galleryGroup" + groupIndex : "galleryPart" + partIndex
                     width: groupColumn.width
                     spacing: Theme.spaceS
+                    // The second big header opens the endings.
+                    Component.onCompleted: if (part.opensGroup && part.hasHeader && groupIndex > 0) root.endingsBlock = block
 
                     // The big header in front of the first group of a half, and the group's
                     // sub-header.
@@ -219,6 +269,7 @@ FocusLayer {
                                 art: modelData.tileArt
                                 missingArt: modelData.missingArt
                                 badge: modelData.badge
+                                description: block.part.groupLabel || ""
                                 onPressed: gallery.pressCard(block.groupIndex, block.part.first + index)
                             }
                         }
@@ -226,6 +277,20 @@ FocusLayer {
                 }
             }
         }
+    }
+
+    // Where the view is in the whole list: a thin bar on the right edge.
+    Rectangle {
+        objectName: "scrollIndicator"
+        readonly property real track: scroller.height - 2 * Theme.spaceS
+        x: parent.width - width - 6
+        y: scroller.y + Theme.spaceS + Math.min(scroller.visibleArea.yPosition * track, track - height)
+        width: 6
+        height: Math.max(48, scroller.visibleArea.heightRatio * track)
+        radius: 3
+        z: 3
+        visible: scroller.visibleArea.heightRatio < 1
+        color: "#B3C9CDDD"
     }
 
     // Built when a card is first opened, not with the screen.

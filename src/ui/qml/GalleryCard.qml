@@ -2,8 +2,9 @@ import QtQuick
 import Deskfish
 
 // One card of the gallery grid: the art and title of an earned entry, or the locked face.
-// Only an unlocked card reports a primary press.
-Item {
+// Only an unlocked card reports a primary press (or Enter / Space); a locked one is still
+// reached by the keyboard so that it can be read.
+KeyFocusItem {
     id: card
 
     property string title
@@ -15,7 +16,20 @@ Item {
     property int imageHeight: 176
     property int titleHeight: 26
 
+    // What a screen reader says after the title (the group, for one).
+    property string description: ""
+
     signal pressed()
+
+    onActivated: if (card.unlocked) card.pressed()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: card.unlocked ? card.title : card.title + "（未解锁）"
+    Accessible.description: card.description
+    Accessible.focusable: true
+    Accessible.onPressAction: if (card.unlocked) card.pressed()
+
+    FocusRing { targetRadius: Theme.radiusM }
 
     implicitHeight: imageHeight + titleHeight + 3 * Theme.spaceS
 
@@ -141,6 +155,7 @@ Item {
         enabled: card.unlocked
         acceptedButtons: Qt.LeftButton
         cursorShape: card.unlocked ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: card.focusByPointer()
         onClicked: card.pressed()
     }
 

@@ -2,12 +2,17 @@ import QtQuick
 import Deskfish
 
 // The detail layer of the gallery: a near-black dim over the whole screen with one card in
-// its rarity colour. Any primary press closes it.
-Item {
+// its rarity colour. Any primary press closes it, and so do Enter, Space and Escape.
+FocusLayer {
     id: detailLayer
 
     property var detail: ({})
     signal closed()
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: detailLayer.detail.title || ""
+    Accessible.description: detailLayer.detail.description || ""
+    onVisibleChanged: if (visible) ScreenReader.announce([detail.plaque || "", detail.title || "", detail.description || ""].filter(t => t.length > 0).join("\n"))
 
     readonly property color tone: detail.color || "#FFFFFF"
     readonly property int glowSize: detail.glowSize || 0

@@ -77,6 +77,7 @@ FocusLayer {
             stepSize: 0.01
             focusPolicy: Qt.StrongFocus
             onMoved: row.moved(value)
+            Accessible.name: row.label
 
             background: Item {
                 x: control.leftPadding

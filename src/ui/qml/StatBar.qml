@@ -17,6 +17,10 @@ Item {
 
     implicitHeight: label.implicitHeight + (showBar ? Theme.spaceXs + track.height : 0)
 
+    // Read as "快乐 96": the label without its colon.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: (bar.stat.text || "").replace("：", " ")
+
     // The pulse tints a copy of the colour, so the label stays bound to the logic's colour.
     property bool flashing: false
     property color flashColor: labelColor
