@@ -20,7 +20,7 @@ void take_offer(GameState& state, EventResolver& events, const EveningOffer& off
     state.money -= offer.cost;
     if (!offer.effects.empty()) events.apply_effects(offer.effects);
     if (!offer.next_day_effects.empty()) state.queue_next_day_effects(offer.next_day_effects);
-    if (!offer.next_day_mods.empty()) state.queue_next_day_mods(offer.next_day_mods);
+    if (!offer.next_day_mods.empty()) state.queue_next_day_mods(offer.next_day_mods, offer.name);
     if (offer.buff.present()) {
         const BuffSpec& buff = offer.buff;
         state.add_timed_buff(buff.id.empty() ? buff_fallback_id : buff.id,

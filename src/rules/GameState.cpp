@@ -114,8 +114,10 @@ void GameState::queue_next_day_effects(const Effects& effects) {
     merge_number_dict(night_shop_next_day_bonus, effects);
 }
 
-void GameState::queue_next_day_mods(const NumberMap& mods) {
+void GameState::queue_next_day_mods(const NumberMap& mods, std::string_view name) {
     merge_number_dict(night_shop_next_day_mods, mods);
+    if (!name.empty() && std::find(next_day_names.begin(), next_day_names.end(), name) == next_day_names.end())
+        next_day_names.emplace_back(name);
 }
 
 void GameState::add_timed_buff(const std::string& buff_id, const std::string& display_name,
@@ -126,10 +128,13 @@ void GameState::add_timed_buff(const std::string& buff_id, const std::string& di
 
 Effects GameState::prepare_workday_mods() {
     active_day_mods.clear();
+    day_buffs.clear();
     if (!night_shop_next_day_mods.empty()) {
         merge_number_dict(active_day_mods, night_shop_next_day_mods);
         night_shop_next_day_mods.clear();
+        for (const std::string& name : next_day_names) day_buffs.push_back({.name = name, .days_left = 1});
     }
+    next_day_names.clear();
     Effects start;
     std::vector<std::string> expired;
     for (auto& [id, buff] : timed_buffs) {
@@ -139,11 +144,31 @@ Effects GameState::prepare_workday_mods() {
         }
         merge_number_dict(active_day_mods, buff.mods);
         merge_number_dict(start, buff.start_effects);
+        day_buffs.push_back({.name = buff.name, .days_left = buff.days});
         buff.days -= 1;
         if (buff.days <= 0) expired.push_back(id);
     }
     for (const auto& id : expired) timed_buffs.erase(id);
     return start;
+}
+
+void GameState::restore_day_buffs() {
+    day_buffs.clear();
+    next_day_names.clear();
+    NumberMap explained;
+    for (const auto& [id, buff] : timed_buffs) {
+        if (buff.days <= 0) continue;
+        // The save is taken after the day opened: the buff acts today and on its days to come.
+        day_buffs.push_back({.name = buff.name, .days_left = buff.days + 1});
+        merge_number_dict(explained, buff.mods);
+    }
+    for (const auto& [key, value] : active_day_mods) {
+        const auto it = explained.find(key);
+        if (value != 0 && (it == explained.end() || it->second != value)) {
+            day_buffs.push_back({.name = "今日加成", .days_left = 1});
+            break;
+        }
+    }
 }
 
 double GameState::get_day_mod(std::string_view key, double fallback) const {

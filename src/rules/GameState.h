@@ -22,6 +22,13 @@ struct TimedBuff {
     Effects start_effects;
 };
 
+// A buff or bought modifier acting on the work day, by the name the player knows it by.
+struct DayBuff {
+    std::string name;
+    int days_left = 0;  // work days it still acts on, today counted
+    bool operator==(const DayBuff&) const = default;
+};
+
 // The five headline stats as they stood after one action, for the run's chart.
 struct StatPoint {
     int day = 1;
@@ -95,6 +102,12 @@ public:
     int lines_day = 0;
     std::vector<ShownLines> lines_shown;
 
+    // Not saved: the names behind the day modifiers, for the HUD. The offers whose modifiers
+    // wait for the next work day, and what acts on today (set when the day opens). A run
+    // restored from its save names what its timed buffs can tell (restore_day_buffs).
+    std::vector<std::string> next_day_names;
+    std::vector<DayBuff> day_buffs;
+
     // Operations.
     void reset_for_new_game(const std::string& selected_mode);
     void clear_for_new_run();
@@ -107,10 +120,14 @@ public:
     void remove_states(const std::vector<std::string>& state_ids);
     void refresh_stat_states();
     void queue_next_day_effects(const Effects& effects);
-    void queue_next_day_mods(const NumberMap& mods);
+    // `name`: the offer's, for the list of what acts on the day.
+    void queue_next_day_mods(const NumberMap& mods, std::string_view name = {});
     void add_timed_buff(const std::string& buff_id, const std::string& display_name, int workdays,
                         const NumberMap& mods, const Effects& start_effects = {});
     Effects prepare_workday_mods();
+    // day_buffs for a restored work day: its timed buffs, and one entry for the modifiers
+    // they do not account for (a bought item's or a buff's last day).
+    void restore_day_buffs();
     // Today's value of a day modifier (fractions kept; use as_whole for whole-number keys).
     double get_day_mod(std::string_view key, double fallback = 0.0) const;
     int adjust_stat_delta(std::string_view stat, int delta, std::string_view action_id = {}) const;

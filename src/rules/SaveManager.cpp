@@ -220,6 +220,7 @@ bool SaveManager::load_run() {
     if (_state.mode.empty()) return refuse("运行存档 mode 字段异常");
     std::string rejected;
     if (!check_restored_run(_state, _log, rejected)) return refuse("运行存档 " + rejected);
+    _state.restore_day_buffs();
     for (const auto& item : doc.items())
         if (std::find(RUN_FILE_KEYS.begin(), RUN_FILE_KEYS.end(), item.key()) == RUN_FILE_KEYS.end())
             _run_other[item.key()] = item.value();

@@ -54,6 +54,7 @@ void close_work_day(GameState& state) {
     }
     state.reset_daily_flags();
     state.active_day_mods.clear();
+    state.day_buffs.clear();
     state.current_day += 1;
 }
 

@@ -34,11 +34,14 @@ void GameScreen::end_day() {
     GameState& state = *_services.state;
     _finished_day = state.current_day;
     close_work_day(state);
+    _evening = true;
 
     if (state.current_day > state.max_days) {
         end_run();
         return;
     }
+    // The evening's HUD: still the day just finished, with what the next one will have.
+    refresh_hud();
     if (state.is_15d_work_day(_finished_day) && _seams.night_shop) {
         _waiting = true;
         _seams.night_shop->show_shop(_finished_day, once<>([this] {
@@ -105,6 +108,7 @@ void GameScreen::start_work_day() {
                          state.current_day, suspicion_before, state.suspicion);
 
     _day_end_shown = false;
+    _evening = false;
     _view.show_option_area();
     set_options_enabled(true);
     fill_option_slots();

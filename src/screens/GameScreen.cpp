@@ -111,7 +111,7 @@ void GameScreen::fill_option_slots() {
     _view.show_options(_option_views);
 }
 
-void GameScreen::refresh_hud() {
+void GameScreen::refresh_hud(bool hold_pulses) {
     GameState& state = *_services.state;
     // The label list only shows while some condition is active, and it follows from the
     // conditions' ids alone: it is asked for again only when they changed.
@@ -119,9 +119,10 @@ void GameScreen::refresh_hud() {
         _states_label = _services.events->get_states_label();
         copy_state_ids(state, _label_ids);
     }
-    _view.show_hud(_hud.update(state, _states_label));
+    _view.show_hud(_hud.update(state, _states_label, _evening));
     _pulses.update(snapshot_stats(state), _pulse_list);
-    if (!_pulse_list.empty()) _view.pulse_stats(_pulse_list);
+    _pulses_held = hold_pulses && !_pulse_list.empty();
+    if (!hold_pulses && !_pulse_list.empty()) _view.pulse_stats(_pulse_list);
 }
 
 void GameScreen::copy_state_ids(const GameState& state, std::vector<std::string>& ids) {

@@ -67,7 +67,9 @@ public:
 private:
     // Slots and HUD.
     void fill_option_slots();
-    void refresh_hud();
+    // The HUD as the run stands; the stats that moved pulse at once, or (`hold_pulses`, under
+    // the result panel) when the panel closes, where the player can see them.
+    void refresh_hud(bool hold_pulses = false);
     void set_options_enabled(bool enabled);
     // The active conditions' ids in their order, copied into `ids` (reusing its texts).
     static void copy_state_ids(const GameState& state, std::vector<std::string>& ids);
@@ -117,6 +119,8 @@ private:
     NextStep _next_step = NextStep::none;
     int _finished_day = 0;
     HudPulseTracker _pulses;
+    bool _pulses_held = false;
+    bool _evening = false;  // from the close of a work day to the opening of the next
 
     // What the view is shown, kept from turn to turn and written over in place: a turn then
     // reuses the buffers of the last one instead of building every text and list afresh.

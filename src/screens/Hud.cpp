@@ -1,6 +1,7 @@
 #include "screens/Hud.h"
 
 #include <iterator>
+#include <utility>
 
 // Compiled formats: the HUD is rewritten every turn, and a parsed format string cost it
 // about a thousand instructions a turn.
@@ -43,18 +44,41 @@ std::string_view mode_label_view(std::string_view mode) {
     return row.mode == Mode::unknown ? mode : row.label;
 }
 
+// The evening's list: the timed buffs still to come, and tonight's purchases for tomorrow.
+void upcoming_buffs(const GameState& state, std::vector<DayBuff>& buffs) {
+    buffs.clear();
+    for (const std::string& name : state.next_day_names) buffs.push_back({.name = name, .days_left = 1});
+    for (const auto& entry : state.timed_buffs) {
+        if (entry.second.days > 0) buffs.push_back({.name = entry.second.name, .days_left = entry.second.days});
+    }
+}
+
+void write_buffs(std::vector<HudBuff>& shown, const std::vector<DayBuff>& buffs, bool evening) {
+    shown.resize(buffs.size());
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        shown[i].name = buffs[i].name;
+        std::string& days = shown[i].days_text;
+        days.clear();
+        const int left = buffs[i].days_left;
+        if (evening)
+            days.assign(left <= 1 ? "明天" : fmt::format("明天起 {} 天", left));
+        else
+            days.assign(left <= 1 ? "今天" : fmt::format("还剩 {} 天", left));
+    }
+}
+
 }  // namespace
 
 std::string mode_label(std::string_view mode) {
     return std::string(mode_label_view(mode));
 }
 
-HudModel build_hud(const GameState& state, const std::string& states_label) {
+HudModel build_hud(const GameState& state, const std::string& states_label, bool evening) {
     HudWriter writer;
-    return writer.update(state, states_label);
+    return writer.update(state, states_label, evening);
 }
 
-const HudModel& HudWriter::update(const GameState& state, std::string_view states_label) {
+const HudModel& HudWriter::update(const GameState& state, std::string_view states_label, bool evening) {
     const bool fresh = !_written;
     _written = true;
     HudModel& hud = _hud;
@@ -63,11 +87,14 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
         hud.mode_text.assign("▸ ");
         hud.mode_text += mode_label_view(state.mode);
     }
-    if (fresh || state.current_day != _day || state.max_days != _max_days) {
-        _day = state.current_day;
+    // The counter moves on when a day closes; until the next one opens, the day shown is the
+    // one whose evening it is, as the panels over the HUD say.
+    const int day = evening && state.current_day > 1 ? state.current_day - 1 : state.current_day;
+    if (fresh || day != _day || state.max_days != _max_days) {
+        _day = day;
         _max_days = state.max_days;
         hud.day_text.clear();
-        fmt::format_to(std::back_inserter(hud.day_text), FMT_COMPILE("第 {} / {} 天"), state.current_day, state.max_days);
+        fmt::format_to(std::back_inserter(hud.day_text), FMT_COMPILE("第 {} / {} 天"), day, state.max_days);
     }
     if (fresh || state.current_hour != _hour) {
         _hour = state.current_hour;
@@ -127,6 +154,21 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
             fmt::format_to(std::back_inserter(hud.warning_text),
                            FMT_COMPILE("⚠ 钱不够下次罚款（{}），再被抓就会被开除！"), penalty_short);
     }
+
+    // During a work day the list is the one the day opened with; the evening's follows the
+    // shop and the weekend, and is built afresh (an evening has few refreshes).
+    if (evening) {
+        std::vector<DayBuff> upcoming;
+        upcoming_buffs(state, upcoming);
+        if (fresh || !_evening || upcoming != _buffs) {
+            _buffs = std::move(upcoming);
+            write_buffs(hud.buffs, _buffs, true);
+        }
+    } else if (fresh || _evening || state.day_buffs != _buffs) {
+        _buffs = state.day_buffs;
+        write_buffs(hud.buffs, _buffs, false);
+    }
+    _evening = evening;
     return hud;
 }
 

@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/GameState.h"
 #include "screens/TurnResult.h"
 
 namespace deskfish {
-
-class GameState;
 
 // Colours the HUD texts take, as hex for the view.
 namespace hud_colour {
@@ -37,6 +36,13 @@ struct HudStat {
     bool operator==(const HudStat&) const = default;
 };
 
+// A buff or bought modifier in force, and how long it lasts: "还剩 2 天", "今天", "明天".
+struct HudBuff {
+    std::string name;
+    std::string days_text;
+    bool operator==(const HudBuff&) const = default;
+};
+
 struct HudModel {
     std::string mode_text;
     std::string day_text;
@@ -58,27 +64,31 @@ struct HudModel {
     std::string catches_colour;
     std::string grace_text;
     std::string warning_text;
+    // What acts on the day; in the evening, what will act from the next work day on.
+    std::vector<HudBuff> buffs;
     bool operator==(const HudModel&) const = default;
 };
 
 struct StatPulse {
     std::string stat;  // "money", "happiness", "health", "suspicion" or "stress"
     bool rise = false;
+    bool operator==(const StatPulse&) const = default;
 };
 
 // The display name of a mode on the HUD; an unknown mode shows its id.
 std::string mode_label(std::string_view mode);
 
 // The HUD as the run stands. `states_label` is the conditions' label list, used only while
-// some condition is active.
-HudModel build_hud(const GameState& state, const std::string& states_label);
+// some condition is active. In the `evening` (from the end of a work day to the start of the
+// next) the HUD still shows the day just finished, and the buffs that the next day will have.
+HudModel build_hud(const GameState& state, const std::string& states_label, bool evening = false);
 
 // Keeps the HUD between refreshes and rewrites only the texts whose numbers moved: the HUD
 // is refreshed every turn, and a turn moves two or three stats and seldom the day or mode.
 // After each update the HUD is what build_hud gives for the same state and label.
 class HudWriter {
 public:
-    const HudModel& update(const GameState& state, std::string_view states_label);
+    const HudModel& update(const GameState& state, std::string_view states_label, bool evening = false);
     const HudModel& hud() const { return _hud; }
 
 private:
@@ -92,6 +102,8 @@ private:
     int _limit = 0;
     bool _grace = false;
     int _penalty_short = 0;  // the next penalty above the balance (0: the balance covers it)
+    bool _evening = false;
+    std::vector<DayBuff> _buffs;  // what the buff list was written from
 };
 
 // Remembers the last values shown, so a refresh can tell which labels should pulse.

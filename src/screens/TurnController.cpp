@@ -180,7 +180,7 @@ void GameScreen::finish_step() {
     std::vector<AchievementRecord> unlocked;
     if (_services.achievements) unlocked = _services.achievements->check();
 
-    refresh_hud();
+    refresh_hud(/*hold_pulses=*/true);
     set_options_enabled(false);
 
     if (game_over) {
@@ -239,6 +239,7 @@ void GameScreen::continue_pressed() {
     _view.hide_result();
 
     const NextStep step = std::exchange(_next_step, NextStep::none);
+    if (std::exchange(_pulses_held, false) && step != NextStep::game_over) _view.pulse_stats(_pulse_list);
     if (step == NextStep::game_over) {
         end_run();
     } else if (step == NextStep::end_day) {

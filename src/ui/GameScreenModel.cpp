@@ -32,6 +32,12 @@ QVariantMap stat_map(const HudStat& stat) {
             {"colour", qs(stat.colour)}};
 }
 
+QVariantList buff_list(const std::vector<HudBuff>& buffs) {
+    QVariantList list;
+    for (const HudBuff& buff : buffs) list.push_back(QVariantMap{{"name", qs(buff.name)}, {"days", qs(buff.days_text)}});
+    return list;
+}
+
 template <typename Point>
 Point* point_of(QObject* object) {
     return object ? dynamic_cast<Point*>(object) : nullptr;
@@ -160,7 +166,8 @@ void GameScreenModel::show_hud(const HudModel& hud) {
             {"catchesDanger", hud.catches_danger},
             {"catchesColour", qs(hud.catches_colour)},
             {"graceText", qs(hud.grace_text)},
-            {"warningText", qs(hud.warning_text)}};
+            {"warningText", qs(hud.warning_text)},
+            {"buffs", buff_list(hud.buffs)}};
     emit hudChanged();
 }
 

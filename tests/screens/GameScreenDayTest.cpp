@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "rules/EndingResolver.h"
+#include "rules/EveningOffer.h"
+#include "rules/NightShopItems.h"
 #include "rules/SaveManager.h"
 
 namespace deskfish::test {
@@ -187,6 +189,86 @@ TEST_F(GameScreenDayTest, APurchaseShowsOnTheHudBeforeTheDayEndPanel) {
     shop.pending();
     ASSERT_TRUE(screen->day_end_shown());
     EXPECT_EQ(view.hud.money.value, before - 30);
+}
+
+std::vector<std::pair<std::string, std::string>> buffs_of(const HudModel& hud) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const HudBuff& buff : hud.buffs) out.emplace_back(buff.name, buff.days_text);
+    return out;
+}
+using Buffs = std::vector<std::pair<std::string, std::string>>;
+
+// The evening's HUD stays on the day whose evening it is, under the panel that says it ended,
+// and lists what was bought for the days to come; each work day then lists what acts on it
+// until it runs out.
+TEST_F(GameScreenDayTest, TheHudFollowsTheEveningAndTheBuffsBoughtInIt) {
+    RecordingShop shop;
+    shop.hold = true;
+    new_run("normal_15d", {.night_shop = &shop});
+    state().money = 500;
+    finish_day();
+    ASSERT_EQ(shop.days, std::vector<int>{1});
+    for (const char* id : {"noise_cancel", "desk_kit"})
+        take_offer(state(), *services().events, *find_shop_item(id), id);
+    shop.pending();
+    ASSERT_TRUE(screen->day_end_shown());
+    EXPECT_EQ(view.day_ends.back().title, "第 1 天结束");
+    EXPECT_EQ(view.hud.day_text, "第 1 / 15 天");
+    EXPECT_EQ(view.hud.clock_text, "17:00");
+    EXPECT_EQ(buffs_of(view.hud), (Buffs{{"降噪耳机", "明天"}, {"工位整理包", "明天起 2 天"}}));
+
+    screen->day_end_pressed();
+    EXPECT_EQ(view.hud.day_text, "第 2 / 15 天");
+    EXPECT_EQ(view.hud.clock_text, "09:00");
+    EXPECT_EQ(buffs_of(view.hud), (Buffs{{"降噪耳机", "今天"}, {"工位整理包", "还剩 2 天"}}));
+
+    shop.hold = false;
+    finish_day();
+    screen->day_end_pressed();
+    EXPECT_EQ(buffs_of(view.hud), (Buffs{{"工位整理包", "今天"}}));
+    finish_day();
+    screen->day_end_pressed();
+    EXPECT_EQ(buffs_of(view.hud), Buffs{}) << "day 4 has nothing left";
+}
+
+// A run continued from its save knows its timed buffs by name; what they do not account for
+// (a bought item, a buff on its last day) is listed as one entry for today.
+TEST_F(GameScreenDayTest, AContinuedRunListsWhatItsSaveCanTell) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> bought;  // on the evening of day 1
+        int days_played;                  // the save is that of the day after them
+        Buffs listed;
+    };
+    const Case cases[] = {
+        {"a buff with days to come", {"desk_kit"}, 1, {{"工位整理包", "还剩 2 天"}}},
+        {"and tomorrow's item", {"desk_kit", "eye_screen"}, 1, {{"工位整理包", "还剩 2 天"}, {"今日加成", "今天"}}},
+        {"a buff on its last day", {"desk_kit"}, 2, {{"今日加成", "今天"}}},
+        {"nothing bought", {}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build_services();
+        RecordingShop shop;
+        shop.hold = true;
+        new_run("normal_15d", {.night_shop = &shop});
+        state().money = 500;
+        finish_day();
+        for (const char* id : c.bought) take_offer(state(), *services().events, *find_shop_item(id), id);
+        shop.pending();
+        screen->day_end_pressed();
+        shop.hold = false;
+        for (int day = 2; day <= c.days_played; ++day) {
+            finish_day();
+            screen->day_end_pressed();
+        }
+        ASSERT_EQ(saved_day(), c.days_played + 1);
+        screen.reset();
+        build_services();
+        ASSERT_TRUE(services().saves->load_run());
+        open_screen();
+        EXPECT_EQ(buffs_of(view.hud), c.listed);
+    }
 }
 
 TEST_F(GameScreenDayTest, LastDayOfANormalRunHasNoShop) {

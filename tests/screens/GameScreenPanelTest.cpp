@@ -350,6 +350,7 @@ TEST_F(HudTest, TheWriterAlwaysShowsWhatAFreshHudShows) {
         const char* what;
         std::function<void(GameState&)> change;
         const char* label;
+        bool evening = false;
     };
     const Step steps[] = {
         {"start", [](GameState&) {}, ""},
@@ -376,12 +377,20 @@ TEST_F(HudTest, TheWriterAlwaysShowsWhatAFreshHudShows) {
         {"broke", [](GameState& s) { s.money = 5; }, ""},
         {"one from the limit", [](GameState& s) { s.qte_fail_count = 4; }, ""},
         {"a cheaper penalty", [](GameState& s) { s.active_day_mods["qte_fail_money_reduction"] = 28; }, ""},
+        {"a buff today", [](GameState& s) { s.day_buffs = {{"降噪耳机", 1}, {"工位整理包", 2}}; }, ""},
+        {"one left", [](GameState& s) { s.day_buffs.erase(s.day_buffs.begin()); }, ""},
+        {"evening", [](GameState& s) { s.current_day += 1; }, "", true},
+        {"bought for tomorrow", [](GameState& s) { s.next_day_names = {"护眼屏"}; }, "", true},
+        {"a timed buff", [](GameState& s) { s.add_timed_buff("b", "耳根清净", 3, {}); }, "", true},
+        {"the same buff again", [](GameState& s) { s.add_timed_buff("b", "耳根清净", 2, {}); }, "", true},
+        {"the next morning", [](GameState& s) { s.prepare_workday_mods(); }, ""},
         {"all at once", [](GameState& s) { s.reset_for_new_game("normal_15d"); }, ""},
     };
     HudWriter writer;
     for (const Step& step : steps) {
         step.change(state);
-        EXPECT_EQ(writer.update(state, step.label), build_hud(state, step.label)) << step.what;
+        EXPECT_EQ(writer.update(state, step.label, step.evening), build_hud(state, step.label, step.evening))
+            << step.what;
     }
 }
 

@@ -111,8 +111,7 @@ TEST_F(GameScreenTest, OneTurnRunsToTheResultPanelAndWaitsForContinue) {
         log.contains("[TURN RESULT] action=work_hard  happiness=50  stress=41  suspicion=0  "
                      "health=79  money=0  day=1  hour=10"));
     EXPECT_EQ(view.hud.clock_text, "10:00");
-    ASSERT_EQ(view.pulses.size(), 1u);
-    EXPECT_EQ(view.pulses[0].size(), 2u) << "health and stress changed";
+    EXPECT_TRUE(view.pulses.empty()) << "no pulse under the panel, where nobody sees it";
 
     // The slots are disabled while the panel is up.
     screen->press_option(1);
@@ -121,9 +120,13 @@ TEST_F(GameScreenTest, OneTurnRunsToTheResultPanelAndWaitsForContinue) {
 
     screen->continue_pressed();
     EXPECT_FALSE(screen->result_shown());
+    ASSERT_EQ(view.pulses.size(), 1u) << "the pulse plays as the panel closes";
+    EXPECT_EQ(view.pulses[0], (std::vector<StatPulse>{{"health", false}, {"stress", true}}));
     EXPECT_TRUE(screen->options_enabled());
     EXPECT_EQ(screen->next_step(), "");
     EXPECT_EQ(screen->slot_actions()[0], "work_hard");
+    screen->continue_pressed();
+    EXPECT_EQ(view.pulses.size(), 1u) << "a second Continue pulses nothing again";
 
     // Press, panel and Continue each gave their click.
     EXPECT_EQ(count_played(audio, "click.wav"), 3);

@@ -132,6 +132,8 @@ void Transcript::hud(const HudModel& h) {
         .text(h.catches_colour)
         .text(h.grace_text)
         .text(h.warning_text);
+    Line buffs(_text, "  buffs");
+    for (const HudBuff& b : h.buffs) buffs.text(b.name).text(b.days_text);
 }
 
 void Transcript::pulses(const std::vector<StatPulse>& pulses) {
