@@ -173,6 +173,7 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackKeepsTheSave) {
     QTest::mouseMove(shell->window(), normal->mapToScene(QPointF(normal->width() / 2, normal->height() / 2)).toPoint());
     ASSERT_TRUE(wait_until([&] { return normal_mark->isVisible(); }));
     EXPECT_FALSE(easy_mark->isVisible());
+    EXPECT_TRUE(normal->hasActiveFocus()) << "the focus goes with the highlight, so Enter picks what shows";
     settle(std::chrono::milliseconds(100));
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_normal")).isEmpty());
 

@@ -47,7 +47,13 @@ FocusLayer {
         implicitHeight: 196
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
-        onHoveredChanged: if (hovered) modes.highlight(card.mode)
+        // The highlight is where Enter goes: a card the pointer moves onto takes the focus
+        // too, so the highlight and the keyboard's focus never sit on two cards.
+        onHoveredChanged: {
+            if (!hovered || card.locked) return
+            modes.highlight(card.mode)
+            KeyboardFocus.focusControl(card)
+        }
         onActiveFocusChanged: if (activeFocus) modes.highlight(card.mode)
         // Space is the button's own; Enter presses it too.
         Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) card.clicked() }
