@@ -15,6 +15,8 @@ double ScriptedRandom::uniform() {
 
 int ScriptedRandom::range(int lo, int hi) {
     ++range_calls;
+    if (range_hook)
+        if (const std::optional<int> v = range_hook(lo, hi)) return std::clamp(*v, lo, std::max(lo, hi));
     if (ranges.empty()) return lo;
     const int v = ranges.front();
     ranges.pop_front();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "rules/Random.h"
@@ -26,6 +28,9 @@ public:
     std::deque<double> uniforms;
     std::deque<int> ranges;
     std::deque<std::vector<std::size_t>> permutations;
+    // Asked first for every range draw: a value it gives is the draw, nothing lets the queue
+    // answer. For a test that must pick one draw by its range among many it cannot count.
+    std::function<std::optional<int>(int lo, int hi)> range_hook;
     double default_uniform = 0.999;
     int uniform_calls = 0;
     int range_calls = 0;
