@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/GameState.h"
+#include "rules/Modes.h"
 
 namespace deskfish {
 
@@ -72,11 +73,10 @@ BossCheckDifficulty BossCheckDifficulty::for_state(const GameState& state) {
     return d;
 }
 
-std::string BossCheckDifficulty::tag_for(std::string_view type) const {
-    const bool timed = type != "rhythm";
-    const bool pressed = type != "choice" && type != "excuse" && type != "drag_hide" && timed;
+std::string BossCheckDifficulty::tag_for(MiniGame game) const {
+    const MiniGameRow& row = mini_game_row(game);
     for (const Tag& t : tags)
-        if ((t.time && timed) || (t.presses && pressed)) return std::string(t.text);
+        if ((t.time && row.timed) || (t.presses && row.pressed)) return std::string(t.text);
     return {};
 }
 
@@ -87,13 +87,8 @@ BossCheckDifficulty BossCheckDifficulty::begin_check(GameState& state) {
     return d;
 }
 
-double BossCheckDifficulty::extra_time(std::string_view type, std::string_view mode) {
-    const bool easy = mode == "easy_7d";
-    const bool normal = mode == "normal_15d";
-    if (type == "choice") return easy ? 1.5 : 1.0;
-    if (type == "excuse") return easy ? 2.0 : 1.5;
-    if (type == "drag_hide") return easy ? 1.2 : normal ? 0.5 : 0.3;
-    return 0.0;
+double BossCheckDifficulty::extra_time(MiniGame game, std::string_view mode) {
+    return mode_row(mode).qte_extra_time[index_of(game)];
 }
 
 }  // namespace deskfish

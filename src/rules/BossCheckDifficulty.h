@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/MiniGames.h"
+
 namespace deskfish {
 
 class GameState;
@@ -29,17 +31,17 @@ struct BossCheckDifficulty {
     };
     std::vector<Tag> tags;  // every tag that applies, in the tag order; `tag` is the first
 
-    // The first tag that changes a game of `type`, so no game shows a change it does not
-    // have; empty when none does.
-    std::string tag_for(std::string_view type) const;
+    // The first tag that changes `game`, so no game shows a change it does not have; empty
+    // when none does.
+    std::string tag_for(MiniGame game) const;
 
     // For the run as it stands; changes nothing.
     static BossCheckDifficulty for_state(const GameState& state);
     // The same when the boss really checks: a check met while overheated is marked, and
     // `protected` is used up when it helped.
     static BossCheckDifficulty begin_check(GameState& state);
-    // Seconds a game of `type` gets on top of the time in `mode` (0 for tap and rhythm).
-    static double extra_time(std::string_view type, std::string_view mode);
+    // Seconds `game` gets on top of the check's time in `mode`, from the mode's row.
+    static double extra_time(MiniGame game, std::string_view mode);
 };
 
 }  // namespace deskfish

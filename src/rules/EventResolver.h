@@ -100,12 +100,11 @@ public:
     // The newest recent action, or empty.
     std::string get_last_slack_action() const;
     ExcusePayload get_excuse_payload(std::string_view action_id);
-    // Outcome line of an answered excuse mini-game.
+    // Outcome line of an answered excuse mini-game: a lost one uses the action's own lines
+    // when it has them.
     std::string get_excuse_reason(std::string_view action_id, bool success);
-    std::string get_choice_result_text(bool success);
-    std::string get_tap_result_text(bool success);
-    std::string get_drag_hide_result_text(bool success);
-    std::string get_rhythm_result_text(bool success);
+    // Outcome line of a mini-game, from its row's pools.
+    std::string get_result_text(MiniGame game, bool success);
 
     // --- helpers shared with other rules ---
 

@@ -69,25 +69,15 @@ ExcusePayload EventResolver::get_excuse_payload(std::string_view action_id) {
 }
 
 std::string EventResolver::get_excuse_reason(std::string_view action_id, bool success) {
-    if (success) return pick_line(EXCUSE_SUCCESS_GENERIC);
+    const MiniGameRow& excuse = mini_game_row(MiniGame::excuse);
+    if (success) return pick_line(excuse.win_lines);
     if (const Lines own = action_row(action_id).excuse_fail; !own.empty()) return pick_line(own);
-    return pick_line(EXCUSE_FAIL_GENERIC);
+    return pick_line(excuse.lose_lines);
 }
 
-std::string EventResolver::get_choice_result_text(bool success) {
-    return success ? pick_line(CHOICE_SUCCESS_TEXTS) : pick_line(CHOICE_FAIL_TEXTS);
-}
-
-std::string EventResolver::get_tap_result_text(bool success) {
-    return success ? pick_line(TAP_SUCCESS_TEXTS) : pick_line(TAP_FAIL_TEXTS);
-}
-
-std::string EventResolver::get_drag_hide_result_text(bool success) {
-    return success ? pick_line(DRAG_HIDE_SUCCESS_TEXTS) : pick_line(DRAG_HIDE_FAIL_TEXTS);
-}
-
-std::string EventResolver::get_rhythm_result_text(bool success) {
-    return success ? pick_line(RHYTHM_SUCCESS_TEXTS) : pick_line(RHYTHM_FAIL_TEXTS);
+std::string EventResolver::get_result_text(MiniGame game, bool success) {
+    const MiniGameRow& row = mini_game_row(game);
+    return pick_line(success ? row.win_lines : row.lose_lines);
 }
 
 }  // namespace deskfish

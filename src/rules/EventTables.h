@@ -12,8 +12,8 @@
 #include "rules/RunFlags.h"
 #include "rules/StatLabels.h"
 
-// The constant tables behind EventResolver: events, routes, conditions, feedback and
-// boss-check texts. Defined in EventTables.cpp, FeedbackPools.cpp and BossCheckTexts.cpp.
+// The constant tables behind EventResolver: events, routes, conditions, feedback.
+// Defined in EventTables.cpp and FeedbackPools.cpp; the mini-games' lines are in their rows.
 namespace deskfish::event_tables {
 
 using deskfish::Lines;
@@ -118,19 +118,6 @@ struct ConditionFlavor {
 // The asides by priority: the first condition held gives the turn's aside.
 extern const std::array<ConditionFlavor, 12> FLAVOR_BY_PRIORITY;
 extern const std::array<KeyedLines, 12> STATE_FLAVOR;
-
-// --- boss check ---
-
-extern const std::array<std::string_view, 13> CHOICE_SUCCESS_TEXTS;
-extern const std::array<std::string_view, 13> CHOICE_FAIL_TEXTS;
-extern const std::array<std::string_view, 10> TAP_SUCCESS_TEXTS;
-extern const std::array<std::string_view, 10> TAP_FAIL_TEXTS;
-extern const std::array<std::string_view, 11> EXCUSE_SUCCESS_GENERIC;
-extern const std::array<std::string_view, 3> EXCUSE_FAIL_GENERIC;
-extern const std::array<std::string_view, 5> DRAG_HIDE_SUCCESS_TEXTS;
-extern const std::array<std::string_view, 5> DRAG_HIDE_FAIL_TEXTS;
-extern const std::array<std::string_view, 5> RHYTHM_SUCCESS_TEXTS;
-extern const std::array<std::string_view, 5> RHYTHM_FAIL_TEXTS;
 
 // The condition an id names, if any.
 std::optional<Condition> find_condition(std::string_view id);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rules/MiniGames.h"
+
 namespace deskfish {
 
 // The difficulty modes. Saves, the menu and logs name them by their id; the rules ask the
@@ -41,8 +43,8 @@ struct ModeRow {
     int check_presses;            // presses of the tap game before its modifiers
     int caught_money;             // fine for a lost mini-game, before it escalates
     int caught_suspicion;         // suspicion a lost mini-game adds
-    std::array<int, 5> qte_weights;  // of the mini-games, in MiniGame order
-    std::array<double, 5> qte_extra_time;  // seconds each mini-game adds, in MiniGame order
+    std::array<int, MINI_GAME_COUNT> qte_weights;  // of the mini-games, in MiniGame order
+    std::array<double, MINI_GAME_COUNT> qte_extra_time;  // seconds each mini-game adds to the check, in MiniGame order
     RhythmSettings rhythm;
 };
 

@@ -34,11 +34,11 @@ void BossCheckFlow::begin_boss_check(const BossCheckRequest& request,
     _difficulty = BossCheckDifficulty::begin_check(state);
     if (_difficulty.protected_consumed) _body_lines.emplace_back(PROTECTED_LINE);
 
-    _type = std::string(mini_game_id(_services.events->pick_qte_type()));
+    _game = _services.events->pick_qte_type();
     _excuse_options.clear();
     _excuse_correct = -1;
     _excuse_action.clear();
-    if (_type == "excuse") {
+    if (mini_game_row(*_game).excuse) {
         ExcusePayload payload = _services.events->get_excuse_payload(_services.events->get_last_slack_action());
         _excuse_options = std::move(payload.options);
         _excuse_correct = payload.correct;
@@ -57,24 +57,23 @@ void BossCheckFlow::alert_done() {
 }
 
 void BossCheckFlow::start_prepared() {
-    const std::string& mode = _services.state->mode;
-    const double time = _difficulty.time + BossCheckDifficulty::extra_time(_type, mode);
-    const std::string tag = _difficulty.tag_for(_type);
-    if (_type == "choice") _qte.start_choice(time, tag);
-    else if (_type == "excuse") _qte.start_excuse(time, _excuse_options, _excuse_correct, tag);
-    else if (_type == "drag_hide") _qte.start_drag_hide(time, tag);
-    else if (_type == "rhythm") _qte.start_rhythm(tag);
-    else _qte.start_qte(_difficulty.time, _difficulty.presses, tag);
+    const MiniGame game = *_game;
+    const double time = _difficulty.time + BossCheckDifficulty::extra_time(game, _services.state->mode);
+    const std::string tag = _difficulty.tag_for(game);
+    switch (game) {
+    case MiniGame::tap: _qte.start_qte(time, _difficulty.presses, tag); break;
+    case MiniGame::choice: _qte.start_choice(time, tag); break;
+    case MiniGame::excuse: _qte.start_excuse(time, _excuse_options, _excuse_correct, tag); break;
+    case MiniGame::drag_hide: _qte.start_drag_hide(time, tag); break;
+    case MiniGame::rhythm: _qte.start_rhythm(tag); break;
+    }
 }
 
 std::string BossCheckFlow::outcome_line(bool success, int chosen_index) {
     EventResolver& events = *_services.events;
-    if (_type == "choice") return events.get_choice_result_text(success);
-    if (_type == "excuse")
-        return chosen_index < 0 ? std::string(EXCUSE_SILENT_LINE) : events.get_excuse_reason(_excuse_action, success);
-    if (_type == "drag_hide") return events.get_drag_hide_result_text(success);
-    if (_type == "rhythm") return events.get_rhythm_result_text(success);
-    return events.get_tap_result_text(success);
+    if (!mini_game_row(*_game).excuse) return events.get_result_text(*_game, success);
+    // An excuse game left unanswered has no excuse to judge.
+    return chosen_index < 0 ? std::string(EXCUSE_SILENT_LINE) : events.get_excuse_reason(_excuse_action, success);
 }
 
 void BossCheckFlow::qte_finished(bool success, int chosen_index) {
@@ -85,7 +84,7 @@ void BossCheckFlow::qte_finished(bool success, int chosen_index) {
     std::vector<std::string> lines = std::move(_body_lines);
     _body_lines.clear();
     const std::string line = outcome_line(success, chosen_index);
-    _type.clear();
+    _game.reset();
     _excuse_correct = -1;
     _excuse_action.clear();
     _excuse_options.clear();

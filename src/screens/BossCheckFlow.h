@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rules/BossCheckDifficulty.h"
+#include "rules/MiniGames.h"
 #include "screens/Services.h"
 #include "screens/TurnSeams.h"
 
@@ -46,7 +48,8 @@ public:
     // True from begin_boss_check until the outcome is handed back.
     bool pending() const { return static_cast<bool>(_done); }
     bool alert_playing() const { return _alert_playing; }
-    const std::string& qte_type() const { return _type; }
+    // The mini-game of the pending check; nothing between checks.
+    std::optional<MiniGame> game() const { return _game; }
 
 private:
     void start_prepared();
@@ -62,7 +65,7 @@ private:
     std::function<void(BossCheckOutcome)> _done;
     std::vector<std::string> _body_lines;
     BossCheckDifficulty _difficulty;
-    std::string _type;
+    std::optional<MiniGame> _game;
     std::vector<std::string> _excuse_options;
     int _excuse_correct = -1;
     std::string _excuse_action;

@@ -21,6 +21,8 @@ struct DifficultyCase {
     int presses;
     const char* tag;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const DifficultyCase& c, std::ostream* os) { *os << c.name << " (" << c.mode << ")"; }
 
 class DifficultyTest : public ::testing::TestWithParam<DifficultyCase> {
 protected:
@@ -98,9 +100,10 @@ TEST(BossCheckTagTest, AGameShowsOnlyTheTagsThatChangeIt) {
         if (c.time_bonus != 0) state.active_day_mods["qte_time_bonus"] = c.time_bonus;
         if (c.click_reduction != 0) state.active_day_mods["qte_click_reduction"] = c.click_reduction;
         const BossCheckDifficulty d = BossCheckDifficulty::for_state(state);
-        EXPECT_EQ(d.tag_for("tap"), c.tap) << c.name;
-        for (const char* type : {"choice", "excuse", "drag_hide"}) EXPECT_EQ(d.tag_for(type), c.choice) << c.name << " " << type;
-        EXPECT_EQ(d.tag_for("rhythm"), c.rhythm) << c.name;
+        EXPECT_EQ(d.tag_for(MiniGame::tap), c.tap) << c.name;
+        for (MiniGame game : {MiniGame::choice, MiniGame::excuse, MiniGame::drag_hide})
+            EXPECT_EQ(d.tag_for(game), c.choice) << c.name << " " << mini_game_id(game);
+        EXPECT_EQ(d.tag_for(MiniGame::rhythm), c.rhythm) << c.name;
     }
 }
 

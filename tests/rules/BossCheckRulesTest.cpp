@@ -228,13 +228,13 @@ TEST_F(BossCheckRulesTest, ExcuseReasonPicksTheRightPool) {
     };
     const auto fail_pool = [](const char* action) { return action_row(action).excuse_fail; };
     const Case cases[] = {
-        {"watch_video", true, tables::EXCUSE_SUCCESS_GENERIC},
-        {"sick_leave", true, tables::EXCUSE_SUCCESS_GENERIC},
+        {"watch_video", true, mini_game_lines::EXCUSE_WIN},
+        {"sick_leave", true, mini_game_lines::EXCUSE_WIN},
         {"watch_video", false, fail_pool("watch_video")},
         {"toilet", false, fail_pool("toilet")},
         {"fake_work", false, fail_pool("fake_work")},
-        {"sick_leave", false, tables::EXCUSE_FAIL_GENERIC},
-        {"", false, tables::EXCUSE_FAIL_GENERIC},
+        {"sick_leave", false, mini_game_lines::EXCUSE_LOSE},
+        {"", false, mini_game_lines::EXCUSE_LOSE},
     };
     for (const Case& c : cases) {
         for (std::size_t i : {std::size_t{0}, c.pool.size() - 1}) {
@@ -246,30 +246,17 @@ TEST_F(BossCheckRulesTest, ExcuseReasonPicksTheRightPool) {
     }
 }
 
-TEST_F(BossCheckRulesTest, ResultGettersUseTheirOwnPools) {
-    using Getter = std::string (EventResolver::*)(bool);
-    struct Case {
-        const char* name;
-        Getter getter;
-        bool success;
-        tables::Lines pool;
-    };
-    const Case cases[] = {
-        {"choice win", &EventResolver::get_choice_result_text, true, tables::CHOICE_SUCCESS_TEXTS},
-        {"choice loss", &EventResolver::get_choice_result_text, false, tables::CHOICE_FAIL_TEXTS},
-        {"tap win", &EventResolver::get_tap_result_text, true, tables::TAP_SUCCESS_TEXTS},
-        {"tap loss", &EventResolver::get_tap_result_text, false, tables::TAP_FAIL_TEXTS},
-        {"drag win", &EventResolver::get_drag_hide_result_text, true, tables::DRAG_HIDE_SUCCESS_TEXTS},
-        {"drag loss", &EventResolver::get_drag_hide_result_text, false, tables::DRAG_HIDE_FAIL_TEXTS},
-        {"rhythm win", &EventResolver::get_rhythm_result_text, true, tables::RHYTHM_SUCCESS_TEXTS},
-        {"rhythm loss", &EventResolver::get_rhythm_result_text, false, tables::RHYTHM_FAIL_TEXTS},
-    };
-    for (const Case& c : cases) {
-        for (std::size_t i : {std::size_t{0}, c.pool.size() - 1}) {
-            rnd = test::ScriptedRandom{};
-            rnd.then_range(static_cast<int>(i));
-            EXPECT_EQ((events.*c.getter)(c.success), c.pool[i]) << c.name;
-            EXPECT_EQ(rnd.range_calls, 1) << c.name;
+TEST_F(BossCheckRulesTest, ResultTextDrawsFromTheGamesOwnPool) {
+    for (const MiniGameRow& row : MINI_GAME_ROWS) {
+        for (const bool success : {true, false}) {
+            const tables::Lines pool = success ? row.win_lines : row.lose_lines;
+            for (std::size_t i : {std::size_t{0}, pool.size() - 1}) {
+                rnd = test::ScriptedRandom{};
+                rnd.then_range(static_cast<int>(i));
+                state.lines_shown.clear();
+                EXPECT_EQ(events.get_result_text(row.game, success), pool[i]) << row.id << " " << success;
+                EXPECT_EQ(rnd.range_calls, 1) << row.id;
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "rules/EventTables.h"
+#include "rules/MiniGames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +36,10 @@ std::vector<Line> all_lines() {
     for (const auto& a : ACTION_ROWS) add(out, "feedback " + std::string(a.id), a.feedback);
     for (const auto& p : tables::STATE_FLAVOR) add(out, "flavor " + std::string(p.key), p.lines);
     for (const auto& a : ACTION_ROWS) add(out, "excuse fail " + std::string(a.id), a.excuse_fail);
-    add(out, "choice win", tables::CHOICE_SUCCESS_TEXTS);
-    add(out, "choice loss", tables::CHOICE_FAIL_TEXTS);
-    add(out, "tap win", tables::TAP_SUCCESS_TEXTS);
-    add(out, "tap loss", tables::TAP_FAIL_TEXTS);
-    add(out, "excuse win", tables::EXCUSE_SUCCESS_GENERIC);
-    add(out, "excuse loss", tables::EXCUSE_FAIL_GENERIC);
-    add(out, "drag win", tables::DRAG_HIDE_SUCCESS_TEXTS);
-    add(out, "drag loss", tables::DRAG_HIDE_FAIL_TEXTS);
-    add(out, "rhythm win", tables::RHYTHM_SUCCESS_TEXTS);
-    add(out, "rhythm loss", tables::RHYTHM_FAIL_TEXTS);
+    for (const MiniGameRow& g : MINI_GAME_ROWS) {
+        add(out, std::string(g.id) + " win", g.win_lines);
+        add(out, std::string(g.id) + " loss", g.lose_lines);
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/EventTables.h"
+#include "rules/MiniGames.h"
 #include "screens/BossCheckQTE.h"
 #include "screens/QteDragHide.h"
 #include "support/MemoryFiles.h"
@@ -214,8 +215,8 @@ TEST_F(QteDragHideTest, GlowsPulseOnTheClockAndHoldWhileDraggingOrHovering) {
 // place: a phone hidden behind the monitor must not be told it went into the drawer.
 TEST(QteDragHideLines, NoResultLineNamesALayoutsThings) {
     std::vector<std::string_view> lines;
-    for (const auto* pool : {&event_tables::DRAG_HIDE_SUCCESS_TEXTS, &event_tables::DRAG_HIDE_FAIL_TEXTS})
-        lines.insert(lines.end(), pool->begin(), pool->end());
+    const MiniGameRow& row = mini_game_row(MiniGame::drag_hide);
+    for (const auto& pool : {row.win_lines, row.lose_lines}) lines.insert(lines.end(), pool.begin(), pool.end());
     for (const auto* pool : {&BossCheckQTE::DRAG_HIDE_SUCCESS_TEXTS, &BossCheckQTE::DRAG_HIDE_FAIL_TEXTS})
         lines.insert(lines.end(), pool->begin(), pool->end());
     for (const DragHideLayout& layout : DRAG_HIDE_LAYOUTS) {
