@@ -199,6 +199,8 @@ struct WriteFault {
     std::string log_tail;  // after the file's path
     std::string notice;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
 
 class WriteFaultTest : public SaveManagerTest, public ::testing::WithParamInterface<WriteFault> {};
 
@@ -294,6 +296,7 @@ struct BrokenRun {
     std::string text;
     std::string reason;
 };
+void PrintTo(const BrokenRun& c, std::ostream* os) { *os << c.name; }
 
 std::string nested(int depth) {
     return "{\"version\": 1, \"state\": {\"mode\": \"easy_7d\", \"flags\": {\"x\": " +
@@ -590,6 +593,7 @@ TEST_F(SaveManagerTest, FailedDeleteIsNotReportedAsDone) {
 // ---- interrupted writes --------------------------------------------------------------
 
 enum class Kill { Torn, NoRename };
+void PrintTo(Kill k, std::ostream* os) { *os << (k == Kill::Torn ? "torn write" : "no rename"); }
 
 class KilledWriteTest : public SaveManagerTest, public ::testing::WithParamInterface<Kill> {
 protected:
@@ -715,6 +719,7 @@ struct BrokenMeta {
     std::string text;
     std::string reason;
 };
+void PrintTo(const BrokenMeta& c, std::ostream* os) { *os << c.name; }
 
 class BrokenMetaTest : public SaveManagerTest, public ::testing::WithParamInterface<BrokenMeta> {};
 
@@ -806,6 +811,7 @@ struct OddMeta {
     std::string dropped;
     std::vector<std::string> achievements;  // what could be read
 };
+void PrintTo(const OddMeta& c, std::ostream* os) { *os << c.name; }
 
 class OddMetaTest : public SaveManagerTest, public ::testing::WithParamInterface<OddMeta> {};
 

@@ -51,6 +51,8 @@ struct FormatCase {
     Effects effects;
     const char* text;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatEffects : public ::testing::TestWithParam<FormatCase> {};
 

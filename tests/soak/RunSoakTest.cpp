@@ -64,6 +64,8 @@ struct SoakCase {
     const char* mode;
     std::uint64_t seed_base;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const SoakCase& c, std::ostream* os) { *os << c.mode << " from seed " << c.seed_base; }
 
 class RunSoak : public ::testing::TestWithParam<SoakCase> {};
 

@@ -46,6 +46,8 @@ struct BadCall {
     const char* args;
     const char* message;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const BadCall& c, std::ostream* os) { *os << "deskfish-sim " << c.args; }
 
 class SimToolErrors : public ::testing::TestWithParam<BadCall> {};
 

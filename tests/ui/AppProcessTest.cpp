@@ -67,6 +67,8 @@ struct ConsoleCase {
     QStringList out;  // lines the output holds
     QStringList err;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
 
 // What a terminal shows for --help and for a wrong command line, in the locale's language.
 class ConsoleTextTest : public AppProcessTest, public ::testing::WithParamInterface<ConsoleCase> {};

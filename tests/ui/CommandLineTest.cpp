@@ -13,6 +13,8 @@ struct ErrorCase {
     CliLanguage language;
     std::string message;  // the whole message the player reads
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -111,6 +113,7 @@ struct LocaleCase {
     const char* lang;
     CliLanguage expected;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
 class CliLanguageTest : public ::testing::TestWithParam<LocaleCase> {};
 

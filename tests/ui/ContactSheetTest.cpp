@@ -98,6 +98,8 @@ const std::vector<EndingRun>& ending_runs() {
 struct Size {
     int width, height;
 };
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 std::string size_name(const ::testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
