@@ -19,11 +19,12 @@ inline constexpr std::string_view STATES_HIGHLIGHT_ACCENT = "#F2A93B";
 inline constexpr std::string_view STATES_MUTED_TEXT = "#9FB0C8";
 inline constexpr std::string_view STATES_MUTED_ACCENT = "#5E6E86";
 inline constexpr std::string_view PULSE_FALL_TINT = "#FFB3B3";
+// A brighter white is still white on a white label: a rise flashes warm yellow instead.
+inline constexpr std::string_view PULSE_RISE_TINT = "#FFE27A";
 }  // namespace hud_colour
 
 // The change pulse of a stat label: out and back within the duration.
 inline constexpr double PULSE_SCALE = 1.04;
-inline constexpr double PULSE_RISE_BRIGHTNESS = 1.18;
 inline constexpr double PULSE_SECONDS = 0.15;
 
 // One stat line of the HUD; `value` feeds the bar (0-100) of the four bounded stats.

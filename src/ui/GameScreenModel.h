@@ -42,7 +42,7 @@ class GameScreenModel : public ScreenModel, public GameScreenView {
     Q_PROPERTY(QObject* weekend READ weekend WRITE set_weekend NOTIFY seamsChanged)
     // The change pulse of the HUD labels, so the view uses the same numbers as the rules.
     Q_PROPERTY(double pulseScale READ pulse_scale CONSTANT)
-    Q_PROPERTY(double pulseBrightness READ pulse_brightness CONSTANT)
+    Q_PROPERTY(QString pulseRiseTint READ pulse_rise_tint CONSTANT)
     Q_PROPERTY(int pulseMs READ pulse_ms CONSTANT)
     Q_PROPERTY(QString pulseFallTint READ pulse_fall_tint CONSTANT)
 
@@ -61,7 +61,10 @@ public:
     bool leave_visible() const { return _leave_visible; }
     QVariantMap leave() const { return _leave; }
     static double pulse_scale() { return PULSE_SCALE; }
-    static double pulse_brightness() { return PULSE_RISE_BRIGHTNESS; }
+    static QString pulse_rise_tint() {
+        return QString::fromUtf8(hud_colour::PULSE_RISE_TINT.data(),
+                                 static_cast<int>(hud_colour::PULSE_RISE_TINT.size()));
+    }
     static int pulse_ms() { return static_cast<int>(PULSE_SECONDS * 1000.0 + 0.5); }
     static QString pulse_fall_tint() {
         return QString::fromUtf8(hud_colour::PULSE_FALL_TINT.data(),

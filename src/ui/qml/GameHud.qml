@@ -9,7 +9,7 @@ Item {
 
     property var hud: ({})
     property real pulseScale: 1.04
-    property real pulseBrightness: 1.18
+    property color pulseRiseTint: "#FFE27A"
     property int pulseMs: 150
     property color pulseFallTint: "#FFB3B3"
 
@@ -30,7 +30,7 @@ Item {
         const bars = { "money": money, "happiness": happiness, "health": health, "suspicion": suspicion, "stress": stress }
         const target = bars[stat]
         if (target)
-            target.pulse(rise, band.pulseScale, band.pulseBrightness, band.pulseFallTint, band.pulseMs)
+            target.pulse(rise, band.pulseScale, band.pulseRiseTint, band.pulseFallTint, band.pulseMs)
     }
 
     // The band with rounded lower corners and a soft shadow under it.
@@ -159,13 +159,40 @@ Item {
             }
         }
 
-        StatBar {
-            id: money
-            objectName: "hudMoney"
+        // Money, and the boss's catches against the mode's limit beside it.
+        RowLayout {
             Layout.fillWidth: true
-            showBar: false
-            stat: band.hud.money || ({})
-            text: "💰 " + (stat.text || "")
+            spacing: Theme.spaceM
+            StatBar {
+                id: money
+                objectName: "hudMoney"
+                Layout.fillWidth: true
+                showBar: false
+                stat: band.hud.money || ({})
+                text: "💰 " + (stat.text || "")
+            }
+            Rectangle {
+                objectName: "hudCatches"
+                visible: (band.hud.catchesText || "").length > 0
+                implicitWidth: catchesText.implicitWidth + 2 * Theme.spaceS
+                implicitHeight: catchesText.implicitHeight + Theme.spaceXs
+                radius: height / 2
+                color: band.hud.catchesDanger ? Theme.danger : band.bandDeep
+                border.color: band.hud.catchesDanger ? Theme.danger : "#6A5E73"
+                border.width: Theme.borderWidth
+                Accessible.role: Accessible.StaticText
+                Accessible.name: catchesText.text
+                Text {
+                    id: catchesText
+                    objectName: "hudCatchesText"
+                    anchors.centerIn: parent
+                    text: "👀 " + (band.hud.catchesText || "")
+                    color: band.hud.catchesColour || "#FFFFFF"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: band.hud.catchesDanger || false
+                }
+            }
         }
 
         GridLayout {
@@ -203,6 +230,68 @@ Item {
                 font.pixelSize: Theme.fontSmall
                 font.bold: band.hud.statesHighlighted || false
             }
+        }
+
+        // What the next lost check would cost, then what protects the player today: the
+        // warning, the first day's grace and the buffs in force, as chips that wrap.
+        Flow {
+            id: chips
+            objectName: "hudChips"
+            Layout.fillWidth: true
+            spacing: Theme.spaceXs
+            visible: (band.hud.warningText || "").length > 0 || (band.hud.graceText || "").length > 0
+                     || (band.hud.buffs || []).length > 0
+            HudChip {
+                objectName: "hudWarning"
+                visible: text.length > 0
+                text: band.hud.warningText || ""
+                fill: Theme.danger
+                ink: Theme.textOnAccent
+                bold: true
+            }
+            HudChip {
+                objectName: "hudGrace"
+                visible: (band.hud.graceText || "").length > 0
+                text: "🛡 " + (band.hud.graceText || "")
+                fill: "#2F5E45"
+                ink: "#C9F2D6"
+            }
+            Repeater {
+                model: band.hud.buffs || []
+                delegate: HudChip {
+                    required property var modelData
+                    required property int index
+                    objectName: "hudBuff" + index
+                    text: "✨ " + modelData.name + " · " + modelData.days
+                    fill: "#34405E"
+                    ink: "#D6E2FF"
+                }
+            }
+        }
+    }
+
+    // One short line on a rounded fill; a long one wraps inside the band's width.
+    component HudChip: Rectangle {
+        property alias text: chipText.text
+        property color fill
+        property color ink
+        property bool bold: false
+        width: Math.min(chipText.implicitWidth + 2 * Theme.spaceS, chips.width)
+        height: chipText.height + Theme.spaceXs * 2
+        radius: Theme.radiusS
+        color: fill
+        Accessible.role: Accessible.StaticText
+        Accessible.name: chipText.text
+        Text {
+            id: chipText
+            x: Theme.spaceS
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, chips.width - 2 * Theme.spaceS)
+            wrapMode: Text.WordWrap
+            color: parent.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTiny
+            font.bold: parent.bold
         }
     }
 }

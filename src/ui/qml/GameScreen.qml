@@ -100,12 +100,13 @@ FocusLayer {
 
     GameHud {
         id: hud
+        objectName: "gameHud"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         hud: logic.hud
         pulseScale: logic.pulseScale
-        pulseBrightness: logic.pulseBrightness
+        pulseRiseTint: logic.pulseRiseTint
         pulseMs: logic.pulseMs
         pulseFallTint: logic.pulseFallTint
         onBack: logic.backPressed()

@@ -24,11 +24,14 @@ Item {
     // The pulse tints a copy of the colour, so the label stays bound to the logic's colour.
     property bool flashing: false
     property color flashColor: labelColor
+    // Read by the tests: the tint a pulse last went to.
+    property color lastPulseTint: "transparent"
 
-    function pulse(rise: bool, scaleTo: real, brightness: real, fallTint: color, ms: int) {
+    function pulse(rise: bool, scaleTo: real, riseTint: color, fallTint: color, ms: int) {
         pulseAnim.stop()
         flashOut.from = bar.labelColor
-        flashOut.to = rise ? Qt.lighter(bar.labelColor, brightness) : fallTint
+        flashOut.to = rise ? riseTint : fallTint
+        bar.lastPulseTint = flashOut.to
         flashBack.to = bar.labelColor
         grow.to = scaleTo
         grow.duration = ms / 2
