@@ -290,10 +290,11 @@ FocusLayer {
                 onKeyToggle: model.dragKeyToggle()
             }
 
-            // Feedback area.
+            // Feedback area. Its two lines keep their room from the start of the game, shown
+            // or not, so the card does not move when the verdict comes in.
             Text {
                 objectName: "qteFeedbackTitle"
-                visible: root.screen.feedbackTitleVisible === true
+                opacity: root.screen.feedbackTitleVisible === true ? 1 : 0
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spaceS
                 horizontalAlignment: Text.AlignHCenter
@@ -322,7 +323,6 @@ FocusLayer {
             Text {
                 objectName: "qteResultLine"
                 Layout.fillWidth: true
-                visible: text.length > 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.screen.resultLine || ""

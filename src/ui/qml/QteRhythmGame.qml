@@ -18,7 +18,8 @@ Column {
     }
 
     Text {
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
         text: game.rhythm.hint || ""
         color: "#F3EDF6"
         font.family: Theme.fontFamily
@@ -104,8 +105,11 @@ Column {
         }
     }
 
+    // The verdict of the last tap. Full width, so the column keeps its row while it is empty
+    // (a positioner skips an item of no width) and the game does not shift when it appears.
     Text {
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
         height: 48
         text: game.rhythm.status || ""
         color: game.rhythm.status === "早了" || game.rhythm.status === "慢了" ? "#FF6B6B" : "#FFE066"
@@ -114,14 +118,16 @@ Column {
         font.bold: true
     }
     Text {
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
         text: game.rhythm.dots || ""
         color: "#FFE066"
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontLarge
     }
     Text {
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
         text: game.rhythm.progress || ""
         color: "#CFC6D6"
         font.family: Theme.fontFamily
