@@ -158,6 +158,12 @@ bool AppShell::load(const ShellOptions& options) {
     connect(
         _window, &QQuickWindow::frameSwapped, this, &AppShell::set_window_icon_later,
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(
+        _window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (_window) _window->setProperty("firstFrameShown", true);
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (!_router.switch_to(options.start_screen) &&
         options.start_screen != QLatin1String("MainMenu"))
         _router.switch_to(QStringLiteral("MainMenu"));

@@ -128,10 +128,16 @@ private:
 
 void print_frame_stats(const std::vector<std::int64_t>& frames, std::int64_t from,
                        std::int64_t to) {
+    // DESKFISH_PROBE_FRAMES=1 also lists every frame on stderr: when it ended (ms after `from`)
+    // and how long it took, to find the slow ones.
+    const bool list = qEnvironmentVariableIntValue("DESKFISH_PROBE_FRAMES") == 1;
     std::vector<double> gaps;
     for (std::size_t i = 1; i < frames.size(); ++i)
-        if (frames[i - 1] >= from && frames[i] <= to)
+        if (frames[i - 1] >= from && frames[i] <= to) {
             gaps.push_back((frames[i] - frames[i - 1]) / 1e6);
+            if (list)
+                std::fprintf(stderr, "frame %.2f %.2f\n", (frames[i] - from) / 1e6, gaps.back());
+        }
     if (gaps.empty()) return;
     std::sort(gaps.begin(), gaps.end());
     const auto at = [&](double q) {

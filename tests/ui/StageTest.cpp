@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQuickWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -141,6 +142,38 @@ TEST_F(StageIconTest, WindowCarriesTheGeneratedIcons) {
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     EXPECT_FALSE(shell->window()->icon().pixmap(QSize(48, 48)).isNull());
+}
+
+
+class GalleryWarmupTest : public ShellFixture {};
+
+// The gallery's fonts and a card of each kind are made while the menu is up: only after its
+// first frame, which must not pay for them, and out of sight.
+TEST_F(GalleryWarmupTest, WaitsForTheFirstFrameAndStaysOutOfSight) {
+    shell = std::make_unique<AppShell>(services.services(), screen_base);
+    ASSERT_TRUE(shell->load(ShellOptions{}));
+    QQuickItem* root = shell->window()->contentItem();
+    bool drawn = false;
+    QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell.get(), [&] {
+        if (!drawn) {
+            EXPECT_EQ(find_item(root, QStringLiteral("galleryWarmup")), nullptr)
+                << "made before the first frame";
+        }
+        drawn = true;
+    }, Qt::DirectConnection);
+    ASSERT_TRUE(wait_until([&] { return drawn; })) << "no frame";
+    QQuickItem* cards = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* loader = find_item(root, QStringLiteral("warmupCards"));
+        cards = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+        return cards != nullptr;
+    })) << "the warm-up never reached its cards";
+    QQuickItem* warmup = find_item(root, QStringLiteral("galleryWarmup"));
+    ASSERT_NE(warmup, nullptr);
+    EXPECT_TRUE(warmup->property("done").toBool());
+    EXPECT_FALSE(warmup->isVisible());
+    ASSERT_EQ(cards->childItems().size(), 2);
+    for (QQuickItem* card : cards->childItems()) EXPECT_FALSE(card->isVisible());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ Window {
     property bool startFullScreen: false
     property int startWidth: 0
     property int startHeight: 0
+    // Set by the shell once the first frame is out: what no first frame needs starts then.
+    property bool firstFrameShown: false
 
     // The shell picks the size (a 9:16 fit to the screen unless asked otherwise) once, at start;
     // later changes of the screen leave the player's window alone.
@@ -140,6 +142,12 @@ Window {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
         Component.onCompleted: ScreenReader.liveRegion = liveRegion
+    }
+
+    // What the gallery would make in its first frames, made while the menu sits at rest.
+    Loader {
+        active: window.firstFrameShown
+        sourceComponent: GalleryWarmup {}
     }
 
     // The display settings reach every screen's look through the theme.
