@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace deskfish::test {
@@ -21,6 +22,8 @@ Window {
     width: 720
     height: 400
     visible: true
+    // As dark as the ending and gallery screens, where the frame must read too.
+    color: "#1A1726"
     property int firstClicks: 0
     property int quietClicks: 0
     property int offClicks: 0
@@ -152,6 +155,27 @@ TEST_F(AppButtonTest, FocusFrameOnlyForTheKeyboard) {
     // With the keyboard in use, a focus given by code shows the frame too.
     quiet->forceActiveFocus();
     EXPECT_TRUE(flag(quiet, "visualFocus"));
+}
+
+// The frame reads on a dark screen as on paper: a pale line stands round the focused button
+// where the background shows without the focus.
+TEST_F(AppButtonTest, TheFocusFrameReadsOnADarkScreen) {
+    ASSERT_TRUE(wait_until([&] { return first->hasActiveFocus(); }));
+    const auto edge_contrast = [&] {
+        settle();
+        const QImage picture = window->grabWindow();
+        const QPoint mid = centre(first);
+        const int left = qRound(first->mapToScene(QPointF(0, 0)).x());
+        const QColor background = picture.pixelColor(left - 14, mid.y());
+        double most = 1;
+        for (int x = left - 6; x < left; ++x)
+            most = std::max(most, contrast_ratio(picture.pixelColor(x, mid.y()), background));
+        return most;
+    };
+    EXPECT_LT(edge_contrast(), 1.5) << "no frame before a key";
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(flag(first, "visualFocus"));
+    EXPECT_GE(edge_contrast(), 3.0) << "the frame must stand out from a dark background";
 }
 
 // Enter and Space click on release, once however long they are held; a key that is let go

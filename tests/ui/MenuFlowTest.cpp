@@ -14,10 +14,7 @@
 #include <QTest>
 #include <QtQml/qqml.h>
 
-#include <QColor>
-
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace deskfish::test {
@@ -498,20 +495,6 @@ TEST_F(MenuArtTest, StandInsWithoutThePicture) {
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("menu_main_without_art")).isEmpty());
 }
 
-// Relative luminance and the contrast ratio of two colours, as the web's accessibility
-// guidelines define them.
-double luminance(const QColor& c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The label of a button, found by its text.
 QQuickItem* label_in(QQuickItem* root, const QString& text) {
     for (QQuickItem* child : root->childItems()) {
@@ -543,7 +526,7 @@ TEST_F(MenuFlowTest, ADisabledButtonLooksDisabledAndStillReads) {
         const QRect box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                out.label_contrast = std::max(out.label_contrast, contrast(picture.pixelColor(x, y), out.fill));
+                out.label_contrast = std::max(out.label_contrast, contrast_ratio(picture.pixelColor(x, y), out.fill));
         return out;
     };
 

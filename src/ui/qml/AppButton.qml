@@ -77,6 +77,20 @@ KeyFocusItem {
                         : (!control.enabled || control.quiet ? Theme.line : "transparent")
             border.width: control.visualFocus ? 3 : Theme.borderWidth
         }
+        // A pale halo outside the ink frame, so the focus reads on the dark screens too
+        // (the ending, the gallery) and not only on paper.
+        Rectangle {
+            objectName: "focusHalo"
+            visible: control.visualFocus
+            x: -4
+            y: control.sink - 4
+            width: parent.width + 8
+            height: parent.height - Theme.shadowOffsetSmall + 8
+            radius: height / 2
+            color: "transparent"
+            border.width: 3
+            border.color: "#F2FFFFFF"
+        }
     }
 
     // The label sinks with the face when pressed: the offset moves its centre by half the sink.

@@ -11,6 +11,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/TempDir.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -124,6 +125,9 @@ QString shown_text(QQuickItem* label);
 // Waits until the panel or popup up on the game screen takes accepts, as it does a moment after
 // it shows (a player reads it first); true at once when none is up.
 bool wait_accepting(QQuickItem* screen);
+
+// The contrast ratio of two colours (1 to 21), as the web's accessibility guidelines define it.
+double contrast_ratio(const QColor& a, const QColor& b);
 
 // A click in the middle of an item, in window coordinates, as a player's mouse would.
 void click(QQuickItem* item);
