@@ -70,6 +70,11 @@ protected:
         EXPECT_TRUE(missing.isEmpty()) << where << ":\n" << missing.join(QLatin1Char('\n')).toStdString();
     }
 
+    // Every one of these screens was reached and walked.
+    void expect_walked(const std::set<std::string>& screens) const {
+        for (const std::string& where : screens) EXPECT_TRUE(_checked.count(where)) << where << " was never walked";
+    }
+
     int weight_sum() {
         int sum = 0;
         for (int w : state().mode_row().qte_weights) sum += std::max(w, 0);
@@ -339,6 +344,10 @@ TEST_F(KeyboardRunTest, AWholeEasyRunThenTheGalleryToTheLastEnding) {
     ASSERT_TRUE(wait_until([&] { return !shown("galleryDetail"); }));
     key(Qt::Key_Escape);
     ASSERT_TRUE(wait_screen("MainMenu"));
+    expect_walked({"main menu", "settings", "mode select", "game screen", "leave dialog", "turn result",
+                   "achievement popup", "day end", "mini-game tap", "mini-game choice", "mini-game excuse",
+                   "mini-game drag_hide", "mini-game rhythm", "ending card", "ending summary", "gallery",
+                   "gallery detail"});
 }
 
 TEST_F(KeyboardRunTest, TheFifteenDayRunIntoTheSecondWeek) {
@@ -358,6 +367,7 @@ TEST_F(KeyboardRunTest, TheFifteenDayRunIntoTheSecondWeek) {
     EXPECT_GE(state().current_day, 8) << "after " << _turns << " turns";
     EXPECT_TRUE(_bought);
     EXPECT_EQ(_weekends, 1);
+    expect_walked({"night shop", "shop result", "weekend", "weekend result", "day end"});
     EXPECT_EQ(_played, (std::set<std::string>{"tap", "choice", "excuse", "drag_hide", "rhythm"}));
 }
 
