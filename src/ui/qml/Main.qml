@@ -145,9 +145,11 @@ Window {
     }
 
     // What the gallery would make in its first frames, made while the menu sits at rest.
+    // Loaded by name, so that Main.qml does not need its types (and the gallery card's) before
+    // the first frame.
     Loader {
         active: window.firstFrameShown
-        sourceComponent: GalleryWarmup {}
+        source: "GalleryWarmup.qml"
     }
 
     // The display settings reach every screen's look through the theme.
