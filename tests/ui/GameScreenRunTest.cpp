@@ -248,6 +248,25 @@ TEST_F(GameScreenRunTest, DangerLooksAtFullAndHalfSize) {
     }
 }
 
+// The mode label's pill holds the whole label: the label arrives after the HUD's first
+// layout, and a pill sized at that layout stayed a circle over its first characters.
+TEST_F(GameScreenRunTest, ModePillHoldsItsLabel) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{360, 640}}) {
+        SCOPED_TRACE(width);
+        open_game("easy_7d", width, height);
+        settle(std::chrono::milliseconds(300));
+        QQuickItem* label = item(QStringLiteral("hudMode"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(label->property("text").toString().isEmpty());
+        QQuickItem* pill = label->parentItem();
+        const qreal natural = label->implicitWidth();
+        EXPECT_GT(natural, 0.0);
+        EXPECT_GE(pill->width(), natural) << "pill " << pill->width() << " label " << natural;
+        EXPECT_FALSE(label->property("truncated").toBool());
+        shell.reset();
+    }
+}
+
 // Payday and the day-end panel at half size; Enter goes on from both.
 TEST_F(GameScreenRunTest, DayEndAtHalfSizeAndEnterStartsTheNextDay) {
     open_game("easy_7d", 360, 640);

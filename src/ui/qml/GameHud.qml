@@ -62,17 +62,28 @@ Item {
         anchors.topMargin: Theme.spaceM
         spacing: Theme.spaceS
 
-        RowLayout {
+        // Plain anchors, not a RowLayout: the label arrives after the first layout, and the
+        // layout kept the pill at its empty width (a circle over the label's first characters).
+        Item {
+            id: topRow
             Layout.fillWidth: true
-            spacing: Theme.spaceM
+            implicitHeight: Math.max(modePill.height, backButton.height)
             Rectangle {
-                implicitWidth: modeText.implicitWidth + 2 * Theme.spaceM
-                Layout.maximumWidth: Math.max(0, column.width - backButton.implicitWidth - Theme.spaceM)
-                implicitHeight: modeText.implicitHeight + Theme.spaceS
+                id: modePill
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(modeMetrics.advanceWidth + 2 * Theme.spaceM,
+                                Math.max(0, topRow.width - backButton.width - Theme.spaceM))
+                height: modeText.implicitHeight + Theme.spaceS
                 radius: height / 2
                 color: "#4A3F52"
                 border.color: "#806A4A"
                 border.width: Theme.borderWidth
+                TextMetrics {
+                    id: modeMetrics
+                    font: modeText.font
+                    text: modeText.text
+                }
                 Text {
                     id: modeText
                     objectName: "hudMode"
@@ -87,10 +98,11 @@ Item {
                     font.bold: true
                 }
             }
-            Item { Layout.fillWidth: true }
             KeyFocusItem {
                 id: backButton
                 objectName: "backButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: backText.implicitWidth + 2 * Theme.spaceM
                 implicitHeight: 48
                 onActivated: band.back()
