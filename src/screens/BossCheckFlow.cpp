@@ -59,14 +59,12 @@ void BossCheckFlow::alert_done() {
 void BossCheckFlow::start_prepared() {
     const MiniGame game = *_game;
     const double time = _difficulty.time + BossCheckDifficulty::extra_time(game, _services.state->mode);
-    const std::string tag = _difficulty.tag_for(game);
-    switch (game) {
-    case MiniGame::tap: _qte.start_qte(time, _difficulty.presses, tag); break;
-    case MiniGame::choice: _qte.start_choice(time, tag); break;
-    case MiniGame::excuse: _qte.start_excuse(time, _excuse_options, _excuse_correct, tag); break;
-    case MiniGame::drag_hide: _qte.start_drag_hide(time, tag); break;
-    case MiniGame::rhythm: _qte.start_rhythm(tag); break;
-    }
+    _qte.start({.game = game,
+                .time = time,
+                .presses = _difficulty.presses,
+                .answers = _excuse_options,
+                .correct = _excuse_correct,
+                .tag = _difficulty.tag_for(game)});
 }
 
 std::string BossCheckFlow::outcome_line(bool success, int chosen_index) {

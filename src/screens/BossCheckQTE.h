@@ -2,96 +2,53 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "rules/MiniGames.h"
 #include "screens/BossCheckQTEView.h"
-#include "screens/QteDragHide.h"
-#include "screens/QteRhythm.h"
+#include "screens/QteGame.h"
 #include "screens/Services.h"
 
 namespace deskfish {
 
 // The boss-check overlay: plays one mini-game at a time and reports once whether the player
-// got away with it. Time runs on update(dt) (the countdown, the 1.2 s end pause) and on the
-// services' monotonic clock (rhythm beats, pulses), so a test can place every press exactly.
-class BossCheckQTE {
+// got away with it. The frame every game shares is here (the countdown and its urgency, the
+// verdict's look, the 1.2 s end pause, the report); the games themselves are QteGame classes,
+// one per MiniGame. Time runs on update(dt) and on the services' monotonic clock (rhythm
+// beats, pulses), so a test can place every press exactly.
+class BossCheckQTE final : private QteHost {
 public:
     static constexpr double URGENCY_TIME = 1.5;
     static constexpr double PULSE_TIME = 0.8;
     static constexpr double END_PAUSE = 1.2;
 
-    static constexpr std::array<std::string_view, 4> CHOICE_KEYS{"Excel", "外卖", "视频", "游戏"};
-
-    // The overlay's own short lines for its result line; the turn result has longer ones.
-    static constexpr std::array<std::string_view, 3> RESULT_SUCCESS_TEXTS{
-        "应对自如，暂时稳住了。",
-        "回答得滴水不漏，局面先稳了。",
-        "一气呵成，老板没再追问。",
-    };
-    static constexpr std::array<std::string_view, 3> RESULT_FAIL_TEXTS{
-        "支支吾吾，老板眯起了眼睛。",
-        "话说得太虚，老板起了疑心。",
-        "犹豫了半拍，老板的眉头皱了起来。",
-    };
-    static constexpr std::array<std::string_view, 4> RHYTHM_SUCCESS_TEXTS{
-        "呼吸平稳，手上一点没乱。",
-        "节奏稳稳的，看不出破绽。",
-        "镇定自若，像在认真敲键盘。",
-        "心跳没乱，表演天衣无缝。",
-    };
-    static constexpr std::array<std::string_view, 4> RHYTHM_FAIL_TEXTS{
-        "手一抖，节奏全乱了。",
-        "拍子没跟上，伪装露了底。",
-        "慌了一下，破绽全写在脸上。",
-        "节奏一断，演技当场穿帮。",
-    };
-    static constexpr std::array<std::string_view, 3> DRAG_HIDE_SUCCESS_TEXTS{
-        "藏得及时，老板什么也没看到。",
-        "东西一闪就不见了，干净利落。",
-        "刚刚藏好，老板的目光扫了个空。",
-    };
-    static constexpr std::array<std::string_view, 3> DRAG_HIDE_FAIL_TEXTS{
-        "慢了一步，老板全看见了。",
-        "没藏对地方，还露着一角。",
-        "手忙脚乱，被抓了个正着。",
-    };
-
     // Reads random, clock, state (the mode, for rhythm), resources (images), audio (may be
     // null) and log from `services`.
     BossCheckQTE(const Services& services, BossCheckQTEView& view);
+    ~BossCheckQTE() override;
 
     // The report: once per started game, END_PAUSE after its end, with the overlay hidden.
     // `index` is the pressed choice / answer, or -1.
     using FinishedHandler = std::function<void(bool success, int index)>;
     void set_finished_handler(FinishedHandler handler) { _on_finished = std::move(handler); }
 
-    // Start operations; each shows the overlay with one game.
-    void start_qte(double duration, int target_presses, const std::string& tag);
-    void start_choice(double duration, const std::string& tag);
-    void start_excuse(double duration, const std::vector<std::string>& answers, int correct,
-                      const std::string& tag);
-    void start_drag_hide(double duration, const std::string& tag);
-    void start_rhythm(const std::string& tag);
+    // Shows the overlay with `start.game`. A game still running is dropped with a warning.
+    void start(const QteStart& start);
 
-    // Input from the view. Anything while inactive, or meant for another game, is ignored.
-    void press_mash();
-    void press_choice(int index);
-    void press_answer(int index);
-    // Pointer on the drag-hide desk, in desk pixels.
-    void drag_press(double x, double y);
-    void drag_move(double x, double y);
-    void drag_release();
-    // The keyboard on the desk: Space / Enter picks the item up or drops it (judged as a
-    // pointer drop); the held arrow keys as a direction, each component -1, 0 or 1. A newly
-    // pressed direction picks the item up if it is not held and moves it a step at once; while
-    // held, update() keeps it moving.
-    void drag_key_toggle();
-    void drag_keys(int dx, int dy);
-    // A tap anywhere while the rhythm game runs.
-    void rhythm_press();
+    // The player's input, handed to the running game; ignored while none runs. A press is
+    // Space / Enter or a click of the game's main control, a pick a numbered control, the
+    // pointer is on the game's own area (desk pixels), the keys the held arrows.
+    void press();
+    void pick(int index);
+    void pointer_press(double x, double y);
+    void pointer_move(double x, double y);
+    void pointer_release();
+    void keys(int dx, int dy);
+    // One move of the headless player (the clock is the caller's).
+    void play(const QteMove& move);
 
     // Per frame with the elapsed seconds; also runs the end pause.
     void update(double dt);
@@ -100,24 +57,31 @@ public:
     bool visible() const { return _screen.visible; }
     // Between the end and the report.
     bool ending() const { return _ending; }
-    int correct_index() const { return _correct; }
     const QteScreenView& screen() const { return _screen; }
-    const QteDragHide& drag_hide() const { return _drag; }
-    const QteRhythm& rhythm() const { return _rhythm; }
+    // The game of the last start; null before the first.
+    const QteGame* game() const { return _game; }
+    int correct_index() const { return _game ? _game->correct_index() : -1; }
 
 private:
-    void begin(const char* mode, double time_limit, const std::string& tag);
-    void common_setup(const std::string& tag);
+    // QteHost.
+    QteScreenView& canvas() override { return _screen; }
+    const Services& services() const override { return _services; }
+    BossCheckQTEView& view() override { return _view; }
+    std::int64_t now_ms() const override;
+    void end(bool success, int index) override;
+    void render() override;
+    std::string pick_line(std::span<const std::string_view> pool) override;
+    void play_tap() override;
+
+    void reset_screen(std::string_view mode, double time_limit, const std::string& tag);
     void activate();
-    void end(bool success, int index);
     void apply_urgency();
-    void render();
-    std::string pick(std::span<const std::string_view> pool);
-    void play_tap();
 
     Services _services;
     BossCheckQTEView& _view;
     FinishedHandler _on_finished;
+    std::array<std::unique_ptr<QteGame>, MINI_GAME_COUNT> _games;
+    QteGame* _game = nullptr;
 
     QteScreenView _screen;
     bool _active = false;
@@ -125,10 +89,6 @@ private:
     double _end_pause_left = 0;
     bool _end_success = false;
     int _end_index = -1;
-    int _correct = -1;
-    QteDragHide _drag;
-    int _key_dx = 0, _key_dy = 0;
-    QteRhythm _rhythm;
 };
 
 }  // namespace deskfish

@@ -27,7 +27,10 @@ struct QteTapView {
     QteOutcomeLook result = QteOutcomeLook::none;  // the green / red result panel after the end
     int count = 0;
     int target = 0;
-    Rgba progress_color;
+    // Red while empty, greener with every press.
+    static constexpr Rgba PROGRESS_EMPTY{0.9, 0.3, 0.3, 1};
+    static constexpr Rgba PROGRESS_FULL{0.3, 0.76, 0.42, 1};
+    Rgba progress_color = PROGRESS_EMPTY;
 };
 
 enum class QteChoiceMark { none, right, wrong };
@@ -80,7 +83,7 @@ struct QteRhythmView {
 struct QteScreenView {
     bool visible = false;
     bool active = false;
-    std::string mode;  // "tap", "choice", "excuse", "drag_hide", "rhythm"
+    std::string mode;  // the mini-game's id
     std::string title;
     std::string countdown_text;  // "2.8s"
     double time_limit = 0;
@@ -96,6 +99,9 @@ struct QteScreenView {
     bool feedback_title_visible = false;
     std::string result_line;
     Rgba result_color;
+    std::string how_to_play;     // for a screen reader at the start: the keys of this game
+    bool arrow_keys = false;     // the arrows play the game instead of moving the focus
+    bool press_anywhere = false; // a press anywhere on the overlay is the game's press
 
     QteTapView tap;
     std::array<QteChoiceButtonView, 4> choices;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/Files.h"
+#include "rules/Random.h"
 
 namespace deskfish {
 namespace {
@@ -98,6 +99,98 @@ void QteDragHide::set_over(bool over) {
     _view.over_target = over;
     _view.item_tint = over ? DRAG_TINT_OVER_TARGET : DRAG_TINT_NORMAL;
     _view.zone_tint = over ? ZONE_TINT_HOVER : ZONE_TINT_NORMAL;
+}
+
+void QteDragHideGame::start(const QteStart&) {
+    const Services& services = _host.services();
+    QteScreenView& screen = _host.canvas();
+    _key_dx = 0;
+    _key_dy = 0;
+    const int layout = services.random ? services.random->range(0, static_cast<int>(DRAG_HIDE_LAYOUTS.size()) - 1) : 0;
+    _drag.start(static_cast<std::size_t>(std::clamp(layout, 0, 2)), services.resources);
+    screen.title = std::string(_drag.layout().hint);
+    screen.result_line.clear();
+    screen.interaction_visible = false;
+    screen.how_to_play = std::string(QteDragHide::KEYBOARD_HINT);
+    screen.arrow_keys = true;
+    if (services.clock) _drag.frame(_host.now_ms());
+    screen.desk = _drag.view();
+}
+
+void QteDragHideGame::redraw() {
+    _host.canvas().desk = _drag.view();
+    _host.render();
+}
+
+void QteDragHideGame::press() {
+    if (_drag.dragging()) {
+        pointer_release();
+        return;
+    }
+    _drag.key_grab();
+    redraw();
+}
+
+void QteDragHideGame::pointer_press(double x, double y) {
+    _drag.press(x, y);
+    redraw();
+}
+
+void QteDragHideGame::pointer_move(double x, double y) {
+    if (!_drag.dragging()) return;
+    _drag.move(x, y);
+    redraw();
+}
+
+void QteDragHideGame::pointer_release() {
+    if (!_drag.dragging()) return;
+    const bool hidden = _drag.release();
+    _host.canvas().desk = _drag.view();
+    if (hidden) {
+        _host.end(true, -1);
+        return;
+    }
+    _host.render();
+}
+
+void QteDragHideGame::keys(int dx, int dy) {
+    const int step_x = dx != _key_dx ? dx : 0;
+    const int step_y = dy != _key_dy ? dy : 0;
+    _key_dx = dx;
+    _key_dy = dy;
+    if (step_x == 0 && step_y == 0) return;
+    _drag.key_grab();
+    _drag.key_move(step_x * QteDragHide::KEY_STEP, step_y * QteDragHide::KEY_STEP);
+    redraw();
+}
+
+void QteDragHideGame::frame(double dt, std::int64_t now_ms) {
+    if (_drag.dragging() && (_key_dx != 0 || _key_dy != 0) && dt > 0 && std::isfinite(dt)) {
+        // A stalled frame must not throw the item across the desk in one jump.
+        const double step = QteDragHide::KEY_SPEED * std::min(dt, 0.1);
+        _drag.key_move(_key_dx * step, _key_dy * step);
+    }
+    _drag.frame(now_ms);
+    _host.canvas().desk = _drag.view();
+}
+
+void QteDragHideGame::finish(bool success) {
+    _drag.stop();
+    QteScreenView& screen = _host.canvas();
+    screen.desk.dragging = false;
+    screen.feedback_title = success ? "藏好了" : "被发现了";
+    screen.result_line = _host.pick_line(success ? WIN_LINES : LOSE_LINES);
+}
+
+std::vector<QteMove> QteDragHideGame::moves(bool win) const {
+    if (!win) return {};
+    const QteDeskView& desk = _drag.view();
+    using Input = QteMove::Input;
+    return {
+        QteMove::pointer(Input::pointer_press, desk.item_x + desk.item_w / 2, desk.item_y + desk.item_h / 2),
+        QteMove::pointer(Input::pointer_move, desk.target_x + desk.target_w / 2, desk.target_y + desk.target_h / 2),
+        QteMove::pointer(Input::pointer_release),
+    };
 }
 
 }  // namespace deskfish

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "screens/BossCheckQTEView.h"
+#include "screens/QteGame.h"
 
 namespace deskfish {
 
@@ -88,6 +90,45 @@ private:
     bool _dragging = false;
     double _offset_x = 0, _offset_y = 0;
     QteDeskView _view;
+};
+
+// The drag-hide desk as a mini-game of the overlay: the pointer or the keyboard carries the
+// item; the desk is drawn instead of the interaction area.
+class QteDragHideGame final : public QteGame {
+public:
+    // The overlay's own short lines after the end; the turn result has longer ones.
+    static constexpr std::array<std::string_view, 3> WIN_LINES{
+        "藏得及时，老板什么也没看到。",
+        "东西一闪就不见了，干净利落。",
+        "刚刚藏好，老板的目光扫了个空。",
+    };
+    static constexpr std::array<std::string_view, 3> LOSE_LINES{
+        "慢了一步，老板全看见了。",
+        "没藏对地方，还露着一角。",
+        "手忙脚乱，被抓了个正着。",
+    };
+
+    using QteGame::QteGame;
+    void start(const QteStart& start) override;
+    // Space / Enter picks the item up or drops it (judged as a pointer drop).
+    void press() override;
+    void pointer_press(double x, double y) override;
+    void pointer_move(double x, double y) override;
+    void pointer_release() override;
+    // A newly pressed direction picks the item up if it is not held and moves it a step at
+    // once; while held, the frames keep it moving.
+    void keys(int dx, int dy) override;
+    void frame(double dt, std::int64_t now_ms) override;
+    void finish(bool success) override;
+    std::vector<QteMove> moves(bool win) const override;
+
+    const QteDragHide& desk() const { return _drag; }
+
+private:
+    void redraw();
+
+    QteDragHide _drag;
+    int _key_dx = 0, _key_dy = 0;
 };
 
 }  // namespace deskfish

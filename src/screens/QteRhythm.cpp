@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "rules/GameState.h"
 #include "rules/Log.h"
 
 namespace deskfish {
@@ -139,6 +140,65 @@ void QteRhythm::miss(const char* status) {
     _view.ring_border = RING_MISS;
     _view.dot_color = DOT_MISS;
     _running = false;
+}
+
+std::string_view QteRhythmGame::mode() const {
+    const GameState* state = _host.services().state;
+    return state ? std::string_view(state->mode) : std::string_view();
+}
+
+double QteRhythmGame::time_limit(const QteStart&) const { return QteRhythm::duration_for(mode()); }
+
+void QteRhythmGame::start(const QteStart&) {
+    QteScreenView& screen = _host.canvas();
+    screen.title = "稳住，别露馅";
+    screen.result_line = "亮起时点击，别抢拍";
+    screen.interaction_visible = true;
+    screen.how_to_play = "亮起时按空格";
+    screen.press_anywhere = true;
+    _rhythm.start(mode(), _host.now_ms());
+    screen.rhythm = _rhythm.view();
+}
+
+void QteRhythmGame::press() {
+    if (!_rhythm.running()) return;
+    const QteRhythm::Verdict verdict = _rhythm.press(_host.now_ms());
+    _host.canvas().rhythm = _rhythm.view();
+    if (verdict == QteRhythm::Verdict::hit) {
+        _host.play_tap();
+        _host.view().rhythm_hit_effect();
+        if (_rhythm.complete()) {
+            _host.end(true, -1);
+            return;
+        }
+        _host.render();
+    } else if (verdict == QteRhythm::Verdict::miss) {
+        _host.end(false, -1);
+    }
+}
+
+void QteRhythmGame::frame(double, std::int64_t now_ms) {
+    if (!_rhythm.running()) return;
+    const QteRhythm::Verdict verdict = _rhythm.frame(now_ms);
+    _host.canvas().rhythm = _rhythm.view();
+    if (verdict == QteRhythm::Verdict::miss) _host.end(false, -1);
+}
+
+std::optional<double> QteRhythmGame::lateness(std::int64_t now_ms) const { return _rhythm.lateness(now_ms); }
+
+void QteRhythmGame::finish(bool success) {
+    _rhythm.stop();
+    QteScreenView& screen = _host.canvas();
+    screen.feedback_title = success ? "稳住了" : "露馅了";
+    screen.result_line = _host.pick_line(success ? WIN_LINES : LOSE_LINES);
+}
+
+std::vector<QteMove> QteRhythmGame::moves(bool win) const {
+    if (!win) return {};
+    std::vector<QteMove> out;
+    for (double target : _rhythm.target_times())
+        out.push_back(QteMove::pressing(std::llround(target * 1000)));
+    return out;
 }
 
 }  // namespace deskfish

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,9 +9,9 @@
 
 #include "rules/Modes.h"
 #include "screens/BossCheckQTEView.h"
+#include "screens/QteGame.h"
 
 namespace deskfish {
-
 
 // The tap-in-time game: three beats judged by the monotonic clock, not by frame sums, so a
 // slow frame never shifts a beat.
@@ -66,6 +67,42 @@ private:
     int _beat = 0;
     bool _running = false;
     QteRhythmView _view;
+};
+
+// The rhythm as a mini-game of the overlay: a press anywhere is a tap, and the card reddens
+// with the beat running late instead of with the countdown.
+class QteRhythmGame final : public QteGame {
+public:
+    // The overlay's own short lines after the end; the turn result has longer ones.
+    static constexpr std::array<std::string_view, 4> WIN_LINES{
+        "呼吸平稳，手上一点没乱。",
+        "节奏稳稳的，看不出破绽。",
+        "镇定自若，像在认真敲键盘。",
+        "心跳没乱，表演天衣无缝。",
+    };
+    static constexpr std::array<std::string_view, 4> LOSE_LINES{
+        "手一抖，节奏全乱了。",
+        "拍子没跟上，伪装露了底。",
+        "慌了一下，破绽全写在脸上。",
+        "节奏一断，演技当场穿帮。",
+    };
+
+    using QteGame::QteGame;
+    // The beats set the length, not the check's time.
+    double time_limit(const QteStart& start) const override;
+    void start(const QteStart& start) override;
+    void press() override;
+    void frame(double dt, std::int64_t now_ms) override;
+    std::optional<double> lateness(std::int64_t now_ms) const override;
+    void finish(bool success) override;
+    std::vector<QteMove> moves(bool win) const override;
+
+    const QteRhythm& beats() const { return _rhythm; }
+
+private:
+    std::string_view mode() const;
+
+    QteRhythm _rhythm;
 };
 
 }  // namespace deskfish

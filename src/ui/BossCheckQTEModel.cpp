@@ -46,6 +46,19 @@ QString judge_name(QteJudge judge) {
 
 BossCheckQTEModel::BossCheckQTEModel(QObject* parent) : ScreenModel(parent) {}
 
+QVariantList BossCheckQTEModel::games() const {
+    QVariantList out;
+    for (const MiniGameRow& row : MINI_GAME_ROWS) {
+        const QString id = QString::fromUtf8(row.id.data(), static_cast<qsizetype>(row.id.size()));
+        // "drag_hide" draws in QteDragHideGame.qml.
+        QString file = QStringLiteral("Qte");
+        for (const QString& word : id.split(QLatin1Char('_'), Qt::SkipEmptyParts))
+            file += word.left(1).toUpper() + word.mid(1);
+        out.push_back(QVariantMap{{"id", id}, {"file", file + QStringLiteral("Game.qml")}});
+    }
+    return out;
+}
+
 BossCheckQTEModel::~BossCheckQTEModel() = default;
 
 void BossCheckQTEModel::start(const Services& services) {
@@ -65,32 +78,23 @@ void BossCheckQTEModel::begin_boss_check(const BossCheckRequest& request,
 void BossCheckQTEModel::update(double dt) {
     if (_qte) _qte->update(dt);
 }
-void BossCheckQTEModel::pressMash() {
-    if (_qte) _qte->press_mash();
+void BossCheckQTEModel::press() {
+    if (_qte) _qte->press();
 }
-void BossCheckQTEModel::pressChoice(int index) {
-    if (_qte) _qte->press_choice(index);
+void BossCheckQTEModel::pick(int index) {
+    if (_qte) _qte->pick(index);
 }
-void BossCheckQTEModel::pressAnswer(int index) {
-    if (_qte) _qte->press_answer(index);
+void BossCheckQTEModel::pointerPress(double x, double y) {
+    if (_qte) _qte->pointer_press(x, y);
 }
-void BossCheckQTEModel::dragPress(double x, double y) {
-    if (_qte) _qte->drag_press(x, y);
+void BossCheckQTEModel::pointerMove(double x, double y) {
+    if (_qte) _qte->pointer_move(x, y);
 }
-void BossCheckQTEModel::dragMove(double x, double y) {
-    if (_qte) _qte->drag_move(x, y);
+void BossCheckQTEModel::pointerRelease() {
+    if (_qte) _qte->pointer_release();
 }
-void BossCheckQTEModel::dragRelease() {
-    if (_qte) _qte->drag_release();
-}
-void BossCheckQTEModel::dragKeyToggle() {
-    if (_qte) _qte->drag_key_toggle();
-}
-void BossCheckQTEModel::dragKeys(int dx, int dy) {
-    if (_qte) _qte->drag_keys(dx, dy);
-}
-void BossCheckQTEModel::rhythmPress() {
-    if (_qte) _qte->rhythm_press();
+void BossCheckQTEModel::keys(int dx, int dy) {
+    if (_qte) _qte->keys(dx, dy);
 }
 void BossCheckQTEModel::alertDone() {
     if (_flow) _flow->alert_done();
@@ -120,6 +124,9 @@ void BossCheckQTEModel::render(const QteScreenView& s) {
     m["feedbackTitleVisible"] = s.feedback_title_visible;
     m["resultLine"] = qs(s.result_line);
     m["resultColor"] = qcolor(s.result_color);
+    m["howToPlay"] = qs(s.how_to_play);
+    m["arrowKeys"] = s.arrow_keys;
+    m["pressAnywhere"] = s.press_anywhere;
 
     m["tap"] = QVariantMap{{"buttonText", qs(s.tap.button_text)},
                            {"enabled", s.tap.enabled},
@@ -143,10 +150,10 @@ void BossCheckQTEModel::render(const QteScreenView& s) {
     for (const std::string& a : s.answers) answers.push_back(qs(a));
     m["answers"] = answers;
     m["answersEnabled"] = s.answers_enabled;
-    m["answerPressed"] = s.answer_pressed;
+    m["pressedIndex"] = s.answer_pressed;
     QStringList marks;
     for (QteChoiceMark mark : s.answer_marks) marks.push_back(mark_name(mark));
-    m["answerMarks"] = marks;
+    m["marks"] = marks;
 
     const QteDeskView& d = s.desk;
     m["desk"] = QVariantMap{{"visible", d.visible},

@@ -7,6 +7,7 @@
 #include "screens/BossCheckQTEView.h"
 #include "screens/TurnSeams.h"
 
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,8 @@ class BossCheckQTEModel : public ScreenModel, public BossCheckQTEView, public Bo
     Q_PROPERTY(bool shown READ shown NOTIFY screenChanged)
     Q_PROPERTY(QString mode READ mode NOTIFY screenChanged)
     Q_PROPERTY(bool active READ active NOTIFY screenChanged)
+    // The mini-games, each {id, file}: its view is the file Qte<Id>Game.qml.
+    Q_PROPERTY(QVariantList games READ games CONSTANT)
 
 public:
     explicit BossCheckQTEModel(QObject* parent = nullptr);
@@ -34,23 +37,21 @@ public:
     bool shown() const { return _shown; }
     QString mode() const { return _mode; }
     bool active() const { return _active; }
+    QVariantList games() const;
 
     // The logic, for tests; null until started.
     BossCheckQTE* qte() const { return _qte.get(); }
     BossCheckFlow* flow() const { return _flow.get(); }
 
     Q_INVOKABLE void update(double dt);
-    Q_INVOKABLE void pressMash();
-    Q_INVOKABLE void pressChoice(int index);
-    Q_INVOKABLE void pressAnswer(int index);
-    // Desk pixels.
-    Q_INVOKABLE void dragPress(double x, double y);
-    Q_INVOKABLE void dragMove(double x, double y);
-    Q_INVOKABLE void dragRelease();
-    // The keyboard on the desk: Space / Enter, and the held arrows as a direction.
-    Q_INVOKABLE void dragKeyToggle();
-    Q_INVOKABLE void dragKeys(int dx, int dy);
-    Q_INVOKABLE void rhythmPress();
+    // The running game's input: a press (Space / Enter, its main control), a pick of a
+    // numbered control, the pointer on its own area (desk pixels), the held arrows.
+    Q_INVOKABLE void press();
+    Q_INVOKABLE void pick(int index);
+    Q_INVOKABLE void pointerPress(double x, double y);
+    Q_INVOKABLE void pointerMove(double x, double y);
+    Q_INVOKABLE void pointerRelease();
+    Q_INVOKABLE void keys(int dx, int dy);
     // The alert's animation is over.
     Q_INVOKABLE void alertDone();
 

@@ -312,16 +312,16 @@ private:
         const QteScreenView& screen = qte->screen();
         const bool win = _dice.uniform() < 0.6;
         if (screen.mode == "tap" && win) {
-            for (int i = 0; i < screen.tap.target; ++i) boss.pressMash();
+            for (int i = 0; i < screen.tap.target; ++i) boss.press();
         } else if (screen.mode == "choice") {
-            boss.pressChoice(win ? qte->correct_index() : (qte->correct_index() + 1) % 4);
+            boss.pick(win ? qte->correct_index() : (qte->correct_index() + 1) % 4);
         } else if (screen.mode == "excuse" && qte->correct_index() >= 0) {
-            boss.pressAnswer(win ? qte->correct_index() : (qte->correct_index() + 1) % 3);
+            boss.pick(win ? qte->correct_index() : (qte->correct_index() + 1) % 3);
         } else if (screen.mode == "drag_hide" && win) {
             const QteDeskView& d = screen.desk;
-            boss.dragPress(d.item_x + d.item_w / 2, d.item_y + d.item_h / 2);
-            boss.dragMove(d.target_x + d.target_w / 2, d.target_y + d.target_h / 2);
-            boss.dragRelease();
+            boss.pointerPress(d.item_x + d.item_w / 2, d.item_y + d.item_h / 2);
+            boss.pointerMove(d.target_x + d.target_w / 2, d.target_y + d.target_h / 2);
+            boss.pointerRelease();
         }
         // Anything else runs out of time by itself.
     }

@@ -83,11 +83,11 @@ protected:
         if (win) {
             const QteScreenView& s = qte->screen();
             if (s.mode == "tap") {
-                for (int i = 0; i < s.tap.target; ++i) qte->press_mash();
+                for (int i = 0; i < s.tap.target; ++i) qte->press();
             } else if (s.mode == "choice") {
-                qte->press_choice(qte->correct_index());
+                qte->pick(qte->correct_index());
             } else if (s.mode == "excuse") {
-                qte->press_answer(qte->correct_index());
+                qte->pick(qte->correct_index());
             }
         }
         play_out();
@@ -319,7 +319,7 @@ TEST_F(BossCheckFlowTest, ExcuseAnswersComeFromTheLastActionsPayload) {
     const QteScreenView& s = qte->screen();
     EXPECT_EQ(s.answers[1], "我刚去上厕所了");
     EXPECT_EQ(qte->correct_index(), 1);
-    qte->press_answer(0);
+    qte->pick(0);
     play_out();
     EXPECT_EQ(reported_index, 0);
     EXPECT_EQ(state().qte_fail_count, 1);

@@ -12,11 +12,37 @@
 #include "rules/GameState.h"
 #include "rules/Log.h"
 #include "screens/BossCheckQTE.h"
+#include "screens/QteDragHide.h"
+#include "screens/QtePressGames.h"
+#include "screens/QteRhythm.h"
 #include "support/MemoryFiles.h"
 #include "support/ScriptedRandom.h"
 
 namespace deskfish::test {
 namespace {
+
+QteStart game_start(MiniGame game, double time, std::string tag) {
+    QteStart start;
+    start.game = game;
+    start.time = time;
+    start.tag = std::move(tag);
+    return start;
+}
+QteStart tap_game(double time, int presses, std::string tag = {}) {
+    QteStart start = game_start(MiniGame::tap, time, std::move(tag));
+    start.presses = presses;
+    return start;
+}
+QteStart choice_game(double time, std::string tag = {}) { return game_start(MiniGame::choice, time, std::move(tag)); }
+QteStart excuse_game(double time, std::vector<std::string> answers, int correct, std::string tag = {}) {
+    QteStart start = game_start(MiniGame::excuse, time, std::move(tag));
+    start.answers = std::move(answers);
+    start.correct = correct;
+    return start;
+}
+QteStart drag_game(double time, std::string tag = {}) { return game_start(MiniGame::drag_hide, time, std::move(tag)); }
+// The rhythm keeps its own length; the time handed to it is ignored.
+QteStart rhythm_game(std::string tag = {}) { return game_start(MiniGame::rhythm, 99.0, std::move(tag)); }
 
 class RecordingQteView final : public BossCheckQTEView {
 public:
@@ -73,7 +99,7 @@ protected:
 };
 
 TEST_F(BossCheckQTETest, StartShowsTheTimeAndHidesAnEmptyTag) {
-    qte.start_qte(2.2, 6, "");
+    qte.start(tap_game(2.2, 6, ""));
     EXPECT_TRUE(shown().visible);
     EXPECT_TRUE(shown().active);
     EXPECT_EQ(shown().countdown_text, "2.2s");
@@ -92,7 +118,7 @@ TEST_F(BossCheckQTETest, StartShowsTheTimeAndHidesAnEmptyTag) {
     EXPECT_NEAR(shown().time_left, 1.8, 1e-9);
 
     // A start while a game runs abandons that game, with a warning, and shows the new one.
-    qte.start_choice(3.2, "心虚 · -0.5s");
+    qte.start(choice_game(3.2, "心虚 · -0.5s"));
     EXPECT_EQ(log.lines(LogLevel::Warning).size(), 1u);
     EXPECT_EQ(shown().mode, "choice");
     EXPECT_TRUE(shown().tag_visible);
@@ -116,8 +142,8 @@ class TapEndTest : public BossCheckQTETest, public ::testing::WithParamInterface
 
 TEST_P(TapEndTest, MashingToTheTargetWinsAndRunningOutLoses) {
     const TapCase& c = GetParam();
-    qte.start_qte(2.2, c.target, "");
-    for (int i = 0; i < c.presses; ++i) qte.press_mash();
+    qte.start(tap_game(2.2, c.target, ""));
+    for (int i = 0; i < c.presses; ++i) qte.press();
     if (!c.success) {
         EXPECT_EQ(shown().feedback_title, "连点进度 " + std::to_string(c.presses) + " / " + std::to_string(c.target));
         run(2.2);
@@ -143,31 +169,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.success ? "Win" : "TimeOut"; });
 
 TEST_F(BossCheckQTETest, ProgressBarBlendsFromRedToGreen) {
-    qte.start_qte(2.0, 4, "");
+    qte.start(tap_game(2.0, 4, ""));
     const Rgba start = shown().tap.progress_color;
-    qte.press_mash();
-    qte.press_mash();
+    qte.press();
+    qte.press();
     const Rgba half = shown().tap.progress_color;
     EXPECT_EQ(shown().tap.count, 2);
     EXPECT_NEAR(half.r, (start.r + 0.3) / 2, 1e-9);
     EXPECT_GT(half.g, start.g);
-    qte.press_mash();
-    qte.press_mash();
+    qte.press();
+    qte.press();
     EXPECT_NEAR(shown().tap.progress_color.g, 0.76, 1e-9);
     EXPECT_EQ(shown().feedback_title, "切屏完成");
 }
 
 TEST_F(BossCheckQTETest, ReportComesOnce1point2SecondsAfterTheEndWithTheOverlayHidden) {
-    qte.start_qte(2.0, 2, "");
+    qte.start(tap_game(2.0, 2, ""));
     run(0.5);
-    qte.press_mash();
-    qte.press_mash();  // ends at 0.5 s
+    qte.press();
+    qte.press();  // ends at 0.5 s
     EXPECT_TRUE(qte.ending());
     EXPECT_TRUE(shown().visible) << "the result stays up during the pause";
 
     // Everything during the pause is ignored.
-    qte.press_mash();
-    qte.press_choice(0);
+    qte.press();
+    qte.pick(0);
     run(1.19);
     EXPECT_TRUE(reports.empty());
     run(0.01);
@@ -179,17 +205,17 @@ TEST_F(BossCheckQTETest, ReportComesOnce1point2SecondsAfterTheEndWithTheOverlayH
     EXPECT_EQ(reports.size(), 1u);
 
     // Ready for the next game.
-    qte.start_qte(2.0, 1, "");
-    qte.press_mash();
+    qte.start(tap_game(2.0, 1, ""));
+    qte.press();
     run(1.2);
     EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(BossCheckQTETest, PressAndTimeOutInTheSameFrameEndTheGameOnce) {
     // The press comes first in the frame: it wins.
-    qte.start_qte(0.5, 1, "");
+    qte.start(tap_game(0.5, 1, ""));
     run(0.49);
-    qte.press_mash();
+    qte.press();
     frame(0.02);  // would time out
     run(2.0);
     ASSERT_EQ(reports.size(), 1u);
@@ -197,9 +223,9 @@ TEST_F(BossCheckQTETest, PressAndTimeOutInTheSameFrameEndTheGameOnce) {
 
     // The time-out comes first: the press that follows finds the game over.
     reports.clear();
-    qte.start_excuse(0.5, {"a", "b", "c"}, 0, "");
+    qte.start(excuse_game(0.5, {"a", "b", "c"}, 0, ""));
     run(0.5);
-    qte.press_answer(0);
+    qte.pick(0);
     run(2.0);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].success);
@@ -211,7 +237,7 @@ TEST_F(BossCheckQTETest, ChoiceWrongPickShowsItRedAndTheRightOneGreen) {
     resources.files["assets/ui/qte/choice_excel.png"] = "png";
     resources.files["assets/ui/qte/choice_video.png"] = "png";
     random.then_permutation({1, 3, 0, 2});  // 外卖, 游戏 / Excel, 视频
-    qte.start_choice(3.2, "");
+    qte.start(choice_game(3.2, ""));
     EXPECT_EQ(qte.correct_index(), 2);
     EXPECT_EQ(shown().title, "选出工作界面");
     EXPECT_EQ(shown().result_line, "选出真正的工作界面");
@@ -221,7 +247,7 @@ TEST_F(BossCheckQTETest, ChoiceWrongPickShowsItRedAndTheRightOneGreen) {
     EXPECT_EQ(shown().choices[3].image, "assets/ui/qte/choice_video.png");
     for (const auto& button : shown().choices) EXPECT_TRUE(button.enabled);
 
-    qte.press_choice(0);
+    qte.pick(0);
     EXPECT_EQ(shown().choices[0].mark, QteChoiceMark::wrong);
     EXPECT_TRUE(shown().choices[0].pressed);
     EXPECT_EQ(shown().choices[2].mark, QteChoiceMark::right);
@@ -232,7 +258,7 @@ TEST_F(BossCheckQTETest, ChoiceWrongPickShowsItRedAndTheRightOneGreen) {
     }
     EXPECT_EQ(shown().feedback_title, "应对失败");
     EXPECT_FALSE(shown().result_line.empty());
-    qte.press_choice(2);  // ignored after the end
+    qte.pick(2);  // ignored after the end
     run(1.2);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].success);
@@ -241,8 +267,8 @@ TEST_F(BossCheckQTETest, ChoiceWrongPickShowsItRedAndTheRightOneGreen) {
 
 TEST_F(BossCheckQTETest, ChoiceRightPickWinsWithItsIndex) {
     random.then_permutation({2, 0, 3, 1});  // Excel second
-    qte.start_choice(3.2, "");
-    qte.press_choice(1);
+    qte.start(choice_game(3.2, ""));
+    qte.pick(1);
     EXPECT_EQ(shown().choices[1].mark, QteChoiceMark::right);
     EXPECT_EQ(shown().feedback_title, "应对成功");
     run(1.2);
@@ -266,14 +292,14 @@ TEST_F(BossCheckQTETest, ExcuseReportsThePressedIndexWhateverItsSuccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         reports.clear();
-        qte.start_excuse(3.5, {"我在看文档", "我在查工作群消息", "我在整理思路"}, 1, "");
+        qte.start(excuse_game(3.5, {"我在看文档", "我在查工作群消息", "我在整理思路"}, 1, ""));
         EXPECT_EQ(shown().title, "老板问你刚在干什么");
         // The hint tells the rule: the answer must fit what the player really did.
         EXPECT_EQ(shown().result_line, "老板看见了：说法得和你刚才干的事对得上");
         EXPECT_EQ(shown().answers[1], "我在查工作群消息");
         EXPECT_TRUE(shown().answers_enabled);
         EXPECT_EQ(shown().answer_marks, (std::array<M, 3>{})) << "no marks left from the last game";
-        if (c.press >= 0) qte.press_answer(c.press);
+        if (c.press >= 0) qte.pick(c.press);
         EXPECT_EQ(shown().answer_marks, c.marks);
         run(3.5);
         EXPECT_FALSE(shown().answers_enabled);
@@ -286,7 +312,7 @@ TEST_F(BossCheckQTETest, ExcuseReportsThePressedIndexWhateverItsSuccess) {
 }
 
 TEST_F(BossCheckQTETest, UrgencyDeepensBelow1point5AndPulsesBelow0point8) {
-    qte.start_qte(2.0, 99, "");
+    qte.start(tap_game(2.0, 99, ""));
     const Rgba normal = shown().alert_color;
     run(0.49);  // 1.51 left
     EXPECT_EQ(shown().alert_color, normal);
@@ -307,9 +333,9 @@ TEST_F(BossCheckQTETest, UrgencyDeepensBelow1point5AndPulsesBelow0point8) {
 }
 
 TEST_F(BossCheckQTETest, GameStartedWithOneSecondBeginsPartlyShifted) {
-    qte.start_qte(2.0, 99, "");
+    qte.start(tap_game(2.0, 99, ""));
     const Rgba normal = shown().alert_color;
-    qte.start_qte(1.0, 99, "");
+    qte.start(tap_game(1.0, 99, ""));
     const Rgba at_start = shown().alert_color;
     EXPECT_NE(at_start, normal);
     // One third of the way to deep red.
@@ -319,17 +345,16 @@ TEST_F(BossCheckQTETest, GameStartedWithOneSecondBeginsPartlyShifted) {
 
 // Each game ends with a line of its own pool, drawn by the random source.
 TEST_F(BossCheckQTETest, ResultLineComesFromTheGamesOwnPool) {
-    using Q = BossCheckQTE;
     struct Case {
         const char* game;
         bool win;
         std::span<const std::string_view> pool;
     };
     const Case cases[] = {
-        {"choice", true, Q::RESULT_SUCCESS_TEXTS},  {"choice", false, Q::RESULT_FAIL_TEXTS},
-        {"excuse", true, Q::RESULT_SUCCESS_TEXTS},  {"excuse", false, Q::RESULT_FAIL_TEXTS},
-        {"rhythm", true, Q::RHYTHM_SUCCESS_TEXTS},  {"rhythm", false, Q::RHYTHM_FAIL_TEXTS},
-        {"drag_hide", true, Q::DRAG_HIDE_SUCCESS_TEXTS}, {"drag_hide", false, Q::DRAG_HIDE_FAIL_TEXTS},
+        {"choice", true, PICK_WIN_LINES},  {"choice", false, PICK_LOSE_LINES},
+        {"excuse", true, PICK_WIN_LINES},  {"excuse", false, PICK_LOSE_LINES},
+        {"rhythm", true, QteRhythmGame::WIN_LINES},  {"rhythm", false, QteRhythmGame::LOSE_LINES},
+        {"drag_hide", true, QteDragHideGame::WIN_LINES}, {"drag_hide", false, QteDragHideGame::LOSE_LINES},
     };
     state.mode = "normal_15d";
     for (const Case& c : cases) {
@@ -337,32 +362,32 @@ TEST_F(BossCheckQTETest, ResultLineComesFromTheGamesOwnPool) {
         const int last = static_cast<int>(c.pool.size()) - 1;
         const std::string game = c.game;
         if (game == "choice") {
-            qte.start_choice(3.0, "");
+            qte.start(choice_game(3.0, ""));
             random.then_range(last);
-            qte.press_choice(c.win ? qte.correct_index() : (qte.correct_index() + 1) % 4);
+            qte.pick(c.win ? qte.correct_index() : (qte.correct_index() + 1) % 4);
         } else if (game == "excuse") {
-            qte.start_excuse(3.0, {"a", "b", "c"}, 1, "");
+            qte.start(excuse_game(3.0, {"a", "b", "c"}, 1, ""));
             random.then_range(last);
-            qte.press_answer(c.win ? 1 : 0);
+            qte.pick(c.win ? 1 : 0);
         } else if (game == "rhythm") {
-            qte.start_rhythm("");
+            qte.start(rhythm_game(""));
             random.then_range(last);
             if (c.win) {
                 for (double at : {1.2, 1.0, 1.0}) {
                     run(at);
-                    qte.rhythm_press();
+                    qte.press();
                 }
             } else {
-                qte.rhythm_press();
+                qte.press();
             }
         } else {
             random.then_range(0);  // the layout
-            qte.start_drag_hide(3.0, "");
+            qte.start(drag_game(3.0, ""));
             random.then_range(last);
             if (c.win) {
-                qte.drag_press(64, 84);
-                qte.drag_move(260, 160);
-                qte.drag_release();
+                qte.pointer_press(64, 84);
+                qte.pointer_move(260, 160);
+                qte.pointer_release();
             } else {
                 run(3.0);
             }
@@ -375,10 +400,9 @@ TEST_F(BossCheckQTETest, ResultLineComesFromTheGamesOwnPool) {
 }
 
 TEST(BossCheckQTEPools, LinesAreDistinctShortSentences) {
-    using Q = BossCheckQTE;
-    const std::span<const std::string_view> pools[] = {Q::RESULT_SUCCESS_TEXTS,    Q::RESULT_FAIL_TEXTS,
-                                                       Q::RHYTHM_SUCCESS_TEXTS,    Q::RHYTHM_FAIL_TEXTS,
-                                                       Q::DRAG_HIDE_SUCCESS_TEXTS, Q::DRAG_HIDE_FAIL_TEXTS};
+    const std::span<const std::string_view> pools[] = {PICK_WIN_LINES,    PICK_LOSE_LINES,
+                                                       QteRhythmGame::WIN_LINES,    QteRhythmGame::LOSE_LINES,
+                                                       QteDragHideGame::WIN_LINES, QteDragHideGame::LOSE_LINES};
     std::set<std::string_view> seen;
     for (const auto& pool : pools) {
         for (std::string_view line : pool) {
@@ -390,31 +414,42 @@ TEST(BossCheckQTEPools, LinesAreDistinctShortSentences) {
     }
 }
 
-TEST_F(BossCheckQTETest, PressesForAnotherGameAreIgnored) {
-    qte.start_excuse(3.5, {"a", "b", "c"}, 0, "");
-    qte.press_mash();
-    qte.press_choice(0);
-    qte.drag_press(30, 60);
-    qte.rhythm_press();
-    qte.press_answer(3);  // no such button
+// A game ignores the inputs it has no use for, and every input is ignored between games.
+TEST_F(BossCheckQTETest, InputsAGameHasNoUseForAreIgnored) {
+    qte.press();
+    qte.pick(0);
+    qte.pointer_press(30, 60);
+    EXPECT_EQ(view.renders, 0) << "nothing runs yet";
+
+    qte.start(excuse_game(3.5, {"a", "b", "c"}, 0, ""));
+    const int renders = view.renders;
+    qte.press();
+    qte.pointer_press(30, 60);
+    qte.pointer_move(200, 100);
+    qte.pointer_release();
+    qte.keys(1, 0);
+    qte.pick(3);  // no such answer
+    qte.pick(-1);
     EXPECT_TRUE(qte.active());
-    qte.press_mash();
+    EXPECT_EQ(view.renders, renders);
     EXPECT_EQ(view.flashes, 0);
+    qte.pick(0);
+    EXPECT_FALSE(qte.active()) << "a pick in the excuse game is an answer";
 }
 
 TEST_F(BossCheckQTETest, DragHideHidesTheInteractionAreaAndWinsOnADropOnTheTarget) {
     random.then_range(0);  // the phone and the drawer
-    qte.start_drag_hide(2.7, "");
+    qte.start(drag_game(2.7, ""));
     EXPECT_EQ(shown().title, "把手机拖进抽屉！");
     EXPECT_FALSE(shown().interaction_visible);
     EXPECT_TRUE(shown().desk.visible);
     EXPECT_TRUE(shown().desk.item_label_visible) << "no images here: the names show";
     EXPECT_EQ(shown().result_line, "");
 
-    qte.drag_press(64, 84);  // the item's centre
-    qte.drag_move(240, 160);
+    qte.pointer_press(64, 84);  // the item's centre
+    qte.pointer_move(240, 160);
     EXPECT_TRUE(shown().desk.over_target);
-    qte.drag_release();
+    qte.pointer_release();
     EXPECT_FALSE(qte.active());
     EXPECT_EQ(shown().feedback_title, "藏好了");
     run(1.2);
@@ -427,13 +462,13 @@ TEST_F(BossCheckQTETest, DragHideHidesTheInteractionAreaAndWinsOnADropOnTheTarge
 // judged as a pointer's.
 TEST_F(BossCheckQTETest, DragHideIsWonByKeyboard) {
     random.then_range(0);  // the phone at (20, 40) and the drawer at (210, 120)
-    qte.start_drag_hide(5.0, "");
+    qte.start(drag_game(5.0, ""));
     const double far_right = QteDragHide::DESK_WIDTH - QteDragHide::ITEM_SIZE;
 
-    qte.drag_keys(1, 0);  // a newly held direction picks the item up and steps at once
-    EXPECT_TRUE(qte.drag_hide().dragging());
+    qte.keys(1, 0);  // a newly held direction picks the item up and steps at once
+    EXPECT_TRUE(shown().desk.dragging);
     EXPECT_EQ(shown().desk.item_x, 20 + QteDragHide::KEY_STEP);
-    qte.drag_keys(1, 0);  // the key's auto-repeat: no second step
+    qte.keys(1, 0);  // the key's auto-repeat: no second step
     EXPECT_EQ(shown().desk.item_x, 20 + QteDragHide::KEY_STEP);
     run(0.5);
     EXPECT_LT(shown().desk.item_x, far_right) << "not across in half a second";
@@ -441,27 +476,27 @@ TEST_F(BossCheckQTETest, DragHideIsWonByKeyboard) {
     EXPECT_EQ(shown().desk.item_x, far_right) << "across in a second, stopped at the edge";
 
     // Down a little, off the keys, and drop beside the drawer: back to the start, still on.
-    qte.drag_keys(0, 1);
-    qte.drag_keys(0, 0);
+    qte.keys(0, 1);
+    qte.keys(0, 0);
     EXPECT_FALSE(shown().desk.over_target);
-    qte.drag_key_toggle();
+    qte.press();
     EXPECT_TRUE(qte.active());
-    EXPECT_FALSE(qte.drag_hide().dragging());
+    EXPECT_FALSE(shown().desk.dragging);
     EXPECT_EQ(shown().desk.item_x, 20);
 
     // Space picks it up again; right for 0.4 s, down for 0.1 s, and the centre is in.
-    qte.drag_key_toggle();
-    EXPECT_TRUE(qte.drag_hide().dragging());
-    qte.drag_keys(1, 0);
+    qte.press();
+    EXPECT_TRUE(shown().desk.dragging);
+    qte.keys(1, 0);
     run(0.4);
-    qte.drag_keys(0, 1);
+    qte.keys(0, 1);
     run(0.1);
-    qte.drag_keys(0, 0);
+    qte.keys(0, 0);
     EXPECT_TRUE(shown().desk.over_target);
-    qte.drag_key_toggle();
+    qte.press();
     EXPECT_FALSE(qte.active());
     EXPECT_EQ(shown().feedback_title, "藏好了");
-    qte.drag_keys(-1, 0);  // the game is over: the keys move nothing
+    qte.keys(-1, 0);  // the game is over: the keys move nothing
     EXPECT_EQ(shown().desk.dragging, false);
     run(1.2);
     ASSERT_EQ(reports.size(), 1u);
@@ -470,16 +505,16 @@ TEST_F(BossCheckQTETest, DragHideIsWonByKeyboard) {
 
 TEST_F(BossCheckQTETest, DragHideTimesOutInTheMiddleOfADrag) {
     random.then_range(2);
-    qte.start_drag_hide(1.0, "");
+    qte.start(drag_game(1.0, ""));
     EXPECT_EQ(shown().title, "把零食赶紧塞进公文包！");
-    qte.drag_press(59, 119);
-    qte.drag_move(100, 100);
+    qte.pointer_press(59, 119);
+    qte.pointer_move(100, 100);
     run(1.0);
     EXPECT_FALSE(qte.active());
-    EXPECT_FALSE(qte.drag_hide().dragging());
+    EXPECT_FALSE(shown().desk.dragging);
     EXPECT_EQ(shown().feedback_title, "被发现了");
-    qte.drag_move(250, 120);
-    qte.drag_release();  // too late
+    qte.pointer_move(250, 120);
+    qte.pointer_release();  // too late
     run(1.2);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].success);
@@ -487,7 +522,7 @@ TEST_F(BossCheckQTETest, DragHideTimesOutInTheMiddleOfADrag) {
 
 TEST_F(BossCheckQTETest, RhythmTakesItsDurationFromTheModeAndWinsOnThreeHits) {
     state.mode = "easy_7d";
-    qte.start_rhythm("");
+    qte.start(rhythm_game(""));
     EXPECT_EQ(shown().countdown_text, "4.3s");  // 4.35 shown to one decimal
     EXPECT_NEAR(shown().time_limit, 4.35, 1e-9);
     EXPECT_EQ(shown().title, "稳住，别露馅");
@@ -496,10 +531,10 @@ TEST_F(BossCheckQTETest, RhythmTakesItsDurationFromTheModeAndWinsOnThreeHits) {
     EXPECT_EQ(shown().rhythm.progress, "稳住 0 / 3");
 
     state.mode = "normal_15d";
-    qte.start_rhythm("");
+    qte.start(rhythm_game(""));
     for (double at : {1.0, 1.1, 1.3}) {  // 1.0, 2.1, 3.4 after the start
         run(at);
-        qte.rhythm_press();
+        qte.press();
     }
     EXPECT_EQ(view.hits, 3);
     EXPECT_EQ(shown().feedback_title, "稳住了");
@@ -513,12 +548,12 @@ TEST_F(BossCheckQTETest, RhythmTakesItsDurationFromTheModeAndWinsOnThreeHits) {
 // calm, and only a beat running late reddens it.
 TEST_F(BossCheckQTETest, RhythmReddensOnlyWhileABeatRunsLate) {
     state.mode = "normal_15d";  // beats at 1.2, 2.2 and 3.2 s, windows 0.40 then 0.28; 3.78 s in all
-    qte.start_rhythm("");
+    qte.start(rhythm_game(""));
     const Rgba normal = shown().alert_color;
     run(1.1);
-    qte.rhythm_press();
+    qte.press();
     run(1.1);  // 2.2 s: 1.58 s left, on the second beat
-    qte.rhythm_press();
+    qte.press();
     run(0.85);  // 3.05 s: 0.73 s left, the clock's cues would be deep and pulsing by now
     EXPECT_EQ(shown().alert_color, normal);
     EXPECT_EQ(shown().countdown_opacity, 1.0);
@@ -526,13 +561,13 @@ TEST_F(BossCheckQTETest, RhythmReddensOnlyWhileABeatRunsLate) {
     EXPECT_TRUE(qte.active());
     EXPECT_LT(shown().alert_color.r, normal.r);
     EXPECT_EQ(shown().countdown_color, shown().alert_color);
-    qte.rhythm_press();
+    qte.press();
     EXPECT_EQ(shown().feedback_title, "稳住了");
 }
 
 TEST_F(BossCheckQTETest, RhythmLateBeatEndsTheGameBeforeTheCountdown) {
     state.mode = "normal_15d";
-    qte.start_rhythm("");
+    qte.start(rhythm_game(""));
     run(1.6);
     EXPECT_TRUE(qte.active());
     run(0.01);
@@ -547,9 +582,9 @@ TEST_F(BossCheckQTETest, RhythmLateBeatEndsTheGameBeforeTheCountdown) {
 
 TEST_F(BossCheckQTETest, RhythmEarlyPressFailsAtOnce) {
     state.mode = "normal_15d";
-    qte.start_rhythm("");
+    qte.start(rhythm_game(""));
     run(0.7);
-    qte.rhythm_press();
+    qte.press();
     EXPECT_FALSE(qte.active());
     EXPECT_EQ(shown().rhythm.status, "早了");
     EXPECT_EQ(shown().rhythm.judge, QteJudge::miss);

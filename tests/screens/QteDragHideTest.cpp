@@ -217,7 +217,7 @@ TEST(QteDragHideLines, NoResultLineNamesALayoutsThings) {
     std::vector<std::string_view> lines;
     const MiniGameRow& row = mini_game_row(MiniGame::drag_hide);
     for (const auto& pool : {row.win_lines, row.lose_lines}) lines.insert(lines.end(), pool.begin(), pool.end());
-    for (const auto* pool : {&BossCheckQTE::DRAG_HIDE_SUCCESS_TEXTS, &BossCheckQTE::DRAG_HIDE_FAIL_TEXTS})
+    for (const auto* pool : {&QteDragHideGame::WIN_LINES, &QteDragHideGame::LOSE_LINES})
         lines.insert(lines.end(), pool->begin(), pool->end());
     for (const DragHideLayout& layout : DRAG_HIDE_LAYOUTS) {
         std::string_view place = layout.target;

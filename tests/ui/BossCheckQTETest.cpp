@@ -5,6 +5,7 @@
 #include "AppShell.h"
 #include "BossCheckQTEModel.h"
 #include "rules/GameState.h"
+#include "screens/QteDragHide.h"
 #include "screens/ServiceSet.h"
 
 #include <QTest>

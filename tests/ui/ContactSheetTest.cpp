@@ -245,13 +245,13 @@ TEST_P(ContactSheetTest, EveryMiniGameAtItsStartAndEnd) {
         // a press out of time where it does not.
         BossCheckQTE& qte = *model->qte();
         if (type == 0) {
-            while (model->active()) qte.press_mash();
+            while (model->active()) qte.press();
         } else if (type == 20) {
-            qte.press_choice(qte.correct_index());
+            qte.pick(qte.correct_index());
         } else if (type == 40) {
-            qte.press_answer(qte.correct_index());
+            qte.pick(qte.correct_index());
         } else if (type == 80) {
-            qte.rhythm_press();  // before the first beat: early
+            qte.press();  // before the first beat: early
         } else {
             ASSERT_TRUE(wait_until([&] { return !model->active(); }, std::chrono::seconds(8)));
         }

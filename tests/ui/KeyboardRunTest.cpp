@@ -10,6 +10,7 @@
 #include "rules/GameState.h"
 #include "rules/MiniGames.h"
 #include "screens/BossCheckQTE.h"
+#include "screens/QteRhythm.h"
 
 #include <QTest>
 
@@ -108,7 +109,7 @@ protected:
             drag_by_keys(qte);
         } else if (mode == "rhythm") {
             const std::int64_t start = services.clock.now_ms;
-            for (double at : qte.rhythm().target_times()) {
+            for (double at : dynamic_cast<const QteRhythmGame&>(*qte.game()).beats().target_times()) {
                 services.clock.now_ms = start + std::llround(at * 1000);
                 key(Qt::Key_Space, false);
             }

@@ -406,8 +406,8 @@ void HeadlessGame::Session::count_turn_money() {
     if (fine < 0) flow.boss_fines -= fine;
 }
 
-// Plays the running mini-game through its own input: the winning moves with probability
-// `qte_win`, otherwise a wrong answer or the clock running out.
+// Plays the running mini-game through its own input: the game's winning moves with
+// probability `qte_win`, otherwise its losing ones (a wrong answer) or the clock running out.
 void HeadlessGame::Session::play_qte() {
     if (_qte.ending()) {
         _qte.update(PAUSE_STEP);
@@ -415,39 +415,20 @@ void HeadlessGame::Session::play_qte() {
     }
     if (!_check_money) _check_money = _s.state->money;
     const bool win = _player.uniform() < _qte_win;
-    const QteScreenView& screen = _qte.screen();
-    const std::string mode = screen.mode;
+    const std::string mode = _qte.screen().mode;
     ++_result.qte_played;
     const auto run_out = [this] {
         const double left = _qte.screen().time_left + 0.05;
         _game._clock.advance_ms(static_cast<std::int64_t>(std::ceil(left * 1000)));
         _qte.update(left);
     };
-    if (mode == "tap") {
-        if (!win) return run_out();
-        for (int i = 0; i < screen.tap.target && _qte.active(); ++i) _qte.press_mash();
-    } else if (mode == "choice") {
-        const int correct = _qte.correct_index();
-        _qte.press_choice(win ? correct : (correct + 1) % 4);
-    } else if (mode == "excuse") {
-        const int correct = _qte.correct_index();
-        if (correct < 0) return run_out();
-        _qte.press_answer(win ? correct : (correct + 1) % 3);
-    } else if (mode == "drag_hide") {
-        if (!win) return run_out();
-        const QteDeskView desk = screen.desk;
-        const double x = desk.item_x + desk.item_w / 2, y = desk.item_y + desk.item_h / 2;
-        _qte.drag_press(x, y);
-        _qte.drag_move(desk.target_x + desk.target_w / 2, desk.target_y + desk.target_h / 2);
-        _qte.drag_release();
-    } else if (mode == "rhythm") {
-        if (!win) return run_out();
-        const std::int64_t start = _game._clock.now_ms;
-        for (double target : _qte.rhythm().target_times()) {
-            if (!_qte.active()) break;
-            _game._clock.now_ms = start + static_cast<std::int64_t>(std::llround(target * 1000));
-            _qte.rhythm_press();
-        }
+    const std::vector<QteMove> moves = _qte.game()->moves(win);
+    if (moves.empty()) return run_out();
+    const std::int64_t start = _game._clock.now_ms;
+    for (const QteMove& move : moves) {
+        if (!_qte.active()) break;
+        if (move.at_ms) _game._clock.now_ms = start + *move.at_ms;
+        _qte.play(move);
     }
     if (_qte.active()) {
         // The winning moves did not end the game: report it rather than hide it.

@@ -22,8 +22,8 @@ FocusLayer {
         id: model
         router: root.router
         onAlertRequested: alert.play()
-        onMashFlash: tapGame.flash()
-        onRhythmHit: rhythmGame.hit()
+        onMashFlash: root.playEffect("flash")
+        onRhythmHit: root.playEffect("hit")
     }
 
     FrameAnimation {
@@ -32,34 +32,81 @@ FocusLayer {
     }
 
     // A screen reader hears the game's start, with how to play it, and its end.
-    readonly property var howToPlay: ({
-        "tap": "连按空格或回车", "choice": "按 1 到 4 选出工作界面", "excuse": "按 1 到 3 选一个回答",
-        "drag_hide": (root.screen.desk || {}).hint || "", "rhythm": "亮起时按空格"
-    })
     readonly property bool running: model.active
-    onRunningChanged: if (running) ScreenReader.announce("老板突袭！" + (root.screen.title || "") + "\n" + (root.howToPlay[root.mode] || ""))
+    onRunningChanged: if (running) ScreenReader.announce("老板突袭！" + (root.screen.title || "") + "\n" + (root.screen.howToPlay || ""))
     readonly property string outcome: root.screen.outcome || "none"
     onOutcomeChanged: if (outcome !== "none") ScreenReader.announce((root.screen.feedbackTitle || "") + "\n" + (root.screen.resultLine || ""))
 
     // The game screen hands its accept and cancel inputs to the overlay on top. Space is an
     // accept: it mashes or taps; there is no way out of a check, so cancel does nothing.
     function accept() {
-        if (!model.active)
-            return
-        if (root.mode === "tap")
-            model.pressMash()
-        else if (root.mode === "rhythm")
-            model.rhythmPress()
+        if (model.active)
+            model.press()
     }
     function cancel() { }
 
-    // The arrow keys held down on the drag-hide desk, as one direction for the logic.
+    // The running game's item. Read from the model: this may run before our own bindings
+    // have caught up with a new game.
+    function gameItem(): var {
+        for (let i = 0; i < games.count; ++i) {
+            const loader = games.itemAt(i)
+            if (loader && loader.game === model.mode)
+                return loader.item
+        }
+        return null
+    }
+
+    // A look that only animates, when the running game's file has it.
+    function playEffect(name: string) {
+        const item = root.gameItem()
+        if (item && typeof item[name] === "function")
+            item[name]()
+    }
+
+    // A game's file names its input signals and the parts of the screen it shows; each signal
+    // is one of the overlay's inputs, and each part is handed over as it changes.
+    readonly property var inputs: ({
+        "press": () => model.press(), "mash": () => model.press(), "tapped": () => model.press(),
+        "keyToggle": () => model.press(),
+        "pick": (i) => model.pick(i), "picked": (i) => model.pick(i), "answered": (i) => model.pick(i),
+        "pointerPress": (x, y) => model.pointerPress(x, y), "grab": (x, y) => model.pointerPress(x, y),
+        "pointerMove": (x, y) => model.pointerMove(x, y), "moveTo": (x, y) => model.pointerMove(x, y),
+        "pointerRelease": () => model.pointerRelease(), "drop": () => model.pointerRelease()
+    })
+    readonly property var parts: ["screen", "tap", "choices", "answers", "answersEnabled", "pressedIndex", "marks",
+                                  "desk", "rhythm", "active", "outcome"]
+    function feed(item: var) {
+        const s = model.screen
+        for (const part of root.parts) {
+            if (item[part] === undefined)
+                continue
+            const value = part === "screen" ? s : part === "active" ? model.active : s[part]
+            if (value !== undefined)
+                item[part] = value
+        }
+    }
+    function wire(item: var) {
+        for (const name in root.inputs)
+            if (item[name] !== undefined && typeof item[name].connect === "function")
+                item[name].connect(root.inputs[name])
+        root.feed(item)
+    }
+    Connections {
+        target: model
+        function onScreenChanged() {
+            const item = root.gameItem()
+            if (item)
+                root.feed(item)
+        }
+    }
+
+    // The arrow keys held down, as one direction for a game played with them.
     property var heldArrows: ({})
     function sendArrows() {
         const held = root.heldArrows
         const dx = (held[Qt.Key_Right] ? 1 : 0) - (held[Qt.Key_Left] ? 1 : 0)
         const dy = (held[Qt.Key_Down] ? 1 : 0) - (held[Qt.Key_Up] ? 1 : 0)
-        model.dragKeys(dx, dy)
+        model.keys(dx, dy)
     }
     function isArrow(key: int): bool {
         return key === Qt.Key_Left || key === Qt.Key_Right || key === Qt.Key_Up || key === Qt.Key_Down
@@ -73,24 +120,18 @@ FocusLayer {
             return
         const n = event.key - Qt.Key_1
         const accept = event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-        if (root.mode === "drag_hide") {
-            if (root.isArrow(event.key)) {
+        if (root.isArrow(event.key)) {
+            if (root.screen.arrowKeys === true) {
                 root.heldArrows[event.key] = true
                 root.sendArrows()
-            } else if (accept) {
-                model.dragKeyToggle()
+            } else {
+                KeyboardFocus.navigate(event.key)
             }
         } else if (accept) {
-            if (root.mode === "tap")
-                model.pressMash()
-            else if (root.mode === "rhythm")
-                model.rhythmPress()
-        } else if (root.isArrow(event.key)) {
-            KeyboardFocus.navigate(event.key)
-        } else if (root.mode === "choice" && n >= 0 && n < 4) {
-            model.pressChoice(n)
-        } else if (root.mode === "excuse" && n >= 0 && n < 3) {
-            model.pressAnswer(n)
+            model.press()
+        } else if (n >= 0 && n < 9) {
+            // A game with fewer numbered controls ignores the rest.
+            model.pick(n)
         }
     }
     Keys.onReleased: (event) => {
@@ -111,11 +152,11 @@ FocusLayer {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
-            // In the rhythm game a press anywhere taps, once per finger or button press.
+            // In a game played by pressing anywhere, once per finger or button press.
             TapHandler {
                 acceptedButtons: Qt.LeftButton
                 gesturePolicy: TapHandler.WithinBounds
-                onPressedChanged: if (pressed && root.mode === "rhythm") model.rhythmPress()
+                onPressedChanged: if (pressed && root.screen.pressAnywhere === true) model.press()
             }
             onWheel: (wheel) => { wheel.accepted = true }
         }
@@ -228,66 +269,31 @@ FocusLayer {
                 }
             }
 
-            // Interaction area: the control of the current game.
-            Item {
-                objectName: "qteInteraction"
-                visible: root.screen.interactionVisible === true
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spaceS
-                implicitHeight: root.mode === "tap" ? tapGame.implicitHeight
-                              : root.mode === "choice" ? choiceGame.implicitHeight
-                              : root.mode === "excuse" ? excuseGame.implicitHeight
-                              : root.mode === "rhythm" ? rhythmGame.implicitHeight : 0
-
-                QteTapGame {
-                    id: tapGame
-                    width: parent.width
-                    height: implicitHeight
-                    visible: root.mode === "tap"
-                    tap: root.screen.tap || ({})
-                    onMash: model.pressMash()
+            // The games, one file each (its name from the game's id); the running one shows.
+            // Each sits in a box of no width of its own, so a game sized by its width (the
+            // choice grid) does not feed that width back into the column.
+            Repeater {
+                id: games
+                model: model.games
+                delegate: Item {
+                    id: box
+                    required property var modelData
+                    readonly property string game: modelData.id
+                    readonly property alias item: loader.item
+                    visible: root.mode === game
+                    Layout.fillWidth: true
+                    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+                    // Below the tag like a control; a game drawn instead of the controls sits closer.
+                    Layout.topMargin: root.screen.interactionVisible === true ? Theme.spaceS : 0
+                    Loader {
+                        id: loader
+                        objectName: "qteGame_" + box.game
+                        width: parent.width
+                        height: parent.height
+                        source: box.modelData.file
+                        onLoaded: root.wire(item)
+                    }
                 }
-                QteChoiceGame {
-                    id: choiceGame
-                    width: parent.width
-                    visible: root.mode === "choice"
-                    choices: root.screen.choices || []
-                    onPicked: (index) => model.pressChoice(index)
-                }
-                QteExcuseGame {
-                    id: excuseGame
-                    width: parent.width
-                    visible: root.mode === "excuse"
-                    answers: root.screen.answers || []
-                    answersEnabled: root.screen.answersEnabled === true
-                    pressedIndex: root.screen.answerPressed === undefined ? -1 : root.screen.answerPressed
-                    marks: root.screen.answerMarks || []
-                    outcome: root.screen.outcome || "none"
-                    onAnswered: (index) => model.pressAnswer(index)
-                }
-                QteRhythmGame {
-                    id: rhythmGame
-                    width: parent.width
-                    visible: root.mode === "rhythm"
-                    rhythm: root.screen.rhythm || ({})
-                    active: model.active
-                    onTapped: model.rhythmPress()
-                }
-            }
-
-            // The drag-hide desk.
-            QteDragHideGame {
-                id: dragGame
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-                visible: root.screen.desk !== undefined && root.screen.desk.visible === true
-                desk: root.screen.desk || ({})
-                active: model.active
-                outcome: root.screen.outcome || "none"
-                onGrab: (x, y) => model.dragPress(x, y)
-                onMoveTo: (x, y) => model.dragMove(x, y)
-                onDrop: model.dragRelease()
-                onKeyToggle: model.dragKeyToggle()
             }
 
             // Feedback area. Its two lines keep their room from the start of the game, shown
@@ -305,7 +311,7 @@ FocusLayer {
                 font.bold: true
             }
             Rectangle {
-                visible: root.mode === "tap"
+                visible: ((root.screen.tap || {}).target || 0) > 0
                 Layout.fillWidth: true
                 implicitHeight: 20
                 radius: 10
