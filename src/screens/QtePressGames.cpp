@@ -96,30 +96,20 @@ void QteChoice::start(const QteStart&) {
     screen.interaction_visible = true;
 }
 
-void QteChoice::pick(int index) {
-    if (index < 0 || index > 3) return;
+void QteChoice::mark(int pressed, bool success) {
     QteScreenView& screen = _host.canvas();
-    const bool success = index == _correct;
     for (QteChoiceButtonView& button : screen.choices) {
         button.enabled = false;
         button.dimmed = true;
     }
-    QteChoiceButtonView& pressed = screen.choices[static_cast<std::size_t>(index)];
-    pressed.pressed = true;
-    pressed.mark = success ? QteChoiceMark::right : QteChoiceMark::wrong;
+    QteChoiceButtonView& button = screen.choices[static_cast<std::size_t>(pressed)];
+    button.pressed = true;
+    button.mark = success ? QteChoiceMark::right : QteChoiceMark::wrong;
     if (!success && _correct >= 0) screen.choices[static_cast<std::size_t>(_correct)].mark = QteChoiceMark::right;
-    _host.end(success, index);
 }
 
-void QteChoice::finish(bool success) {
-    QteScreenView& screen = _host.canvas();
-    for (QteChoiceButtonView& button : screen.choices) button.enabled = false;
-    screen.feedback_title = success ? "应对成功" : "应对失败";
-    screen.result_line = _host.pick_line(success ? PICK_WIN_LINES : PICK_LOSE_LINES);
-}
-
-std::vector<QteMove> QteChoice::moves(bool win) const {
-    return {QteMove::picking(win ? _correct : (_correct + 1) % 4)};
+void QteChoice::disable() {
+    for (QteChoiceButtonView& button : _host.canvas().choices) button.enabled = false;
 }
 
 // --- excuse ---
@@ -146,29 +136,36 @@ void QteExcuse::start(const QteStart& start) {
     screen.answers_enabled = true;
 }
 
-void QteExcuse::pick(int index) {
-    if (index < 0 || index > 2) return;
+void QteExcuse::mark(int pressed, bool success) {
     QteScreenView& screen = _host.canvas();
     screen.answers_enabled = false;
-    screen.answer_pressed = index;
-    const bool success = index == _correct;
-    screen.answer_marks[static_cast<std::size_t>(index)] = success ? QteChoiceMark::right : QteChoiceMark::wrong;
+    screen.answer_pressed = pressed;
+    screen.answer_marks[static_cast<std::size_t>(pressed)] = success ? QteChoiceMark::right : QteChoiceMark::wrong;
     // As in the choice game, a wrong pick shows which answer would have worked.
     if (!success && _correct >= 0) screen.answer_marks[static_cast<std::size_t>(_correct)] = QteChoiceMark::right;
+}
+
+void QteExcuse::disable() { _host.canvas().answers_enabled = false; }
+
+// --- both ---
+
+void QtePick::pick(int index) {
+    if (index < 0 || index >= _options) return;
+    const bool success = index == _correct;
+    mark(index, success);
     _host.end(success, index);
 }
 
-void QteExcuse::finish(bool success) {
+void QtePick::finish(bool success) {
+    disable();
     QteScreenView& screen = _host.canvas();
-    screen.answers_enabled = false;
     screen.feedback_title = success ? "应对成功" : "应对失败";
     screen.result_line = _host.pick_line(success ? PICK_WIN_LINES : PICK_LOSE_LINES);
 }
 
-std::vector<QteMove> QteExcuse::moves(bool win) const {
-    // Without a right answer there is nothing to pick: the player waits it out.
+std::vector<QteMove> QtePick::moves(bool win) const {
     if (_correct < 0) return {};
-    return {QteMove::picking(win ? _correct : (_correct + 1) % 3)};
+    return {QteMove::picking(win ? _correct : (_correct + 1) % _options)};
 }
 
 }  // namespace deskfish

@@ -33,32 +33,48 @@ inline constexpr std::array<std::string_view, 3> PICK_LOSE_LINES{
     "犹豫了半拍，老板的眉头皱了起来。",
 };
 
-class QteChoice final : public QteGame {
+// A game won by picking the right one of `options` controls.
+class QtePick : public QteGame {
+public:
+    QtePick(QteHost& host, int options) : QteGame(host), _options(options) {}
+    void pick(int index) override;
+    void finish(bool success) override;
+    int correct_index() const override { return _correct; }
+    // Without a right answer there is nothing to pick: the player waits it out.
+    std::vector<QteMove> moves(bool win) const override;
+
+protected:
+    // The pressed control and, on a wrong pick, the right one, marked on the screen.
+    virtual void mark(int pressed, bool success) = 0;
+    // Its controls off at the end.
+    virtual void disable() = 0;
+
+    int _correct = -1;
+
+private:
+    int _options;
+};
+
+class QteChoice final : public QtePick {
 public:
     static constexpr std::array<std::string_view, 4> KEYS{"Excel", "外卖", "视频", "游戏"};
 
-    using QteGame::QteGame;
+    explicit QteChoice(QteHost& host) : QtePick(host, 4) {}
     void start(const QteStart& start) override;
-    void pick(int index) override;
-    void finish(bool success) override;
-    int correct_index() const override { return _correct; }
-    std::vector<QteMove> moves(bool win) const override;
 
 private:
-    int _correct = -1;
+    void mark(int pressed, bool success) override;
+    void disable() override;
 };
 
-class QteExcuse final : public QteGame {
+class QteExcuse final : public QtePick {
 public:
-    using QteGame::QteGame;
+    explicit QteExcuse(QteHost& host) : QtePick(host, 3) {}
     void start(const QteStart& start) override;
-    void pick(int index) override;
-    void finish(bool success) override;
-    int correct_index() const override { return _correct; }
-    std::vector<QteMove> moves(bool win) const override;
 
 private:
-    int _correct = -1;
+    void mark(int pressed, bool success) override;
+    void disable() override;
 };
 
 }  // namespace deskfish
