@@ -67,6 +67,7 @@ protected:
         QQuickItem* b = item(button);
         ASSERT_NE(b, nullptr) << button;
         QPointer<QQuickItem> old = screen();
+        ASSERT_TRUE(wait_accepting(screen()));  // the ending screens take input a moment after they show
         click(b);
         ASSERT_TRUE(wait_until([&] {
             return old.isNull() && screen() && shell->router().current() == name;

@@ -132,6 +132,8 @@ TEST_F(EveningCardsTest, ModalPictureAndSummaryShowOnlyWhenThere) {
 
     QQuickItem* button = find_item(modal, QStringLiteral("modalButton"));
     ASSERT_NE(button, nullptr);
+    // The card takes its confirm a moment after it shows, as a player reads it first.
+    ASSERT_TRUE(wait_until([&] { return modal->property("accepting").toBool(); }));
     click(button);
     EXPECT_EQ(host->property("dismissals").toInt(), 1);
 }

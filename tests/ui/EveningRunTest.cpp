@@ -90,6 +90,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     // and the overtime record. Buy dinner.
     EXPECT_EQ(play_day(), 4);
     ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_EQ(text_of(QStringLiteral("shopStatus")), QStringLiteral("第 1 天  ·  余额 150 元"));
     shot(QStringLiteral("evening_shop"));
     QQuickItem* dinner = card_titled(QStringLiteral("shopCard"), QStringLiteral("便利店晚饭"), 3);
@@ -97,6 +98,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     const int health_before = state().health;
     click(dinner);
     ASSERT_TRUE(wait_shown(QStringLiteral("shopModalLayer")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_EQ(state().money, 120);
     EXPECT_EQ(state().health, std::min(100, health_before + 6));
     EXPECT_TRUE(text_of(QStringLiteral("modalSummary")).startsWith(QStringLiteral("金钱 -30")));
@@ -112,6 +114,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     // Day 2: short of money at the shop, so the priced cards are dimmed; Escape goes home.
     play_day([&] { state().money = 25; });
     ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     shot(QStringLiteral("evening_shop_dimmed"));
     QTest::keyClick(shell->window(), Qt::Key_Escape);
     ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
@@ -122,6 +125,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     for (int day = 3; day <= 4; ++day) {
         play_day();
         ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+        ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
         const int hour = state().current_hour;
         const int money = state().money;
         QTest::keyClick(shell->window(), Qt::Key_5);  // a card key of the game screen, not of the shop
@@ -140,15 +144,18 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
         services.random.then_uniform(0.999).then_uniform(0.0).then_uniform(0.999);
     });
     ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     QQuickItem* headphones = card_titled(QStringLiteral("shopCard"), QStringLiteral("降噪耳机"), 3);
     ASSERT_NE(headphones, nullptr);
     click(headphones);
     ASSERT_TRUE(wait_shown(QStringLiteral("shopModalLayer")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     QTest::keyClick(shell->window(), Qt::Key_Escape);  // the modal's button
     ASSERT_TRUE(wait_hidden(QStringLiteral("nightShop")));
 
     // Day 6, the weekend: no day-end panel, Escape does nothing.
     ASSERT_TRUE(wait_shown(QStringLiteral("weekendScreen")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_FALSE(shown(QStringLiteral("dayEndPanel")));
     EXPECT_EQ(text_of(QStringLiteral("weekendTitle")), QStringLiteral("🎉 第 1 周・周末复盘"));
     shot(QStringLiteral("evening_weekend"));
@@ -161,6 +168,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     ASSERT_NE(weekend_headphones, nullptr);
     click(weekend_headphones);
     ASSERT_TRUE(wait_shown(QStringLiteral("weekendResult")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_EQ(state().money, money - 150);
     EXPECT_EQ(text_of(QStringLiteral("weekendStatsLine")), QStringLiteral("金钱 -150"));
     EXPECT_EQ(text_of(QStringLiteral("weekendLastingLine")), QStringLiteral("✦ QTE+0.2秒"));
@@ -203,8 +211,10 @@ TEST_F(EveningRunTest, SecondWeekendInTroubleHandsBackDayTwelve) {
         services.random.then_permutation({4, 3, 2, 1, 0});  // the checkup, last in the pool, first
     });
     ASSERT_TRUE(wait_shown(QStringLiteral("nightShop")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     click(item(QStringLiteral("shopSkipButton")));
     ASSERT_TRUE(wait_shown(QStringLiteral("weekendScreen")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_EQ(text_of(QStringLiteral("weekendTitle")), QStringLiteral("🎉 第 2 周・周末复盘"));
     for (int i = 0; i < 5; ++i) {
         QQuickItem* pill = item(QStringLiteral("weekendPill") + QString::number(i));
@@ -228,6 +238,7 @@ TEST_F(EveningRunTest, SecondWeekendInTroubleHandsBackDayTwelve) {
 
     click(rest);
     ASSERT_TRUE(wait_shown(QStringLiteral("weekendResult")));
+    ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_EQ(state().week_qte_fail_count, 0);
     shot(QStringLiteral("evening_weekend_trouble_result"));
     wait_accepting(screen());

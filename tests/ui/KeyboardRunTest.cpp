@@ -228,6 +228,8 @@ protected:
     // the others go home by Escape.
     void shop() {
         check_access("night shop");
+        // The page takes keys a moment after it opens, as a player reads it first.
+        ASSERT_TRUE(wait_accepting(screen()));
         if (!_bought) {
             for (int i = 0; i < 3; ++i) {
                 QQuickItem* card = item(("shopCard" + std::to_string(i)).c_str());
@@ -237,7 +239,7 @@ protected:
                 ASSERT_TRUE(wait_until([&] { return shown("shopModalLayer"); })) << "key " << i + 1 << " bought nothing";
                 EXPECT_NE(state().money, money);
                 check_access("shop result");
-                accept("shopModalLayer");
+                accept("shopModal");
                 _bought = true;
                 break;
             }
@@ -250,10 +252,11 @@ protected:
     void weekend() {
         check_access("weekend");
         ++_weekends;
+        ASSERT_TRUE(wait_accepting(screen()));
         key(Qt::Key_1);
         ASSERT_TRUE(wait_until([&] { return shown("weekendResult"); })) << "key 1 picked nothing";
         check_access("weekend result");
-        accept("weekendResult");
+        accept("weekendScreen");
         ASSERT_TRUE(wait_until([&] { return !shown("weekendScreen"); }));
     }
 
@@ -302,17 +305,20 @@ TEST_F(KeyboardRunTest, AWholeEasyRunThenTheGalleryToTheLastEnding) {
     ASSERT_NE(details, nullptr);
     for (int i = 0; i < 4 && focused() != details; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), details);
+    ASSERT_TRUE(wait_accepting(screen()));  // the card takes keys a moment after it shows
     key(Qt::Key_Return);
     ASSERT_TRUE(wait_screen("EndingScreen"));
     check_access("ending summary");
     QQuickItem* summary = item("summaryScroller");
     key(Qt::Key_End);
     EXPECT_GT(summary->property("contentY").toDouble(), 0) << "End scrolls the summary";
+    ASSERT_TRUE(wait_accepting(screen()));
     key(Qt::Key_Escape);
     ASSERT_TRUE(wait_screen("EndingShareScreen"));
     QQuickItem* home = item("mainMenuButton");
     for (int i = 0; i < 4 && focused() != home; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), home);
+    ASSERT_TRUE(wait_accepting(screen()));
     key(Qt::Key_Return);
     ASSERT_TRUE(wait_screen("MainMenu"));
 

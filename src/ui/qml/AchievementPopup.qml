@@ -65,6 +65,7 @@ FocusLayer {
             active: popupModel.showcase
             sourceComponent: AchievementShowcase {
                 model: popupModel
+                onDismissRequested: root.tryDismiss()
             }
         }
 

@@ -10,6 +10,8 @@ Item {
 
     property AchievementPopupModel model
     readonly property Item button: showcaseButton
+    // The button, clicked or pressed by key; the popup decides whether it goes through.
+    signal dismissRequested()
 
     // The picture's own size; 0 while there is none (the stage then lays out 720 x 1280).
     readonly property real artWidth: art.visible && art.status === Image.Ready ? art.implicitWidth : 0
@@ -123,7 +125,7 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(420, parent.width - 2 * Theme.spaceL)
                 text: showcase.model ? showcase.model.buttonText : ""
-                onClicked: if (showcase.model) showcase.model.dismiss()
+                onClicked: showcase.dismissRequested()
             }
         }
     }

@@ -17,8 +17,14 @@ FocusLayer {
             event.accepted = KeyboardFocus.scroll(scroller, event.key)
     }
 
-    function cancel() { summary.cancel() }
-    function accept() { summary.back() }
+    // As on the ending card: the key that opened the summary, pressed twice, does not close it.
+    function cancel() { if (guard.pass()) summary.cancel() }
+    function accept() { if (guard.pass()) summary.back() }
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: root.visible
+    }
 
     EndingScreenModel {
         id: summary
@@ -55,7 +61,7 @@ FocusLayer {
             quiet: true
             text: "返回"
             emoji: "◀"
-            onClicked: summary.back()
+            onClicked: if (guard.pass()) summary.back()
         }
         Text {
             objectName: "summaryHeading"
@@ -312,7 +318,7 @@ FocusLayer {
             width: 420
             text: "回到主菜单"
             emoji: "🏠"
-            onClicked: summary.mainMenu()
+            onClicked: if (guard.pass()) summary.mainMenu()
         }
     }
 

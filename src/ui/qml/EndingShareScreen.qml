@@ -13,8 +13,15 @@ FocusLayer {
     defaultFocus: detailsButton
     Component.onCompleted: ScreenReader.announce("本局结局：" + ending.title + "\n" + ending.description)
 
-    function cancel() { ending.cancel() }
-    function accept() { ending.accept() }
+    // Keys and clicks wait a moment after the card shows: the Enter or Escape that closed the
+    // last turn, pressed twice, must not skip the ending the run was played for.
+    function cancel() { if (guard.pass()) ending.cancel() }
+    function accept() { if (guard.pass()) ending.accept() }
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: root.visible
+    }
 
     EndingShareScreenModel {
         id: ending
@@ -143,7 +150,7 @@ FocusLayer {
                 quiet: true
                 text: "主菜单"
                 emoji: "🏠"
-                onClicked: ending.mainMenu()
+                onClicked: if (guard.pass()) ending.mainMenu()
             }
             AppButton {
                 id: detailsButton
@@ -153,7 +160,7 @@ FocusLayer {
                 Layout.preferredWidth: 1
                 text: "本局详情"
                 emoji: "📊"
-                onClicked: ending.details()
+                onClicked: if (guard.pass()) ending.details()
             }
         }
     }

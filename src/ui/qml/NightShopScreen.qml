@@ -34,7 +34,7 @@ FocusLayer {
         if (event.isAutoRepeat || shopLogic.modalShown)
             return
         const card = cardRepeater.itemAt(n)
-        if (card.selectable)
+        if (card.selectable && pageGuard.pass())
             shopLogic.pressCard(n)
         else
             ScreenReader.announce(card.card.hint || "")
@@ -46,14 +46,30 @@ FocusLayer {
         onScrollToTop: list.contentY = 0
     }
 
-    // Escape / back; true when the shop took it.
-    function cancel(): bool { return shopLogic.cancel() }
+    // Escape / back; true when the shop took it. On the purchase result it is the card's
+    // confirm, and waits the card's guard time like it.
+    function cancel(): bool {
+        if (!shopLogic.shown)
+            return shopLogic.cancel()
+        if (shopLogic.modalShown)
+            modal.tryDismiss()
+        else if (pageGuard.pass())
+            shopLogic.cancel()
+        return true
+    }
+    // The page ignores keys and clicks for a moment after it opens: the key that closed the
+    // day's result, pressed twice, must neither buy the first item nor go home.
+    AcceptGuard {
+        id: pageGuard
+        watching: shopLogic.shown
+    }
+    readonly property bool accepting: !shopLogic.shown || (shopLogic.modalShown ? modal.accepting : pageGuard.open)
     // Enter that no card or button took confirms the modal.
     function accept(): bool {
         if (!shopLogic.shown)
             return false
         if (shopLogic.modalShown)
-            shopLogic.dismissModal()
+            modal.tryDismiss()
         return true
     }
 
@@ -188,7 +204,7 @@ FocusLayer {
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
                     card: modelData
-                    onPressed: shopLogic.pressCard(index)
+                    onPressed: if (pageGuard.pass()) shopLogic.pressCard(index)
                 }
             }
 
@@ -200,7 +216,7 @@ FocusLayer {
                 text: root.page.skipText || ""
                 tone: "#3d4a7a"
                 font.pixelSize: Theme.fontBody
-                onClicked: shopLogic.skip()
+                onClicked: if (pageGuard.pass()) shopLogic.skip()
             }
 
             Text {

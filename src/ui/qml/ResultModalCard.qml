@@ -15,6 +15,19 @@ Item {
     signal dismissed()
     readonly property Item confirmButton: button
 
+    // Dismisses, unless the card has only just shown (the key that made the choice, a double
+    // Enter) or is being mashed at.
+    function tryDismiss() {
+        if (guard.pass())
+            root.dismissed()
+    }
+    // Whether a dismiss would go through now (tests wait for it, as a player's eye does).
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: root.visible
+    }
+
     implicitWidth: 308 * u
     implicitHeight: column.implicitHeight + 2 * pad
     readonly property real pad: 4 * u
@@ -157,13 +170,13 @@ Item {
                     implicitHeight: 44 * root.u
                     scale: buttonMouse.pressed || button.keyDown ? 0.97 : 1.0
                     Behavior on scale { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
-                    onActivated: root.dismissed()
+                    onActivated: root.tryDismiss()
                     Accessible.role: Accessible.Button
                     Accessible.name: root.content.buttonText || "继续"
                     Accessible.description: [root.content.title || "", root.content.flavor || "",
                                              root.content.summaryShown === true ? root.content.summary || "" : ""]
                         .filter(part => part.length > 0).join("。")
-                    Accessible.onPressAction: root.dismissed()
+                    Accessible.onPressAction: root.tryDismiss()
                     Rectangle {
                         anchors.fill: parent
                         radius: 8 * root.u
@@ -187,7 +200,7 @@ Item {
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onPressed: button.focusByPointer()
-                        onClicked: root.dismissed()
+                        onClicked: root.tryDismiss()
                     }
                 }
             }

@@ -30,7 +30,7 @@ FocusLayer {
         if (event.isAutoRepeat || weekendLogic.resultShown)
             return
         const card = cardRepeater.itemAt(n)
-        if (card.selectable)
+        if (card.selectable && pageGuard.pass())
             weekendLogic.pressCard(n)
         else
             ScreenReader.announce(card.card.hint || "")
@@ -49,8 +49,25 @@ FocusLayer {
         if (!weekendLogic.shown)
             return false
         if (weekendLogic.resultShown)
-            weekendLogic.nextWeek()
+            root.tryNextWeek()
         return true
+    }
+    // The result page ignores accepts for a moment after it shows: the key that chose the
+    // weekend must not also start the next week.
+    function tryNextWeek() {
+        if (resultGuard.pass())
+            weekendLogic.nextWeek()
+    }
+    // The choices too wait a moment after the page opens, so a stray key chooses nothing.
+    AcceptGuard {
+        id: pageGuard
+        watching: weekendLogic.shown
+    }
+    readonly property bool accepting: !weekendLogic.shown
+                                      || (weekendLogic.resultShown ? resultGuard.open : pageGuard.open)
+    AcceptGuard {
+        id: resultGuard
+        watching: weekendLogic.resultShown
     }
 
     Image {
@@ -211,7 +228,7 @@ FocusLayer {
                         Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2
                         Layout.minimumHeight: implicitHeight
                         card: modelData
-                        onPressed: weekendLogic.pressCard(index)
+                        onPressed: if (pageGuard.pass()) weekendLogic.pressCard(index)
                     }
                 }
             }
@@ -347,7 +364,7 @@ FocusLayer {
                 Layout.topMargin: Theme.spaceL
                 Layout.preferredWidth: 420
                 text: root.result.buttonText || ""
-                onClicked: weekendLogic.nextWeek()
+                onClicked: root.tryNextWeek()
             }
         }
         NumberAnimation {

@@ -199,7 +199,8 @@ namespace deskfish::test {
 
 bool wait_accepting(QQuickItem* screen) {
     return wait_until([screen] {
-        for (const char* name : {"turnResultPanel", "dayEndPanel", "achievementPopup"}) {
+        for (const char* name : {"turnResultPanel", "dayEndPanel", "achievementPopup", "leaveDialog", "nightShop",
+                                  "weekendScreen", "endingShareScreen", "endingScreen"}) {
             QQuickItem* panel = find_item(screen, QString::fromLatin1(name));
             if (panel && panel->isVisible() && !panel->property("accepting").toBool()) return false;
         }

@@ -122,8 +122,8 @@ QString save_screenshot(QQuickWindow* window, const QString& name);
 // as blanks.
 QString shown_text(QQuickItem* label);
 
-// Waits until the panel or popup up on the game screen takes accepts, as it does a moment after
-// it shows (a player reads it first); true at once when none is up.
+// Waits until the panel, popup, evening page or ending screen that is up takes accepts, as it
+// does a moment after it shows (a player reads it first); true at once when none is up.
 bool wait_accepting(QQuickItem* screen);
 
 // The contrast ratio of two colours (1 to 21), as the web's accessibility guidelines define it.
