@@ -45,6 +45,12 @@ protected:
     // sets the clock itself).
     void key(Qt::Key k, bool tick = true) {
         if (tick) services.clock.now_ms += 250;
+        // A screen that guards its buttons (the menu, mode select) is read before it is pressed.
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+            QQuickItem* s = screen();
+            const QVariant own = s ? s->property("accepting") : QVariant();
+            if (own.isValid()) wait_until([&] { return !screen() || screen()->property("accepting").toBool(); });
+        }
         QTest::keyClick(shell->window(), k);
         settle(20ms);
     }

@@ -47,13 +47,16 @@ protected:
         QQuickItem* b = item(button);
         ASSERT_NE(b, nullptr) << button;
         QPointer<QQuickItem> old = screen();
+        ASSERT_TRUE(wait_accepting(screen()));
         click(b);
         ASSERT_TRUE(wait_until([&] { return old.isNull() && screen() && shell->router().current() == name; }))
             << "still on " << shell->router().current().toStdString();
         settle();
     }
 
+    // As a player would: the menu and mode select ignore a press in their first moments.
     void press(Qt::Key key) {
+        ASSERT_TRUE(wait_accepting(screen()));
         QTest::keyClick(shell->window(), key);
         settle();
     }
@@ -174,6 +177,7 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackKeepsTheSave) {
     settle(std::chrono::milliseconds(100));
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_normal")).isEmpty());
 
+    ASSERT_TRUE(wait_accepting(screen()));
     click(item("hardButton"));
     settle(std::chrono::milliseconds(100));
     EXPECT_EQ(shell->router().current(), QStringLiteral("ModeSelect"));

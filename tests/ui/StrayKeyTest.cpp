@@ -106,9 +106,9 @@ protected:
     struct PanelCase {
         const char* name;
         std::function<void()> to_panel;  // opens the run and brings the panel up
-        const char* mash;                // where each pattern must leave the player; null
-        const char* enter;               // where the first key leaves the game screen for
-        const char* escape;              // the menu, whose own keys are not this test's
+        const char* mash;                // where each pattern must leave the player (null:
+        const char* enter;               // the pattern is not checked for this panel)
+        const char* escape;
     };
     void check_panels(const std::vector<PanelCase>& cases) {
         for (const PanelCase& c : cases) {
@@ -190,7 +190,7 @@ TEST_F(StrayKeyTest, KeysThroughTheEndOfThePanelsOfTheDay) {
         {"day-end panel", [this] { start("easy_7d", 2, 16); play_turn(); key(Qt::Key_Return); reach("day_end"); },
          "options", "options", "day_end"},
         {"leave dialog", [this] { start("easy_7d", 2, 10); play_turn(); key(Qt::Key_Return); reach("options");
-             key(Qt::Key_Escape); reach("leave"); }, nullptr, nullptr, "leave"},
+             key(Qt::Key_Escape); reach("leave"); }, "MainMenu", "MainMenu", "leave"},
         {"last result of the run", [this] {
              start("easy_7d", 3, 10);
              state().qte_fail_count = 5;  // the limit: the next turn ends the run

@@ -10,6 +10,14 @@ FocusLayer {
     defaultFocus: newGameButton
 
     required property ScreenRouter router
+
+    // A key or click meant for the screen before (the second Enter of a double Enter that left
+    // a run) does not press a button here: the buttons wait the guard time after the menu shows.
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: root.visible
+    }
     readonly property url backgroundUrl: router.picture_url("assets/ui/background/main.png")
     // Already registered at start; a FontLoader would add it again and lay out every text twice.
     readonly property string titleFamily: router.font_family("assets/fonts/SmileySans-Oblique.ttf")
@@ -204,7 +212,7 @@ FocusLayer {
                 text: "新的一天"
                 emoji: "🐟"
                 onClicked: {
-                    menu.newGame()
+                    if (guard.pass()) menu.newGame()
                 }
             }
             AppButton {
@@ -216,7 +224,7 @@ FocusLayer {
                 tone: Theme.sunny
                 enabled: menu.continueEnabled
                 onClicked: {
-                    menu.continueGame()
+                    if (guard.pass()) menu.continueGame()
                 }
             }
             AppButton {
@@ -227,7 +235,7 @@ FocusLayer {
                 emoji: "🏆"
                 quiet: true
                 onClicked: {
-                    menu.openGallery()
+                    if (guard.pass()) menu.openGallery()
                 }
             }
             Row {
@@ -241,7 +249,7 @@ FocusLayer {
                     emoji: "🔧"
                     quiet: true
                     onClicked: {
-                            menu.openSettings()
+                            if (guard.pass()) menu.openSettings()
                     }
                 }
                 AppButton {
@@ -252,7 +260,7 @@ FocusLayer {
                     emoji: "🚪"
                     quiet: true
                     onClicked: {
-                            menu.quitGame()
+                            if (guard.pass()) menu.quitGame()
                     }
                 }
             }

@@ -14,6 +14,12 @@ FocusLayer {
 
     function cancel() { modes.cancel() }
     function accept() { }
+    // The cards wait the guard time after the screen shows, as the menu's buttons do.
+    readonly property bool accepting: guard.open
+    AcceptGuard {
+        id: guard
+        watching: root.visible
+    }
 
     ModeSelectModel {
         id: modes
@@ -228,7 +234,7 @@ FocusLayer {
             days: "5 天"
             blurb: "入职第一周，老板还在观察你。\n适合熟悉摸鱼的基本功。"
             look: modes.easyLook
-            onClicked: modes.pickEasy()
+            onClicked: { if (guard.pass()) modes.pickEasy() }
         }
         ModeCard {
             id: normalCard
@@ -239,7 +245,7 @@ FocusLayer {
             days: "15 天"
             blurb: "半个月的持久战：有周末，有夜市小店，\n老板的眼神也越来越毒。"
             look: modes.normalLook
-            onClicked: modes.pickNormal()
+            onClicked: { if (guard.pass()) modes.pickNormal() }
         }
         ModeCard {
             id: hardCard
@@ -250,7 +256,7 @@ FocusLayer {
             days: "30 天"
             blurb: "整整一个月的终极考验。\n工地还在施工，敬请期待。"
             locked: true
-            onClicked: modes.pickHard()
+            onClicked: { if (guard.pass()) modes.pickHard() }
         }
 
         Item { Layout.fillHeight: true }

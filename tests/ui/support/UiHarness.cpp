@@ -199,6 +199,9 @@ namespace deskfish::test {
 
 bool wait_accepting(QQuickItem* screen) {
     return wait_until([screen] {
+        // A screen that guards its own buttons (the menu, mode select) says so on its root.
+        const QVariant own = screen ? screen->property("accepting") : QVariant();
+        if (own.isValid() && !own.toBool()) return false;
         for (const char* name : {"turnResultPanel", "dayEndPanel", "achievementPopup", "leaveDialog", "nightShop",
                                   "weekendScreen", "endingShareScreen", "endingScreen"}) {
             QQuickItem* panel = find_item(screen, QString::fromLatin1(name));
