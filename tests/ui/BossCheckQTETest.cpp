@@ -1,83 +1,19 @@
 // The boss check on the real game screen: the alert and each mini-game played through real
 // clicks, drags and keys, with a picture of each game mid-play and at its end.
-#include "support/UiHarness.h"
+#include "support/QteFixture.h"
 
-#include "AppShell.h"
-#include "BossCheckQTEModel.h"
-#include "rules/GameState.h"
 #include "screens/QteDragHide.h"
-#include "screens/ServiceSet.h"
 
 #include <QTest>
-
-#include <filesystem>
-#include <optional>
 
 namespace deskfish::test {
 namespace {
 
-// pick_qte_type walks tap, choice, excuse, drag_hide, rhythm in steps of 20.
-constexpr int TAP = 0, CHOICE = 20, EXCUSE = 40, DRAG_HIDE = 60, RHYTHM = 80;
+using namespace qte_roll;
 
-// The generated art when it has been built, so the pictures show it; the games play the same
-// without it.
-std::filesystem::path resource_root() {
-    const std::filesystem::path built = DESKFISH_BUILD_RESOURCES;
-    std::error_code ec;
-    if (std::filesystem::exists(built / "assets/ui/qte/choice_excel.png", ec)) return built;
-    return source_dir();
-}
-
-class BossCheckUiTest : public UiTest {
+class BossCheckUiTest : public QteFixture {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        set = std::make_unique<ServiceSet>(log, random, clock, resources, user_data, audio);
-        state().reset_for_new_game("easy_7d");
-        state().current_day = 2;
-        state().money = 500;
-        shell = std::make_unique<AppShell>(set->services());
-        ShellOptions options;
-        options.window_width = 720;
-        options.window_height = 1280;
-        options.start_screen = QStringLiteral("GameScreen");
-        ASSERT_TRUE(shell->load(options));
-        ASSERT_TRUE(wait_until([&] { return overlay() != nullptr && shell->window()->isExposed(); }));
-        model = qobject_cast<BossCheckQTEModel*>(overlay()->property("logic").value<QObject*>());
-        ASSERT_NE(model, nullptr);
-        settle();
-    }
-    void TearDown() override {
-        shell.reset();
-        UiTest::TearDown();
-    }
-
-    GameState& state() { return *set->services().state; }
-    QQuickItem* overlay() const {
-        return shell && shell->router().screen() ? find_item(shell->router().screen(), QStringLiteral("bossCheckQTE"))
-                                                 : nullptr;
-    }
-    QQuickItem* item(const QString& name) const { return find_item(shell->router().screen(), name); }
     const QteScreenView& shown() const { return model->qte()->screen(); }
-
-    // Starts a check of `type` straight at the overlay, as the turn's boss-check point would,
-    // and waits through the alert until the game runs.
-    void begin(int type, std::optional<int> layout = {}) {
-        random.then_range(type);
-        if (layout) random.then_range(*layout);
-        outcome.reset();
-        model->begin_boss_check({.action_id = state().recent_actions.empty() ? "" : state().recent_actions.back(),
-                                 .probability = 0.3,
-                                 .body_lines = {"你摸了一会儿鱼。"},
-                                 .state_lines = {}},
-                                [this](BossCheckOutcome o) { outcome = std::move(o); });
-        ASSERT_TRUE(wait_until([&] { return model->active(); })) << "the game never started";
-        start_ms = clock.now_ms;
-        settle();  // the card's layout settles on the next frame
-    }
-    bool wait_report() {
-        return wait_until([&] { return outcome.has_value(); }, std::chrono::seconds(4));
-    }
     void shot(const QString& name, int settle_ms = 150) {
         settle(std::chrono::milliseconds(settle_ms));
         EXPECT_FALSE(save_screenshot(shell->window(), name).isEmpty());
@@ -87,25 +23,12 @@ protected:
         if (!found) return {};
         return found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
     }
-
-    MemoryLog log;
-    ScriptedRandom random;
-    ManualClock clock;
-    DiskFiles resources{resource_root()};
-    TempDir data;
-    DiskFiles user_data{data.path()};
-    SilentAudioBackend audio;
-    std::unique_ptr<ServiceSet> set;
-    std::unique_ptr<AppShell> shell;
-    BossCheckQTEModel* model = nullptr;
-    std::optional<BossCheckOutcome> outcome;
-    std::int64_t start_ms = 0;
 };
 
 // A real turn: an option card is clicked, the boss checks, the alert plays, the mash button
 // is clicked to the target, and the turn's result panel carries the check's lines.
 TEST_F(BossCheckUiTest, TapGameInARealTurn) {
-    random.default_uniform = 0.0;  // the boss always checks; the game is tap
+    services.random.default_uniform = 0.0;  // the boss always checks; the game is tap
     ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("optionSlot1")) && item(QStringLiteral("optionSlot1"))->isVisible(); }));
     click(item(QStringLiteral("optionSlot1")));
     settle(std::chrono::milliseconds(250));
@@ -150,7 +73,7 @@ TEST_F(BossCheckUiTest, TapGameInARealTurn) {
 }
 
 TEST_F(BossCheckUiTest, ChoiceGameWrongPickByClick) {
-    random.then_permutation({1, 3, 0, 2});  // 外卖, 游戏 / Excel, 视频
+    services.random.then_permutation({1, 3, 0, 2});  // 外卖, 游戏 / Excel, 视频
     begin(CHOICE);
     EXPECT_EQ(model->qte()->correct_index(), 2);
     shot(QStringLiteral("qte_choice_mid"));
@@ -173,7 +96,7 @@ TEST_F(BossCheckUiTest, ChoiceGameWrongPickByClick) {
 
 TEST_F(BossCheckUiTest, ExcuseGameAnsweredByKeyboard) {
     state().push_recent_action("toilet");
-    random.then_permutation({2, 0, 1});  // the right answer lands second
+    services.random.then_permutation({2, 0, 1});  // the right answer lands second
     begin(EXCUSE);
     EXPECT_EQ(shown().answers[1], "我刚去上厕所了");
 
@@ -256,15 +179,15 @@ TEST_F(BossCheckUiTest, RhythmGameTappedOnTheBeat) {
     begin(RHYTHM);
     EXPECT_EQ(shown().rhythm.progress, "稳住 0 / 3");
     // Easy beats at 1.4, 2.55 and 3.7 s: a tap on the ring, the space bar, a tap on the scrim.
-    clock.now_ms = start_ms + 1400;
+    services.clock.now_ms = start_ms + 1400;
     click(item(QStringLiteral("qteRhythmArea")));
     EXPECT_EQ(shown().rhythm.status, "刚好");
-    clock.now_ms = start_ms + 2500;
+    services.clock.now_ms = start_ms + 2500;
     QTest::keyClick(shell->window(), Qt::Key_Space);
     EXPECT_EQ(shown().rhythm.progress, "稳住 2 / 3");
     shot(QStringLiteral("qte_rhythm_mid"));
 
-    clock.now_ms = start_ms + 3700;
+    services.clock.now_ms = start_ms + 3700;
     QTest::mouseClick(shell->window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 1240));
     EXPECT_FALSE(model->active());
     EXPECT_EQ(shown().feedback_title, "稳住了");
@@ -296,11 +219,11 @@ TEST_F(BossCheckUiTest, TouchPressesCountOnceAndDragTheItem) {
     ASSERT_TRUE(wait_report());
 
     begin(RHYTHM);
-    clock.now_ms = start_ms + 1400;
+    services.clock.now_ms = start_ms + 1400;
     tap_at(centre_of(QStringLiteral("qteRhythmArea")));
     EXPECT_EQ(shown().rhythm.progress, "稳住 1 / 3");
     EXPECT_TRUE(model->active());
-    clock.now_ms = start_ms + 1420;
+    services.clock.now_ms = start_ms + 1420;
     tap_at(QPoint(360, 1200));  // a second finger-down far too early for beat two
     EXPECT_FALSE(model->active());
     EXPECT_EQ(shown().rhythm.status, "早了");
@@ -343,7 +266,7 @@ TEST_F(BossCheckUiTest, TapGameRunsOutOfTime) {
 
 TEST_F(BossCheckUiTest, RhythmTapTooEarlyFails) {
     begin(RHYTHM);
-    clock.now_ms = start_ms + 300;
+    services.clock.now_ms = start_ms + 300;
     click(item(QStringLiteral("qteRhythmArea")));
     EXPECT_FALSE(model->active());
     EXPECT_EQ(shown().rhythm.status, "早了");
