@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# The build trees take about 1.1 GB; print the free space, so a full disk reads as that.
+df -h . /tmp | sed 's/^/test.sh: /'
 export QT_QPA_PLATFORM=offscreen
 
 # Short fuzzing runs under ASan + UBSan (clang), when the fuzz targets exist.
