@@ -1,6 +1,7 @@
 #include "KeyboardFocus.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -106,9 +107,21 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     if (watched != _window) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        _pointer = static_cast<QMouseEvent*>(event)->position();
+        set_ring_visible(false);
+        break;
     case QEvent::TouchBegin:
         set_ring_visible(false);
         break;
+    case QEvent::MouseMove: {
+        // A move to where the pointer already was (a platform's replay) is no move.
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        if (at != _pointer) {
+            _pointer = at;
+            emit pointerMoved();
+        }
+        break;
+    }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

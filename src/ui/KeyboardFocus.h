@@ -60,6 +60,9 @@ public:
 
 signals:
     void ringVisibleChanged();
+    // The pointer really moved over the window. A screen that opens under a resting pointer
+    // gets hover events too, with no move: those must not take the keyboard's focus.
+    void pointerMoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +87,7 @@ private:
 
     QPointer<QQuickWindow> _window;
     bool _ring_visible = false;
+    QPointF _pointer{-1, -1};  // where the last pointer event was, in the window
     // The key being handled came after a pointer press: it shows the frame and moves nothing.
     bool _reveal_only = false;
     bool _check_queued = false;

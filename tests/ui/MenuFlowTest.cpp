@@ -187,6 +187,47 @@ TEST_F(MenuFlowTest, OverwriteConfirmationThenModeSelectAndBackKeepsTheSave) {
     EXPECT_TRUE(item("continueButton")->isEnabled());
 }
 
+// A pointer that rests over a card when mode select opens (under a bare X server it sits at the
+// window's centre, on the normal card) only hovers it: the focus and the highlight stay on the
+// first card, so Enter starts the easy run. A real move, even within that card, takes them.
+TEST_F(MenuFlowTest, APointerRestingOverAModeCardLeavesTheFocusWhereItStarts) {
+    const struct {
+        const char* name;
+        bool moves;
+        const char* mode;
+    } cases[] = {{"resting", false, "easy_7d"}, {"moved_a_little", true, "normal_15d"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_TRUE(show(QStringLiteral("ModeSelect")));
+        QQuickItem* normal = item("normalButton");
+        const QPoint over = normal->mapToScene(QPointF(normal->width() / 2, normal->height() / 2)).toPoint();
+        ASSERT_TRUE(show(QStringLiteral("MainMenu")));
+        // On the title screen, before mode select; from a corner, as Qt drops a move to where
+        // the pointer already is (the previous case left it there).
+        QTest::mouseMove(shell->window(), QPoint(2, 2));
+        QTest::mouseMove(shell->window(), over);
+        settle();
+        ASSERT_TRUE(show(QStringLiteral("ModeSelect")));
+        normal = item("normalButton");
+        ASSERT_TRUE(wait_until([&] { return normal->property("hovered").toBool(); })) << "the pointer is over it";
+        settle(std::chrono::milliseconds(100));
+        if (c.moves) QTest::mouseMove(shell->window(), over + QPoint(4, 2));
+        settle();
+        const bool picked_normal = std::string_view(c.mode) == "normal_15d";
+        EXPECT_EQ(normal->hasActiveFocus(), picked_normal);
+        EXPECT_EQ(item("easyButton")->hasActiveFocus(), !picked_normal);
+        EXPECT_EQ(item("normalButtonMark")->isVisible(), picked_normal);
+        EXPECT_EQ(item("easyButtonMark")->isVisible(), !picked_normal);
+        save_screenshot(shell->window(), QStringLiteral("mode_select_pointer_%1").arg(QString::fromUtf8(c.name)));
+
+        press(Qt::Key_Return);
+        ASSERT_TRUE(wait_until([&] { return shell->router().current() == QStringLiteral("GameScreen"); }));
+        EXPECT_EQ(svc().state->mode, c.mode);
+        shell.reset();
+    }
+}
+
 // Keyboard only from the first Tab: the frame follows the arrows, Enter presses the framed
 // button, the confirmation answers Enter, and so does the mode select's back button.
 TEST_F(MenuFlowTest, MenuAndModeSelectByKeyboardAlone) {

@@ -12,6 +12,13 @@ FocusLayer {
     // press.
     defaultFocus: modes.normalLook.selected ? normalCard : easyCard
 
+    // Set by the first real pointer move after the screen opened.
+    property bool pointerMoved: false
+    Connections {
+        target: KeyboardFocus
+        function onPointerMoved() { root.pointerMoved = true }
+    }
+
     function cancel() { modes.cancel() }
     function accept() { }
     // The cards wait the guard time after the screen shows, as the menu's buttons do.
@@ -54,9 +61,11 @@ FocusLayer {
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
         // The highlight is where Enter goes: a card the pointer moves onto takes the focus
-        // too, so the highlight and the keyboard's focus never sit on two cards.
-        onHoveredChanged: {
-            if (!hovered || card.locked) return
+        // too, so the highlight and the keyboard's focus never sit on two cards. A pointer
+        // that rests where the screen opened only hovers: it takes nothing from the keyboard.
+        readonly property bool pointed: hovered && root.pointerMoved && !locked
+        onPointedChanged: {
+            if (!pointed) return
             modes.highlight(card.mode)
             KeyboardFocus.focusControl(card)
         }
