@@ -2,11 +2,14 @@
 // in every mode, at the full stage and at the smallest window.
 #include "support/UiHarness.h"
 
+#include "ScreenReader.h"
 #include "rules/GameState.h"
 
 #include <QElapsedTimer>
 #include <QRectF>
 #include <QTest>
+#include <QtQml/qqml.h>
+#include <QQmlEngine>
 
 namespace deskfish::test {
 namespace {
@@ -15,6 +18,9 @@ class TurnOutcomeTest : public ShellFixture {
 protected:
     GameState& state() { return *services.services().state; }
 
+    ScreenReader* screen_reader() const {
+        return qmlEngine(screen())->singletonInstance<ScreenReader*>(qmlTypeId("Deskfish", 1, 0, "ScreenReader"));
+    }
     // The outcome texts, top to bottom, as the panel shows them.
     QStringList outcome_texts() const {
         QStringList texts;
@@ -93,6 +99,11 @@ TEST_F(TurnOutcomeTest, ALostCheckShowsItsOutcomeWithoutScrolling) {
             state().health = 60;
             open(width, height, QStringLiteral("GameScreen"));
             settle();
+            QString heard_when_the_panel_showed;
+            QObject::connect(screen_reader(), &ScreenReader::announced, shell.get(), [&](const QString& line) {
+                if (shown(QStringLiteral("turnResultPanel")) && heard_when_the_panel_showed.isEmpty())
+                    heard_when_the_panel_showed = line;
+            });
             click(item(QStringLiteral("optionSlot2")));
             ASSERT_TRUE(wait_until([&] { return shown(QStringLiteral("bossCheckQTE")); }));
             // Nobody mashes: the game runs out (popups of what the loss unlocked go first).
@@ -115,6 +126,13 @@ TEST_F(TurnOutcomeTest, ALostCheckShowsItsOutcomeWithoutScrolling) {
             for (int i = 0; i < c.lines.size(); ++i)
                 EXPECT_TRUE(texts[i + 2].startsWith(c.lines[i])) << texts[i + 2].toStdString();
             EXPECT_EQ(outcome_lines_out_of_view(), QStringList{});
+            // A screen reader hears the header, every outcome line and the changes as shown,
+            // without the markup and the line-break joiners the labels carry.
+            const QString heard = heard_when_the_panel_showed;
+            EXPECT_TRUE(heard.startsWith(header + QStringLiteral("。 "))) << heard.toStdString();
+            for (const QString& text : texts) EXPECT_TRUE(heard.contains(text)) << text.toStdString();
+            EXPECT_TRUE(heard.contains(shown_text(item(QStringLiteral("deltaRow"))))) << heard.toStdString();
+            EXPECT_FALSE(heard.contains(QLatin1Char('<')) || heard.contains(QChar(0x2060))) << heard.toStdString();
             save_screenshot(shell->window(), QStringLiteral("outcome_%1_%2").arg(c.name).arg(width));
             shell.reset();
         }

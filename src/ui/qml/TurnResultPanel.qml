@@ -10,7 +10,7 @@ FocusLayer {
     id: panel
 
     // header, subheader, runEnd, outcomeRows, dangerRows, stateRows, deltaRow, bodyText,
-    // unlockRows, continueText
+    // unlockRows, continueText, spokenText
     property var result: ({})
     readonly property bool danger: (result.dangerRows || []).length > 0
                                    || result.runEnd === "fired" || result.runEnd === "collapsed"
@@ -29,13 +29,10 @@ FocusLayer {
         watching: panel.visible
     }
     defaultFocus: continueButton
-    // The outcome, as a screen reader hears it when the panel comes up: the header, the
-    // changes, the warnings and the rewards. The continue button carries the whole text.
-    readonly property string spokenOutcome: [panel.result.header || ""]
-        .concat((panel.result.outcomeRows || []).map(row => row.text || ""),
-                [panel.result.deltaRow || ""], panel.result.dangerRows || [],
-                panel.result.stateRows || [], panel.result.rewardRows || [])
-        .filter(line => line.length > 0).join("\n")
+    // The outcome as a screen reader hears it when the panel comes up, composed with the
+    // panel (plain text: the shown rows carry colour markup). The continue button carries it
+    // with the narrative.
+    readonly property string spokenOutcome: panel.result.spokenText || ""
 
     // A long result scrolls by the arrows and the page keys; the focus stays on 继续.
     Keys.onPressed: (event) => { event.accepted = KeyboardFocus.scroll(scroller, event.key) }
@@ -45,7 +42,13 @@ FocusLayer {
         if (!visible)
             return
         scroller.contentY = 0
-        ScreenReader.announce(panel.spokenOutcome)
+        // The result and the visibility change on one signal, in either order: the outcome is
+        // read once both are in, or a new panel would announce the turn before.
+        Qt.callLater(panel.announceOutcome)
+    }
+    function announceOutcome() {
+        if (panel.visible)
+            ScreenReader.announce(panel.spokenOutcome)
     }
 
     // The overlay takes every press so nothing behind it reacts.
