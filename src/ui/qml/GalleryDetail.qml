@@ -144,13 +144,26 @@ FocusLayer {
         }
     }
 
-    Text {
+    // The keys close it as well as a press does; the second line says which.
+    Column {
+        objectName: "detailHint"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spaceL
-        text: "点击任意位置返回"
-        color: "#8E93A8"
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontTiny
+        spacing: 2
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "点击任意位置返回"
+            color: "#8E93A8"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTiny
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "或按 Esc、Enter、空格"
+            color: "#8E93A8"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTiny
+        }
     }
 }
