@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,16 @@ TEST_F(EndingGalleryFlowTest, FinishedRunToSummaryBackHomeAndGallery) {
     EXPECT_EQ(shell->router().current(), QStringLiteral("Gallery"));
 
     // Scroll down to the endings and open the collapsed one (two mode tags).
+    // (Its card is made as the list scrolls near it.)
     scroller = item("galleryScroller");
     ASSERT_NE(scroller, nullptr);
-    QQuickItem* collapsed = item("card_collapsed");
+    const double end = scroller->property("contentHeight").toDouble() - scroller->height();
+    QQuickItem* collapsed = nullptr;
+    for (double y = 0; !collapsed && y < end + scroller->height(); y += 0.9 * scroller->height()) {
+        scroller->setProperty("contentY", std::min(y, end));
+        settle();
+        collapsed = item("card_collapsed");
+    }
     ASSERT_NE(collapsed, nullptr);
     const QPointF at =
         collapsed->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));

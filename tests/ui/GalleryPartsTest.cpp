@@ -1,3 +1,4 @@
+#include "support/AccessCheck.h"
 #include "support/UiHarness.h"
 
 #include "GalleryModel.h"
@@ -6,17 +7,23 @@
 #include "rules/EndingCatalog.h"
 #include "rules/SaveManager.h"
 
+#include <QAccessible>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace deskfish::test {
 namespace {
 
-// The gallery's cards arrive a few rows per frame. However they are cut, every group must
-// still read as one grid, and a press must open the card that was pressed.
+// The gallery's rows arrive one per frame and a row's cards are made only as it nears the view.
+// However they are cut and whenever they are made, every group must still read as one grid, a
+// press must open the card that was pressed, and the keyboard and a screen reader must reach
+// every card.
 class GalleryPartsTest : public ShellFixture {
 protected:
     const Services& svc() const { return services.services(); }
@@ -44,24 +51,99 @@ protected:
         return model;
     }
 
+    QQuickItem* scroller() const { return item(QStringLiteral("galleryScroller")); }
     QQuickItem* content() const {
-        QQuickItem* scroller = item(QStringLiteral("galleryScroller"));
-        return scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;
+        QQuickItem* list = scroller();
+        return list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    }
+    double view_height() const { return scroller()->height(); }
+    double last_y() const {
+        return std::max(0.0, scroller()->property("contentHeight").toDouble() - view_height());
+    }
+    void scroll(double y) {
+        scroller()->setProperty("contentY", std::clamp(y, 0.0, last_y()));
+        settle(std::chrono::milliseconds(20));
+    }
+
+    // The part's block on screen, by its name in the list.
+    QQuickItem* block_of(const GalleryModel& model, int p) const {
+        const QVariantMap part = model.part(p);
+        return item(part.value(QStringLiteral("opensGroup")).toBool()
+                        ? QStringLiteral("galleryGroup%1").arg(part.value(QStringLiteral("groupIndex")).toInt())
+                        : QStringLiteral("galleryPart%1").arg(p));
     }
 
     // Scrolls the list so that `target` is on screen.
     void scroll_to(QQuickItem* target) {
-        QQuickItem* scroller = item(QStringLiteral("galleryScroller"));
-        ASSERT_NE(scroller, nullptr);
         const QPointF at = target->mapToItem(content(), QPointF(0, 0));
-        scroller->setProperty("contentY", std::max(0.0, at.y() - 300.0));
+        scroll(at.y() - 300.0);
         settle(std::chrono::milliseconds(200));
     }
+    // Scrolls through the whole list, so that every card is made, and back to the top.
+    void make_all() {
+        for (double y = 0;; y += 0.9 * view_height()) {
+            scroll(y);
+            if (y >= last_y()) break;
+        }
+        scroll(0);
+    }
+    // Scrolls down page by page from the top until the card is made, then brings it on screen.
+    QQuickItem* reveal(const AchievementDef* def) {
+        scroll(0);
+        for (double y = 0;; y += 0.9 * view_height()) {
+            scroll(y);
+            if (QQuickItem* card = card_of(def)) {
+                scroll_to(card);
+                return card;
+            }
+            if (y >= last_y()) return nullptr;
+        }
+    }
 };
+
+// Only the rows within a screen of the view are made when the gallery opens; the rest come as
+// the list scrolls, and stay.
+TEST_F(GalleryPartsTest, MakesTheCardsNearTheViewAndTheRestAsItScrolls) {
+    GalleryModel* model = open_gallery();
+    ASSERT_NE(model, nullptr);
+    const double row = screen()->property("cardHeight").toDouble();
+    ASSERT_GT(row, 0);
+    int made = 0;
+    for (int p = 0; p < model->part_count(); ++p) {
+        QQuickItem* block = block_of(*model, p);
+        ASSERT_NE(block, nullptr) << "part " << p;
+        const double top = block->mapToItem(content(), QPointF(0, 0)).y();
+        for (const QVariant& card : model->part(p).value(QStringLiteral("cards")).toList()) {
+            const QString id = card.toMap().value(QStringLiteral("id")).toString();
+            const bool is_made = item(QStringLiteral("card_") + id) != nullptr;
+            made += is_made;
+            if (top < view_height()) {
+                EXPECT_TRUE(is_made) << id.toStdString() << " is in view";
+            }
+            if (top > 2 * view_height() + row) {
+                EXPECT_FALSE(is_made) << id.toStdString() << " is more than a screen below the view";
+            }
+        }
+    }
+    EXPECT_LT(made, static_cast<int>(ACHIEVEMENT_COUNT + ENDING_COUNT) / 2);
+
+    // Scrolled to the end, the last part's cards are made; back at the top, the first are kept.
+    QQuickItem* first = item(QStringLiteral("card_") + model->part(0)
+                                                           .value(QStringLiteral("cards")).toList()
+                                                           .first().toMap().value(QStringLiteral("id")).toString());
+    ASSERT_NE(first, nullptr);
+    scroll(last_y());
+    for (const QVariant& card : model->part(model->part_count() - 1).value(QStringLiteral("cards")).toList()) {
+        EXPECT_NE(item(QStringLiteral("card_") + card.toMap().value(QStringLiteral("id")).toString()), nullptr);
+    }
+    scroll(0);
+    EXPECT_EQ(item(first->objectName()), first) << "made once and kept";
+}
 
 TEST_F(GalleryPartsTest, EveryGroupReadsAsOneGridWhereverItsPartsAreCut) {
     GalleryModel* model = open_gallery();
     ASSERT_NE(model, nullptr);
+    make_all();
 
     // The parts, in order: each group's cards once, no part over three rows, and only a
     // group's first part carries its headers.
@@ -143,17 +225,15 @@ TEST_F(GalleryPartsTest, APressInALaterPartOpensThatCard) {
         << "the detail layer is built when first opened";
 
     // A locked neighbour in the same part opens nothing.
-    QQuickItem* locked = card_of(rare[8]);
+    QQuickItem* locked = reveal(rare[8]);
     ASSERT_NE(locked, nullptr);
-    scroll_to(locked);
     click(locked);
     settle();
     EXPECT_FALSE(model->detail_open());
 
     for (const AchievementDef* def : {rare[9], rare[1]}) {
-        QQuickItem* card = card_of(def);
+        QQuickItem* card = reveal(def);
         ASSERT_NE(card, nullptr) << def->id;
-        scroll_to(card);
         click(card);
         ASSERT_TRUE(wait_until([&] { return detail->isVisible(); })) << def->id;
         settle();
@@ -167,6 +247,48 @@ TEST_F(GalleryPartsTest, APressInALaterPartOpensThatCard) {
         << "Escape closed the detail only";
 }
 
+// A screen reader, page by page through the whole list: every card in view is in the window's
+// accessibility tree as a button named by its title (locked ones say so), no control lacks a
+// name, and every card of the gallery is met on some page.
+TEST_F(GalleryPartsTest, AScreenReaderMeetsEveryCardPageByPage) {
+    enable_accessibility();
+    const std::vector<const AchievementDef*> rare = rare_achievements();
+    svc().saves->meta_unlock_achievement(std::string(rare[0]->id));
+    GalleryModel* model = open_gallery();
+    ASSERT_NE(model, nullptr);
+    std::set<QString> every;
+    for (int p = 0; p < model->part_count(); ++p)
+        for (const QVariant& card : model->part(p).value(QStringLiteral("cards")).toList())
+            every.insert(QStringLiteral("card_") + card.toMap().value(QStringLiteral("id")).toString());
+    ASSERT_EQ(every.size(), ACHIEVEMENT_COUNT + ENDING_COUNT);
+
+    std::set<QString> met;
+    const QRectF view = scroller()->mapRectToScene(QRectF(0, 0, scroller()->width(), view_height()));
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* a, int depth) {
+        if (!a || depth > 64 || a->state().invisible) return;
+        auto* card = qobject_cast<QQuickItem*>(a->object());
+        if (card && card->objectName().startsWith(QStringLiteral("card_")) &&
+            view.intersects(card->mapRectToScene(QRectF(0, 0, card->width(), card->height())))) {
+            const QString title = card->property("title").toString();
+            const bool unlocked = card->property("unlocked").toBool();
+            EXPECT_EQ(a->role(), QAccessible::Button) << card->objectName().toStdString();
+            EXPECT_FALSE(title.isEmpty()) << card->objectName().toStdString();
+            EXPECT_EQ(a->text(QAccessible::Name), unlocked ? title : title + QStringLiteral("（未解锁）"))
+                << card->objectName().toStdString();
+            met.insert(card->objectName());
+        }
+        for (int i = 0; i < a->childCount(); ++i) walk(a->child(i), depth + 1);
+    };
+    for (double y = 0;; y += 0.9 * view_height()) {
+        scroll(y);
+        const QStringList missing = unnamed_interactive(shell->window());
+        EXPECT_TRUE(missing.isEmpty()) << "at " << y << ":\n" << missing.join(QLatin1Char('\n')).toStdString();
+        walk(QAccessible::queryAccessibleInterface(shell->window()), 0);
+        if (y >= last_y()) break;
+    }
+    EXPECT_EQ(met, every);
+}
+
 // By keyboard: Down keeps the column from the first row on, PageDown scrolls and brings the
 // focus along into view, the bar on the right follows, Home goes back to the first card,
 // Enter opens only an earned card and Escape closes only the detail.
@@ -174,7 +296,8 @@ TEST_F(GalleryPartsTest, BrowsedByKeyboard) {
     const std::vector<const AchievementDef*> rare = rare_achievements();
     ASSERT_GE(rare.size(), 2u);
     svc().saves->meta_unlock_achievement(std::string(rare[1]->id));
-    ASSERT_NE(open_gallery(), nullptr);
+    GalleryModel* model = open_gallery();
+    ASSERT_NE(model, nullptr);
     QWindow* window = shell->window();
     QQuickItem* scroller = item(QStringLiteral("galleryScroller"));
     QQuickItem* bar = item(QStringLiteral("scrollIndicator"));
@@ -213,10 +336,20 @@ TEST_F(GalleryPartsTest, BrowsedByKeyboard) {
     settle();
     EXPECT_FALSE(item(QStringLiteral("galleryDetail"))->isVisible()) << "a locked card opens nothing";
 
-    // On through the groups in reading order to the earned card.
-    QQuickItem* earned = card_of(rare[1]);
-    for (int i = 0; i < 60 && focused() != earned; ++i) press(Qt::Key_Right);
-    ASSERT_EQ(focused(), earned);
+    // On through the groups in reading order, card by card as the rows are made, to the earned
+    // card.
+    std::vector<QString> order;
+    for (int p = 0; p < model->part_count(); ++p)
+        for (const QVariant& card : model->part(p).value(QStringLiteral("cards")).toList())
+            order.push_back(QStringLiteral("card_") + card.toMap().value(QStringLiteral("id")).toString());
+    const QString earned_name = QStringLiteral("card_") + QString::fromUtf8(rare[1]->id.data(), qsizetype(rare[1]->id.size()));
+    ASSERT_EQ(order.front(), first->objectName());
+    for (std::size_t k = 1; k < order.size() && focused()->objectName() != earned_name; ++k) {
+        press(Qt::Key_Right);
+        ASSERT_EQ(focused()->objectName().toStdString(), order[k].toStdString()) << "Right number " << k;
+    }
+    QQuickItem* earned = focused();
+    ASSERT_EQ(earned->objectName(), earned_name);
     press(Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return item(QStringLiteral("galleryDetail"))->isVisible(); }));
     press(Qt::Key_Escape);

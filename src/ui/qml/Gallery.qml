@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import Deskfish
 
 // The collection: every achievement by rarity and every ending by category, in two-column
-// grids. The cards arrive a few rows per frame so the screen shows at once; earned cards open
+// grids. The rows' places arrive one per frame and a row's cards are made only as it nears
+// the view, so the screen shows at once and scrolls without a long frame; earned cards open
 // a detail. By keyboard: the arrows go from card to card, PageUp / PageDown / Home / End
 // scroll and take the focus along, J jumps between the achievements and the endings.
 FocusLayer {
@@ -56,14 +56,44 @@ FocusLayer {
 
     ListModel { id: partList }
 
-    // One part per frame until all are in.
+    // A row's cards are made once the row comes near the view, and kept. Each frame makes the
+    // cards of one row within a screen of the view or, with none left to make, adds the next
+    // part's place: a frame never pays for more than one row, and the pictures of the rows a
+    // screen ahead decode before they scroll in. A scroll makes the rows within a row of the
+    // view at once, so the keys always find the cards next to the one they leave.
     FrameAnimation {
-        running: !gallery.complete
-        onTriggered: gallery.addNextPart()
+        running: !root.settled
+        onTriggered: {
+            if (root.buildNear(scroller.height, 1) === 0 && !gallery.addNextPart()) root.settled = true
+        }
     }
+    property bool settled: false
 
     readonly property int cardWidth: Math.max(gallery.cardMinWidth,
                                               Math.floor((scroller.width - 2 * Theme.margin - Theme.spaceM) / gallery.gridColumns))
+    readonly property int imageHeight: Math.max(gallery.imageMinHeight, Math.round(cardWidth * 0.86))
+    readonly property int titleHeight: Math.max(gallery.titleMinHeight, 58)
+    readonly property int cardHeight: Math.max(gallery.cardMinHeight, imageHeight + titleHeight + 3 * Theme.spaceS)
+
+    // Makes the cards of up to `most` rows within `reach` of the view that are not made yet, top
+    // first; how many rows it made.
+    function buildNear(reach, most) {
+        groupColumn.forceLayout()
+        const top = scroller.contentY - groupColumn.y - reach
+        const bottom = scroller.contentY - groupColumn.y + scroller.height + reach
+        let made = 0
+        for (let i = 0; i < blocks.count && made < most; ++i) {
+            const block = blocks.itemAt(i)
+            if (!block || block.built || block.y + block.height < top) continue
+            if (block.y > bottom) break
+            block.build()
+            ++made
+        }
+        return made
+    }
+
+    Component { id: lockedCard; GalleryLockedCard {} }
+    Component { id: earnedCard; GalleryEarnedCard {} }
 
     EndingBackdrop {
         anchors.fill: parent
@@ -149,6 +179,10 @@ FocusLayer {
         maximumFlickVelocity: 5000
         pixelAligned: true
         clip: true
+        onContentYChanged: {
+            root.buildNear(root.cardHeight, Infinity)
+            root.settled = false
+        }
 
         Column {
             id: groupColumn
@@ -160,6 +194,7 @@ FocusLayer {
             // A part that opens a group carries its headers; the next parts of the group are
             // more rows of the same grid, the column's spacing matching the grid's row spacing.
             Repeater {
+                id: blocks
                 model: partList
                 delegate: Column {
                     id: block
@@ -249,34 +284,54 @@ FocusLayer {
                         }
                     }
 
-                    Grid {
-                        columns: gallery.gridColumns
-                        columnSpacing: Theme.spaceM
-                        rowSpacing: Theme.spaceM
-                        Repeater {
-                            model: block.part.cards
-                            delegate: GalleryCard {
-                                required property var modelData
-                                required property int index
-                                objectName: "card_" + modelData.id
-                                width: root.cardWidth
-                                height: Math.max(gallery.cardMinHeight, implicitHeight)
-                                imageHeight: Math.max(gallery.imageMinHeight, Math.round(width * 0.86))
-                                titleHeight: Math.max(gallery.titleMinHeight, 58)
-                                title: modelData.title
-                                tint: modelData.tint
-                                unlocked: modelData.unlocked
-                                art: modelData.tileArt
-                                missingArt: modelData.missingArt
-                                badge: modelData.badge
-                                description: block.part.groupLabel || ""
-                                onPressed: gallery.pressCard(block.groupIndex, block.part.first + index)
+                    // The row's place; its cards come when it nears the view (buildNear).
+                    Item {
+                        id: row
+                        width: parent.width
+                        height: root.cardHeight
+                    }
+                    property bool built: false
+                    function build() {
+                        built = true
+                        const cards = part.cards
+                        for (let k = 0; k < cards.length; ++k) {
+                            const c = cards[k]
+                            const at = part.first + k
+                            const face = {
+                                objectName: "card_" + c.id,
+                                x: Qt.binding(() => k * (root.cardWidth + Theme.spaceM)),
+                                width: Qt.binding(() => root.cardWidth),
+                                height: Qt.binding(() => root.cardHeight),
+                                imageHeight: Qt.binding(() => root.imageHeight),
+                                titleHeight: root.titleHeight,
+                                title: c.title,
+                                tint: c.tint,
+                                description: part.groupLabel || ""
                             }
+                            if (c.unlocked) {
+                                face.art = c.tileArt
+                                face.missingArt = c.missingArt
+                                face.badge = c.badge
+                            }
+                            const made = (c.unlocked ? earnedCard : lockedCard).createObject(row, face)
+                            made.pressed.connect(() => gallery.pressCard(groupIndex, at))
                         }
                     }
                 }
             }
         }
+    }
+
+    // One focus frame for all the cards, on the card that has the focus.
+    readonly property Item focusedCard: {
+        const item = Window.activeFocusItem
+        return item && item.galleryCard === true ? item : null
+    }
+    Item { id: ringHome; visible: false }
+    FocusRing {
+        parent: root.focusedCard || ringHome
+        target: root.focusedCard
+        targetRadius: Theme.radiusM
     }
 
     // Where the view is in the whole list: a thin bar on the right edge.

@@ -8,7 +8,7 @@ import Deskfish
 //   for more than one;
 // - a card of each kind, whose first binding to look up an enum (Accessible.Button, the
 //   cursor) has Qt build the enum tables of that type, several milliseconds once.
-// Keep the list in step with Gallery.qml and GalleryCard.qml: a face missing here only makes
+// Keep the list in step with Gallery.qml and the card files: a face missing here only makes
 // the gallery's first frames slower, never wrong.
 Item {
     id: warmup
@@ -58,8 +58,8 @@ Item {
         objectName: "warmupCards"
         active: warmup.made > warmup.faces.length
         sourceComponent: Column {
-            GalleryCard { width: 300; title: "摸鱼"; badge: "简单" }
-            GalleryCard { width: 300; title: "摸鱼"; unlocked: true; badge: "简单" }
+            GalleryLockedCard { width: 300; height: 360; title: "摸鱼" }
+            GalleryEarnedCard { width: 300; height: 360; title: "摸鱼"; badge: "简单" }
         }
     }
 }
