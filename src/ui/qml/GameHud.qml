@@ -199,7 +199,8 @@ Item {
                     objectName: "hudCatchesText"
                     anchors.centerIn: parent
                     text: "👀 " + (band.hud.catchesText || "")
-                    color: band.hud.catchesColour || "#FFFFFF"
+                    // On the danger fill the danger ink would vanish: white there.
+                    color: band.hud.catchesDanger ? Theme.textOnAccent : (band.hud.catchesColour || "#FFFFFF")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     font.bold: band.hud.catchesDanger || false
@@ -236,60 +237,120 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - Theme.spaceM
                 text: band.hud.statesText || ""
-                wrapMode: Text.WordWrap
+                // One line, so the band keeps its height: a long list of conditions shrinks
+                // to fit, and only past the smallest size is it cut (read whole by a screen
+                // reader).
+                height: Theme.fontSmall + Theme.spaceXs
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontTiny - 3
+                elide: Text.ElideRight
                 color: band.hud.statesColour || "#9FB0C8"
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
                 font.bold: band.hud.statesHighlighted || false
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
-        // What the next lost check would cost, then what protects the player today: the
-        // warning, the first day's grace and the buffs in force, as chips that wrap.
-        Flow {
+        // What the next lost check would cost, on a row of its own: it is the one line that
+        // must never be cut or summed up.
+        HudChip {
+            id: warningChip
+            objectName: "hudWarning"
+            visible: text.length > 0
+            text: band.hud.warningText || ""
+            fill: Theme.danger
+            ink: Theme.textOnAccent
+            bold: true
+        }
+
+        // What protects the player today: the first day's grace and the buffs in force, on
+        // one row. Buffs that do not fit are summed up in a last chip ("+2"), so the band
+        // never grows past two rows of chips and the cards under it stay on screen however
+        // many the player holds.
+        Item {
             id: chips
             objectName: "hudChips"
             Layout.fillWidth: true
-            spacing: Theme.spaceXs
-            visible: (band.hud.warningText || "").length > 0 || (band.hud.graceText || "").length > 0
-                     || (band.hud.buffs || []).length > 0
-            HudChip {
-                objectName: "hudWarning"
-                visible: text.length > 0
-                text: band.hud.warningText || ""
-                fill: Theme.danger
-                ink: Theme.textOnAccent
-                bold: true
+            implicitHeight: chipRow.height
+            visible: (band.hud.graceText || "").length > 0 || buffs.length > 0
+
+            readonly property var buffs: band.hud.buffs || []
+            // How many buff chips fit after the grace, leaving room for the summary chip when
+            // some do not.
+            readonly property int shownBuffs: {
+                let used = graceChip.visible ? graceChip.naturalWidth + chipRow.spacing : 0
+                const count = buffChips.count
+                for (let i = 0; i < count; ++i) {
+                    const chip = buffChips.itemAt(i)
+                    if (!chip)
+                        return i
+                    const left = count - i - 1
+                    const reserve = left > 0 ? chipRow.spacing + moreMetrics.advanceWidth + 2 * Theme.spaceS : 0
+                    if (used + chip.naturalWidth + reserve > chips.width)
+                        return i
+                    used += chip.naturalWidth + chipRow.spacing
+                }
+                return count
             }
-            HudChip {
-                objectName: "hudGrace"
-                visible: (band.hud.graceText || "").length > 0
-                text: "🛡 " + (band.hud.graceText || "")
-                fill: "#2F5E45"
-                ink: "#C9F2D6"
+            TextMetrics {
+                id: moreMetrics
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTiny
+                text: "+" + chips.buffs.length
             }
-            Repeater {
-                model: band.hud.buffs || []
-                delegate: HudChip {
-                    required property var modelData
-                    required property int index
-                    objectName: "hudBuff" + index
-                    text: "✨ " + modelData.name + " · " + modelData.days
+
+            Row {
+                id: chipRow
+                spacing: Theme.spaceXs
+                HudChip {
+                    id: graceChip
+                    objectName: "hudGrace"
+                    visible: (band.hud.graceText || "").length > 0
+                    text: "🛡 " + (band.hud.graceText || "")
+                    fill: "#2F5E45"
+                    ink: "#C9F2D6"
+                }
+                Repeater {
+                    id: buffChips
+                    model: chips.buffs
+                    delegate: HudChip {
+                        required property var modelData
+                        required property int index
+                        objectName: "hudBuff" + index
+                        visible: index < chips.shownBuffs
+                        text: "✨ " + modelData.name + " · " + modelData.days
+                        fill: "#34405E"
+                        ink: "#D6E2FF"
+                    }
+                }
+                // The buffs that did not fit: their number, and all of them for a screen
+                // reader.
+                HudChip {
+                    objectName: "hudBuffMore"
+                    readonly property string spokenBuffs: chips.buffs.slice(chips.shownBuffs)
+                                                          .map(buff => buff.name + " " + buff.days).join("，")
+                    visible: chips.shownBuffs < chips.buffs.length
+                    text: "+" + (chips.buffs.length - chips.shownBuffs)
                     fill: "#34405E"
                     ink: "#D6E2FF"
+                    Accessible.name: "另有 " + (chips.buffs.length - chips.shownBuffs) + " 项：" + spokenBuffs
                 }
             }
         }
     }
 
-    // One short line on a rounded fill; a long one wraps inside the band's width.
+    // One short line on a rounded fill, cut short if it is wider than the band.
     component HudChip: Rectangle {
         property alias text: chipText.text
         property color fill
         property color ink
         property bool bold: false
-        width: Math.min(chipText.implicitWidth + 2 * Theme.spaceS, chips.width)
-        height: chipText.height + Theme.spaceXs * 2
+        readonly property real naturalWidth: chipText.implicitWidth + 2 * Theme.spaceS
+        implicitWidth: Math.min(naturalWidth, column.width)
+        implicitHeight: chipText.height + Theme.spaceXs * 2
         radius: Theme.radiusS
         color: fill
         Accessible.role: Accessible.StaticText
@@ -298,8 +359,8 @@ Item {
             id: chipText
             x: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, chips.width - 2 * Theme.spaceS)
-            wrapMode: Text.WordWrap
+            width: Math.min(implicitWidth, column.width - 2 * Theme.spaceS)
+            elide: Text.ElideRight
             color: parent.ink
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTiny

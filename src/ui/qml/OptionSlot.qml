@@ -27,7 +27,8 @@ KeyFocusItem {
     Accessible.description: slot.subtitle
     Accessible.onPressAction: if (slot.active) slot.pressed()
 
-    implicitHeight: Math.max(96, texts.implicitHeight + 2 * Theme.spaceM - 4) + Theme.shadowOffsetSmall
+    // Five of these fit under the fullest HUD at 720 x 1280.
+    implicitHeight: Math.max(88, texts.implicitHeight + 2 * Theme.spaceS) + Theme.shadowOffsetSmall
     opacity: active ? 1.0 : 0.55
     Behavior on opacity { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
 
