@@ -97,6 +97,12 @@ void KeyboardFocus::attach(QQuickWindow* window) {
     schedule_check();
 }
 
+void KeyboardFocus::set_pointer_active(bool on) {
+    if (_pointer_active == on) return;
+    _pointer_active = on;
+    emit pointerActiveChanged();
+}
+
 void KeyboardFocus::set_ring_visible(bool on) {
     if (_ring_visible == on) return;
     _ring_visible = on;
@@ -109,6 +115,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         _pointer = static_cast<QMouseEvent*>(event)->position();
         set_ring_visible(false);
+        set_pointer_active(true);
         break;
     case QEvent::TouchBegin:
         set_ring_visible(false);
@@ -118,6 +125,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
         const QPointF at = static_cast<QMouseEvent*>(event)->position();
         if (at != _pointer) {
             _pointer = at;
+            set_pointer_active(true);
             emit pointerMoved();
         }
         break;
@@ -136,6 +144,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
         }
         _reveal_only = !_ring_visible;
         set_ring_visible(true);
+        set_pointer_active(false);
         // Tab never reaches the items: the focus goes round the top layer only.
         if (key->key() == Qt::Key_Backtab ||
             (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier))) {

@@ -28,11 +28,16 @@ class KeyboardFocus : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool ringVisible READ ring_visible NOTIFY ringVisibleChanged)
+    // The pointer is what the player is using: it really moved or pressed since the last key.
+    // Hover looks wait for it, so a pointer resting where a screen opens (or that the keyboard
+    // took over from) does not light a control the keyboard is not on.
+    Q_PROPERTY(bool pointerActive READ pointer_active NOTIFY pointerActiveChanged)
 
 public:
     explicit KeyboardFocus(QObject* parent = nullptr);
 
     bool ring_visible() const { return _ring_visible; }
+    bool pointer_active() const { return _pointer_active; }
 
     // Watches this window's keys, presses and focus; the stage calls it once.
     Q_INVOKABLE void attach(QQuickWindow* window);
@@ -60,6 +65,7 @@ public:
 
 signals:
     void ringVisibleChanged();
+    void pointerActiveChanged();
     // The pointer really moved over the window. A screen that opens under a resting pointer
     // gets hover events too, with no move: those must not take the keyboard's focus.
     void pointerMoved();
@@ -82,11 +88,13 @@ private:
     void schedule_check();
     void check();
     void set_ring_visible(bool on);
+    void set_pointer_active(bool on);
     void focus(QQuickItem* item);
     QList<QQuickItem*> visible_layers() const;
 
     QPointer<QQuickWindow> _window;
     bool _ring_visible = false;
+    bool _pointer_active = false;
     QPointF _pointer{-1, -1};  // where the last pointer event was, in the window
     // The key being handled came after a pointer press: it shows the frame and moves nothing.
     bool _reveal_only = false;

@@ -221,6 +221,28 @@ TEST_F(GameScreenRunTest, KeyboardPlaysATurnAndEscapeLeaves) {
         wait_until([&] { return shell->router().current() == QStringLiteral("MainMenu"); }));
 }
 
+// A card lights up under a pointer in use only: once a key takes over, the card the pointer
+// rests on looks like the others, so the lit card is never one the keyboard is not on; the
+// next real move lights it again.
+TEST_F(GameScreenRunTest, ACardLooksHoveredOnlyWhileThePointerIsInUse) {
+    open_game("easy_7d");
+    settle();
+    QQuickItem* second = item(QStringLiteral("optionSlot1"));
+    ASSERT_NE(second, nullptr);
+    const QPoint over = second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint();
+    QTest::mouseMove(shell->window(), QPoint(2, 2));
+    QTest::mouseMove(shell->window(), over);
+    ASSERT_TRUE(wait_until([&] { return second->property("hovered").toBool(); }));
+
+    QTest::keyClick(shell->window(), Qt::Key_Down);
+    settle();
+    EXPECT_FALSE(second->property("hovered").toBool()) << "the keyboard took over";
+    EXPECT_FALSE(item(QStringLiteral("optionSlot0"))->property("hovered").toBool());
+
+    QTest::mouseMove(shell->window(), over + QPoint(3, 1));
+    EXPECT_TRUE(wait_until([&] { return second->property("hovered").toBool(); }));
+}
+
 // A run in trouble: red stat labels, the risk header, conditions highlighted. Shot at full
 // size and at half size, where the texts must still fit.
 TEST_F(GameScreenRunTest, DangerLooksAtFullAndHalfSize) {

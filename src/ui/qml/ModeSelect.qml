@@ -64,6 +64,7 @@ FocusLayer {
         // too, so the highlight and the keyboard's focus never sit on two cards. A pointer
         // that rests where the screen opened only hovers: it takes nothing from the keyboard.
         readonly property bool pointed: hovered && root.pointerMoved && !locked
+        readonly property bool hoverLook: hovered && KeyboardFocus.pointerActive && !locked
         onPointedChanged: {
             if (!pointed) return
             modes.highlight(card.mode)
@@ -116,7 +117,7 @@ FocusLayer {
                 anchors.fill: parent
                 radius: Theme.radiusM
                 color: card.locked ? Theme.paperDeep : (card.down ? Theme.paperDeep : Theme.card)
-                border.color: card.focusFrame ? Theme.ink : (card.hovered && !card.locked ? Theme.inkFaint : Theme.line)
+                border.color: card.focusFrame ? Theme.ink : (card.hoverLook ? Theme.inkFaint : Theme.line)
                 border.width: card.focusFrame ? 3 : Theme.borderWidth
             }
         }

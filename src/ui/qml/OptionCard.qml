@@ -15,7 +15,8 @@ KeyFocusItem {
     readonly property real u: 2
     readonly property bool shop: card.shopLayout === true
     readonly property bool selectable: card.canSelect !== false
-    readonly property bool hovered: selectable && mouse.containsMouse
+    // Only under a pointer in use: a resting one would light a card the keyboard is not on.
+    readonly property bool hovered: selectable && mouse.containsMouse && KeyboardFocus.pointerActive
 
     signal pressed()
 

@@ -33,7 +33,7 @@ KeyFocusItem {
     Behavior on opacity { NumberAnimation { duration: Theme.motion(Theme.durationFast) } }
 
     readonly property bool down: (mouse.pressed || slot.keyDown) && active
-    readonly property bool hovered: mouse.containsMouse && active
+    readonly property bool hovered: mouse.containsMouse && active && KeyboardFocus.pointerActive
 
     Rectangle {
         id: shadow
