@@ -39,7 +39,7 @@ public:
     std::string resource_problem() const;
     Log& log() { return _log; }
     // Sound starts once the window has drawn (see QtAudioBackend).
-    void start_audio() { _audio.start(); }
+    void start_audio() { _audio.start_soon(); }
 
 private:
     DiskFiles& ensure_data_dir();

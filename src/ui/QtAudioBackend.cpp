@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPromise>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <utility>
@@ -129,6 +131,25 @@ void QtAudioBackend::start() {
     }
     for (Deferred* player : _players) player->take(make_real(player->music()));
     FrameProbe::mark("audio");
+}
+
+void QtAudioBackend::start_soon() {
+    if (_started || _loading) return;
+    if (!_enabled) return start();
+    _loading = std::make_unique<QFutureWatcher<void>>();
+    QObject::connect(_loading.get(), &QFutureWatcherBase::finished, _loading.get(),
+                     [this] { start(); });
+    auto promise = std::make_shared<QPromise<void>>();
+    _loading->setFuture(promise->future());
+    // Only the loading: a library loaded twice is the same library, so start() then finds it
+    // in place, and reports a module that does not load as it always does.
+    QThreadPool::globalInstance()->start(
+        [promise, paths = sound_module_candidates(_module_paths)] {
+            promise->start();
+            for (const QString& path : paths)
+                if (QFileInfo::exists(path) && QLibrary(path).load()) break;
+            promise->finish();
+        });
 }
 
 bool QtAudioBackend::has_bus(const std::string& bus) const {

@@ -2,6 +2,8 @@
 
 #include "rules/AudioBackend.h"
 
+#include <QFutureWatcher>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,11 @@ public:
     // Brings Qt Multimedia up and gives every player made so far its real channel. Once only;
     // later calls do nothing.
     void start();
+    // start() without its cost on the calling thread: the module's libraries are loaded and
+    // relocated on a worker (Qt Multimedia and the sound server's client, some 7 ms, which the
+    // menu's intro would lose a frame or two to), then start() runs on this thread's event
+    // loop. Nothing happens after the backend is gone.
+    void start_soon();
     bool started() const { return _started; }
     // Known only once started.
     bool has_device() const { return _has_device; }
@@ -52,6 +59,7 @@ private:
     bool _has_device = false;
     std::vector<std::string> _module_paths;
     std::vector<Deferred*> _players;  // alive players, to hand their channels on start
+    std::unique_ptr<QFutureWatcher<void>> _loading;  // the worker of start_soon()
 };
 
 }  // namespace deskfish

@@ -125,6 +125,46 @@ TEST_F(QtAudioBackendTest, PlayersMadeBeforeStartPlayWhatWasAskedOnceStarted) {
     EXPECT_TRUE(wait_until([&] { return !music->is_playing(); }, std::chrono::seconds(3)));
 }
 
+// The app's way in: the module loads on a worker and the backend starts on the next turn of
+// the event loop, with what was asked before handed on; a missing module still says so once.
+TEST_F(QtAudioBackendTest, StartsSoonAfterLoadingTheModuleOnAWorker) {
+    TempDir dir;
+    write_wav(dir.path() / "tune.wav");
+    {
+        MemoryLog log;
+        QtAudioBackend backend(log, true, {DESKFISH_SOUND_MODULE_BUILT});
+        auto music = backend.create_player("BGM", true);
+        ASSERT_TRUE(music->load((dir.path() / "tune.wav").string()));
+        music->set_volume(0.0);
+        music->play();
+        backend.start_soon();
+        backend.start_soon();
+        EXPECT_FALSE(backend.started()) << "started on the calling thread, not soon after";
+        ASSERT_TRUE(wait_until([&] { return backend.started(); }, std::chrono::seconds(5)));
+        if (backend.has_device()) {
+            EXPECT_TRUE(log.entries.empty());
+            EXPECT_TRUE(wait_until([&] { return music->is_playing(); }, std::chrono::seconds(3)));
+        }
+    }
+    {
+        MemoryLog log;
+        QtAudioBackend backend(log, true, {(dir.path() / "libnothing.so").string()});
+        backend.start_soon();
+        ASSERT_TRUE(wait_until([&] { return backend.started(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(log.lines(LogLevel::Warning),
+                  std::vector<std::string>{"QtAudioBackend: 找不到声音模块，游戏将静音运行"});
+    }
+    // Gone before its worker is done: nothing runs on the dead backend.
+    {
+        MemoryLog log;
+        auto backend = std::make_unique<QtAudioBackend>(log, true, std::vector<std::string>{DESKFISH_SOUND_MODULE_BUILT});
+        backend->start_soon();
+        backend.reset();
+        settle(std::chrono::milliseconds(300));
+        EXPECT_TRUE(log.entries.empty());
+    }
+}
+
 // Sound switched off: no players and not a word in the log.
 TEST_F(QtAudioBackendTest, DisabledMakesNoPlayersQuietly) {
     MemoryLog log;
