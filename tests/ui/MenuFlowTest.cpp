@@ -103,6 +103,36 @@ TEST_F(MenuFlowTest, AFailedSaveIsShownAboveTheScreen) {
     EXPECT_TRUE(wait_until([&] { return !bar->isVisible(); }));
 }
 
+// The notice bar is made after the first frame unless a notice is already waiting: one told
+// during start-up is on the stage from the first frame.
+TEST_F(MenuFlowTest, ANoticeToldAtStartIsOnTheFirstFrame) {
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "a notice waiting" : "no notice");
+        shell.reset();
+        shell = std::make_unique<AppShell>(services.services(), screen_base);
+        if (waiting) shell->notices().post(QStringLiteral("存档文件有问题，已备份为 save.bad-1.json"));
+        ShellOptions options;
+        options.window_width = 720;
+        options.window_height = 1280;
+        ASSERT_TRUE(shell->load(options));
+        QQuickItem* bar = find_item(stage(), QStringLiteral("noticeBar"));
+        if (!waiting) {
+            EXPECT_EQ(bar, nullptr) << "made before the first frame with nothing to show";
+            ASSERT_TRUE(wait_until([&] { return find_item(stage(), QStringLiteral("noticeBar")) != nullptr; }));
+            EXPECT_FALSE(find_item(stage(), QStringLiteral("noticeBar"))->isVisible());
+            continue;
+        }
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(find_item(stage(), QStringLiteral("noticeText"))->property("text").toString(),
+                  QStringLiteral("存档文件有问题，已备份为 save.bad-1.json"));
+        EXPECT_GT(bar->height(), 28);
+        ASSERT_TRUE(wait_until([&] { return shell->window()->property("firstFrameShown").toBool(); }));
+        click(bar);
+        EXPECT_TRUE(wait_until([&] { return !bar->isVisible(); }));
+    }
+}
+
 TEST_F(MenuFlowTest, SettingsSliderChangesTheVolumeAndClosingSavesIt) {
     open();
     wait_for_intro();

@@ -75,36 +75,40 @@ Window {
             return false
         }
 
-        // Above every screen and overlay; a tap puts it away.
-        Rectangle {
-            id: noticeBar
-            objectName: "noticeBar"
-            visible: window.notices !== null && window.notices.shown
+        // Above every screen and overlay; a tap puts it away. Made when there is a notice or once
+        // the first frame is out: even hidden, its text would load a face of its own before it.
+        Loader {
             z: 1000
             anchors.horizontalCenter: parent.horizontalCenter
             y: 20
             width: parent.width - 48
-            height: noticeText.implicitHeight + 28
-            radius: 14
-            color: "#e6302820"
-            border.color: "#f0b050"
-            border.width: 2
+            active: window.notices !== null && (window.notices.shown || window.firstFrameShown)
+            sourceComponent: Rectangle {
+                id: noticeBar
+                objectName: "noticeBar"
+                visible: window.notices.shown
+                height: noticeText.implicitHeight + 28
+                radius: 14
+                color: "#e6302820"
+                border.color: "#f0b050"
+                border.width: 2
 
-            Text {
-                id: noticeText
-                objectName: "noticeText"
-                anchors.fill: parent
-                anchors.margins: 14
-                text: window.notices ? window.notices.text : ""
-                color: "#fff6e6"
-                font.pixelSize: 26
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
+                Text {
+                    id: noticeText
+                    objectName: "noticeText"
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    text: window.notices.text
+                    color: "#fff6e6"
+                    font.pixelSize: 26
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
 
-            TapHandler {
-                onTapped: window.notices.dismiss()
+                TapHandler {
+                    onTapped: window.notices.dismiss()
+                }
             }
         }
 
