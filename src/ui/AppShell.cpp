@@ -30,7 +30,10 @@
 namespace deskfish {
 
 AppShell::AppShell(const Services& services, QUrl screen_base, QObject* parent)
-    : QObject(parent), _services(services), _router(services, std::move(screen_base)) {
+    : QObject(parent),
+      _services(services),
+      _router(services, std::move(screen_base)),
+      _fonts(register_fonts_soon(services)) {
     prepare_engine(_engine);
     _engine.addImageProvider(QStringLiteral("deskfish"), new PictureProvider(services));
     // What the saves have to tell the player, including what they found at start.
@@ -69,24 +72,33 @@ void AppShell::prepare_engine(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
-void AppShell::register_fonts() {
-    if (!_services.resources) return;
-    std::error_code ec;
-    const std::filesystem::path dir = _services.resources->absolute("assets/fonts");
+std::future<std::vector<AppShell::AddedFont>> AppShell::register_fonts_soon(const Services& services) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext == ".ttf" || ext == ".otf") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const QStringList families = ScreenRouter::add_font_once(QString::fromStdString(file.string()));
-        if (families.isEmpty()) {
-            if (_services.log) _services.log->warnf("Deskfish: 字体无法加载 %s", file.string().c_str());
-            continue;
+    if (services.resources) {
+        std::error_code ec;
+        const std::filesystem::path dir = services.resources->absolute("assets/fonts");
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext == ".ttf" || ext == ".otf") files.push_back(entry.path());
         }
-        if (_services.log)
-            _services.log->infof("Deskfish: 字体 %s", families.join(", ").toUtf8().constData());
+        std::sort(files.begin(), files.end());
+    }
+    // Qt's font database takes its own lock, and add_font_once its own.
+    return std::async(std::launch::async, [files] {
+        std::vector<AddedFont> added;
+        for (const auto& file : files)
+            added.push_back({file.string(), ScreenRouter::add_font_once(QString::fromStdString(file.string()))});
+        return added;
+    });
+}
+
+void AppShell::log_fonts(const std::vector<AddedFont>& fonts) const {
+    if (!_services.log) return;
+    for (const AddedFont& font : fonts) {
+        if (font.families.isEmpty())
+            _services.log->warnf("Deskfish: 字体无法加载 %s", font.file.c_str());
+        else
+            _services.log->infof("Deskfish: 字体 %s", font.families.join(", ").toUtf8().constData());
     }
 }
 
@@ -123,8 +135,7 @@ void AppShell::set_window_icon_later() {
 }
 
 bool AppShell::load(const ShellOptions& options) {
-    register_fonts();
-    FrameProbe::mark("fonts");
+    FrameProbe::mark("engine");
     QSize size(options.window_width, options.window_height);
     if (size.width() <= 0 || size.height() <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -139,6 +150,10 @@ bool AppShell::load(const ShellOptions& options) {
     });
     _engine.load(QUrl(QStringLiteral("qrc:/Deskfish/Main.qml")));
     FrameProbe::mark("stage");
+    // The stage itself draws no text (a notice waiting from start-up would wait on Qt's font
+    // lock); the screens do, so the display fonts are in before the first one is built.
+    log_fonts(_fonts.valid() ? _fonts.get() : std::vector<AddedFont>{});
+    FrameProbe::mark("fonts");
     const QList<QObject*> roots = _engine.rootObjects();
     _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (!_window) {

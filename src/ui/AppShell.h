@@ -10,6 +10,11 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <future>
+#include <string>
+#include <vector>
 
 namespace deskfish {
 
@@ -59,13 +64,22 @@ private:
     // set on the window; nothing when they hold none.
     void set_window_icon_later();
 
-    // Makes the resource directory's display fonts (assets/fonts/*.ttf, *.otf) known to Qt.
-    void register_fonts();
+    struct AddedFont {
+        std::string file;
+        QStringList families;  // empty: the file did not load
+    };
+    // Makes the resource directory's display fonts (assets/fonts/*.ttf, *.otf) known to Qt, on
+    // a worker: Qt's font set-up (fontconfig reads its configuration and caches) then runs while
+    // the GUI thread makes the QML engine and the stage. load() waits for it and logs the result.
+    static std::future<std::vector<AddedFont>> register_fonts_soon(const Services& services);
+    void log_fonts(const std::vector<AddedFont>& fonts) const;
 
     const Services& _services;
     NoticeBoard _notices;
     // The router outlives the engine, so no screen ever sees its router vanish.
     ScreenRouter _router;
+    // Started before the engine, to run beside its set-up.
+    std::future<std::vector<AddedFont>> _fonts;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
 };

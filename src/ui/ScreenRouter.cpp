@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -201,6 +203,9 @@ QString ScreenRouter::font_family(const QString& relative_path) const {
 }
 
 QStringList ScreenRouter::add_font_once(const QString& path) {
+    // The shell registers the game's fonts on a worker while the GUI thread starts the engine.
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
     static QHash<QString, QStringList> added;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString key = canonical.isEmpty() ? path : canonical;

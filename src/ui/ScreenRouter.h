@@ -80,7 +80,7 @@ public:
 
     // Adds a font file to the application's fonts, once per process however often it is
     // asked for: every addition makes Qt rebuild its font lists and lay out all text again.
-    // Its families, or an empty list when the file holds no font.
+    // Its families, or an empty list when the file holds no font. Safe from any thread.
     static QStringList add_font_once(const QString& path);
 
 signals:
