@@ -50,16 +50,21 @@ long long slack_total(const std::array<int, ACTION_ROWS.size()>& totals) {
 
 std::vector<std::string> AchievementResolver::pending_ids() const {
     std::vector<std::string> ids;
+    _read_queue(ids);
+    return ids;
+}
+
+void AchievementResolver::_read_queue(std::vector<std::string>& queue) const {
+    queue.clear();
     const Json* stored = _stored_queue();
-    if (stored == nullptr) return ids;
+    if (stored == nullptr) return;
     if (!stored->is_array()) {
         _log->warn("AchievementResolver: 待解锁队列格式错误，已忽略");
-        return ids;
+        return;
     }
     for (const Json& entry : *stored) {
-        if (entry.is_string()) ids.push_back(entry.get<std::string>());
+        if (entry.is_string()) queue.push_back(entry.get<std::string>());
     }
-    return ids;
 }
 
 void AchievementResolver::_write_pending(const std::vector<std::string>& ids) {
@@ -96,19 +101,15 @@ void AchievementResolver::_available_candidates(const Candidates& ids, const Jso
     }
 }
 
-void AchievementResolver::_enqueue_achievements(const Candidates& ids) {
-    if (ids.empty()) return;
-    std::vector<std::string> queue = pending_ids();
+void AchievementResolver::_add_to_queue(const Candidates& ids, std::vector<std::string>& queue) const {
     for (std::string_view id : ids) {
         if (contains(_state->achievements, id) || contains(queue, id) || find_achievement(id) == nullptr) continue;
         queue.emplace_back(id);
     }
-    _write_pending(queue);
 }
 
-void AchievementResolver::_flush_pending_achievements(int limit, std::vector<AchievementRecord>& out) {
-    if (_stored_queue() == nullptr) return;
-    std::vector<std::string> queue = pending_ids();
+void AchievementResolver::_unlock_front(int limit, std::vector<std::string>& queue,
+                                        std::vector<AchievementRecord>& out) {
     std::size_t taken = 0;
     int unlocked = 0;
     while (taken < queue.size() && (limit < 0 || unlocked < limit)) {
@@ -116,7 +117,20 @@ void AchievementResolver::_flush_pending_achievements(int limit, std::vector<Ach
         ++taken;
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(taken));
-    _write_pending(queue);
+}
+
+void AchievementResolver::_enqueue_achievements(const Candidates& ids) {
+    if (ids.empty()) return;
+    _read_queue(_queue);
+    _add_to_queue(ids, _queue);
+    _write_pending(_queue);
+}
+
+void AchievementResolver::_flush_pending_achievements(int limit, std::vector<AchievementRecord>& out) {
+    if (_stored_queue() == nullptr) return;
+    _read_queue(_queue);
+    _unlock_front(limit, _queue, out);
+    _write_pending(_queue);
 }
 
 bool AchievementResolver::_try_unlock(const std::string& id, std::vector<AchievementRecord>& out) {
@@ -293,8 +307,12 @@ std::vector<AchievementRecord> AchievementResolver::check() {
     std::vector<AchievementRecord> unlocked;
     // Nearly every turn there is no queue and nothing to put in one.
     if (stored == nullptr && queued->empty()) return unlocked;
-    _enqueue_achievements(*queued);
-    _flush_pending_achievements(MAX_TURN_ACHIEVEMENTS, unlocked);
+    // The queue is read once, takes the new candidates at its back, gives up its front and
+    // is written back once.
+    _read_queue(_queue);
+    _add_to_queue(*queued, _queue);
+    _unlock_front(MAX_TURN_ACHIEVEMENTS, _queue, unlocked);
+    _write_pending(_queue);
     return unlocked;
 }
 

@@ -79,6 +79,13 @@ private:
     // reports it, once a check.
     bool _is_reserved(std::string_view id, const Json* pending) const;
     void _available_candidates(const Candidates& ids, const Json* pending, Candidates& out) const;
+    // The stored queue's ids into `queue` (a malformed queue reads as empty, with a warning).
+    void _read_queue(std::vector<std::string>& queue) const;
+    // The candidates not unlocked, not queued yet and in the catalogue, at the queue's back.
+    void _add_to_queue(const Candidates& ids, std::vector<std::string>& queue) const;
+    // Unlocks from the queue's front until `limit` have unlocked (all, for -1), and drops
+    // what it went through.
+    void _unlock_front(int limit, std::vector<std::string>& queue, std::vector<AchievementRecord>& out);
     void _enqueue_achievements(const Candidates& ids);
     void _write_pending(const std::vector<std::string>& ids);
     void _flush_pending_achievements(int limit, std::vector<AchievementRecord>& out);
@@ -94,6 +101,7 @@ private:
     // Reused by every check so a turn allocates no candidate lists.
     Candidates _found;
     Candidates _open;
+    std::vector<std::string> _queue;
 };
 
 }  // namespace deskfish
