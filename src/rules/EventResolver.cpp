@@ -16,6 +16,11 @@ using namespace event_tables;
 
 namespace {
 
+// The display name of a condition, or its id when it has none.
+std::string_view label_view(std::string_view state_id) {
+    const StateDef* def = find_state(state_id);
+    return def ? def->label : state_id;
+}
 
 // The condition map through one check. What it holds is read once into bits, and a change is
 // written to the state only where it changes something: most turns set conditions already
@@ -72,8 +77,7 @@ bool EventResolver::is_high_risk_action(std::string_view action_id) {
 }
 
 std::string EventResolver::state_label(std::string_view state_id) {
-    const StateDef* def = find_state(state_id);
-    return std::string(def ? def->label : state_id);
+    return std::string(label_view(state_id));
 }
 
 EventResolver::NewestKinds EventResolver::newest_kinds(unsigned wanted) const {
@@ -334,21 +338,28 @@ std::vector<std::string> EventResolver::get_state_change_lines(const std::vector
 }
 
 std::string EventResolver::get_states_label() const {
-    if (_state.states.empty()) return "无";
-    // reliable and reliable_plus share their label: the list names it once.
-    std::vector<std::string> labels;
-    for (const auto& [id, on] : _state.states) {
-        (void)on;
-        std::string label = state_label(id);
-        if (std::find(labels.begin(), labels.end(), label) == labels.end())
-            labels.push_back(std::move(label));
-    }
     std::string out;
-    for (const std::string& label : labels) {
+    write_states_label(out);
+    return out;
+}
+
+void EventResolver::write_states_label(std::string& out) const {
+    const auto& states = _state.states;
+    if (states.empty()) {
+        out.assign("无");
+        return;
+    }
+    out.clear();
+    for (auto it = states.begin(); it != states.end(); ++it) {
+        const std::string_view label = label_view(it->first);
+        // reliable and reliable_plus share their label: the list names it once.
+        const bool named = std::any_of(states.begin(), it, [&](const auto& earlier) {
+            return label_view(earlier.first) == label;
+        });
+        if (named) continue;
         if (!out.empty()) out += "、";
         out += label;
     }
-    return out;
 }
 
 std::string EventResolver::get_feedback_text(std::string_view action_id) {

@@ -85,6 +85,8 @@ public:
                                                     const std::vector<std::string>& after) const;
     // Active condition labels joined with "、", or "无" when none.
     std::string get_states_label() const;
+    // The same into `out`, which keeps its buffer: the HUD asks whenever the conditions change.
+    void write_states_label(std::string& out) const;
     // A random line for the action plus one aside of the highest-priority active condition;
     // empty for an action without a pool.
     std::string get_feedback_text(std::string_view action_id);

@@ -116,7 +116,7 @@ void GameScreen::refresh_hud(bool hold_pulses) {
     // The label list only shows while some condition is active, and it follows from the
     // conditions' ids alone: it is asked for again only when they changed.
     if (!state.states.empty() && !same_state_ids(state, _label_ids)) {
-        _states_label = _services.events->get_states_label();
+        _services.events->write_states_label(_states_label);
         copy_state_ids(state, _label_ids);
     }
     _view.show_hud(_hud.update(state, _states_label, _evening));
