@@ -78,10 +78,11 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
     s.push_recent_action(action_id);
 
     // The conditions here are last turn's: they are re-evaluated only after the action.
-    const bool has_sick_leave =
-        std::any_of(s.unlocked_actions.begin(), s.unlocked_actions.end(),
-                    [](const std::string& id) { return id == "sick_leave"; });
-    if (!has_sick_leave && s.has_state("breakdown")) s.unlocked_actions.push_back("sick_leave");
+    // Most turns have no breakdown, and then the unlocked list is not searched.
+    if (s.has_state("breakdown") &&
+        std::none_of(s.unlocked_actions.begin(), s.unlocked_actions.end(),
+                     [](const std::string& id) { return id == "sick_leave"; }))
+        s.unlocked_actions.push_back("sick_leave");
 
     result.desc.clear();
     result.desc.reserve(96);  // four or five pieces: one allocation instead of a few

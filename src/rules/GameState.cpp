@@ -63,13 +63,11 @@ void GameState::push_recent_action(const std::string& action_id) {
     action_total_counts[action_id] += 1;
     daily_action_counts[action_id] += 1;
     const std::size_t n = recent_actions.size();
-    if (n >= 2 && recent_actions[n - 2] == action_id) {
-        auto it = action_streak_counts.find(action_id);
-        const int before = it == action_streak_counts.end() ? 1 : it->second;
-        action_streak_counts[action_id] = before + 1;
-    } else {
-        action_streak_counts[action_id] = 1;
-    }
+    const bool repeated = n >= 2 && recent_actions[n - 2] == action_id;
+    // A repeat with no count yet counts the one before it too.
+    const auto it = action_streak_counts.find(action_id);
+    if (it == action_streak_counts.end()) action_streak_counts[action_id] = repeated ? 2 : 1;
+    else it->second = repeated ? it->second + 1 : 1;
     record_stat_point();
 }
 
