@@ -86,10 +86,12 @@ void ActionResolver::apply_action(const std::string& action_id, ActionResult& re
 
     result.desc.clear();
     result.desc.reserve(96);  // four or five pieces: one allocation instead of a few
+    i = 0;
     for (const auto& [key, delta] : result.effects) {
+        const StatId stat = info->effect_stats[i++];
         if (delta == 0) continue;
         if (!result.desc.empty()) result.desc += "、";
-        append_stat_delta_text(result.desc, key, delta);
+        append_labelled_delta(result.desc, stat_label(stat, key), delta);
     }
     if (result.desc.empty()) result.desc = "无效果";
     result.success = true;

@@ -6,10 +6,7 @@ namespace deskfish {
 
 namespace {
 
-std::string_view label_of(std::string_view stat) {
-    const StatId id = stat_id(stat);
-    return id == StatId::unknown ? stat : stat_row(id).label;
-}
+std::string_view label_of(std::string_view stat) { return stat_label(stat_id(stat), stat); }
 
 }  // namespace
 

@@ -73,6 +73,11 @@ static_assert([] {
 // The row of a known stat.
 constexpr const StatRow& stat_row(StatId id) { return STAT_ROWS[static_cast<std::size_t>(id)]; }
 
+// The label of a stat already resolved: its row's, or for an unknown one the key itself.
+constexpr std::string_view stat_label(StatId id, std::string_view key) {
+    return id == StatId::unknown ? key : stat_row(id).label;
+}
+
 // The Chinese label of a stat id ("happiness" -> "快乐"); any other key is its own label.
 std::string stat_label(std::string_view stat);
 // The label of a headline stat, or empty for any other key (the evening cards show the key).
