@@ -17,7 +17,14 @@ void ScreenReader::announce(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) line = line.trimmed();
     lines.removeAll(QString());
-    const QString line = lines.join(QStringLiteral("。 "));
+    // One line after another, a full stop between them where a line does not end a sentence
+    // already ("……后面。。 " read as a stutter).
+    QString line;
+    for (const QString& part : lines) {
+        if (!line.isEmpty())
+            line += QStringLiteral("。！？…").contains(line.back()) ? QStringLiteral(" ") : QStringLiteral("。 ");
+        line += part;
+    }
     if (line.isEmpty()) return;
     _last = line;
     if (_region) {

@@ -133,6 +133,7 @@ TEST_F(TurnOutcomeTest, ALostCheckShowsItsOutcomeWithoutScrolling) {
             for (const QString& text : texts) EXPECT_TRUE(heard.contains(text)) << text.toStdString();
             EXPECT_TRUE(heard.contains(shown_text(item(QStringLiteral("deltaRow"))))) << heard.toStdString();
             EXPECT_FALSE(heard.contains(QLatin1Char('<')) || heard.contains(QChar(0x2060))) << heard.toStdString();
+            EXPECT_FALSE(heard.contains(QStringLiteral("。。"))) << "a line's own full stop, then the joint's";
             save_screenshot(shell->window(), QStringLiteral("outcome_%1_%2").arg(c.name).arg(width));
             shell.reset();
         }
