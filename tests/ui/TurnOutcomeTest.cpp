@@ -135,6 +135,15 @@ TEST_F(TurnOutcomeTest, ALostCheckShowsItsOutcomeWithoutScrolling) {
             EXPECT_FALSE(heard.contains(QLatin1Char('<')) || heard.contains(QChar(0x2060))) << heard.toStdString();
             EXPECT_FALSE(heard.contains(QStringLiteral("。。"))) << "a line's own full stop, then the joint's";
             save_screenshot(shell->window(), QStringLiteral("outcome_%1_%2").arg(c.name).arg(width));
+            // A result that goes on below fades out at the foot of its view until it is
+            // scrolled to the end.
+            QQuickItem* scroller = item(QStringLiteral("resultScroller"));
+            const bool more = scroller->property("contentHeight").toDouble() > scroller->height() + 1;
+            EXPECT_EQ(shown(QStringLiteral("resultMoreBelow")), more);
+            if (more) {
+                QTest::keyClick(shell->window(), Qt::Key_End);
+                EXPECT_TRUE(wait_until([&] { return !shown(QStringLiteral("resultMoreBelow")); }));
+            }
             shell.reset();
         }
     }

@@ -303,6 +303,22 @@ FocusLayer {
             }
         }
 
+        // Over the foot of a result that goes on below: the cut line fades out instead of
+        // reading as clipped text.
+        Rectangle {
+            objectName: "resultMoreBelow"
+            anchors.left: scroller.left
+            anchors.right: scroller.right
+            anchors.rightMargin: 10
+            anchors.bottom: scroller.bottom
+            height: 48
+            visible: scroller.contentHeight - scroller.contentY - scroller.height > 1
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(card.color.r, card.color.g, card.color.b, 0) }
+                GradientStop { position: 1.0; color: card.color }
+            }
+        }
+
         Item {
             id: footer
             anchors.left: parent.left
