@@ -16,11 +16,11 @@
 
 namespace deskfish {
 
-// Qt face of the gallery. The view calls addNextPart() once per frame until `complete`; each
-// added part is announced by partAdded(index) and read with part(index). A part is a group's
-// sub-header with its first rows of cards, or the next rows of the same group: a frame under
-// software OpenGL has room for a few rows of new cards and their new glyphs, not for a whole
-// group of twenty.
+// Qt face of the gallery. The view calls addNextPart() at most once per frame until `complete`;
+// each added part is announced by partAdded(index) and read with part(index). A part is one row
+// of the grid, the first of a group with the group's sub-header: the view makes a row's cards
+// only when the row nears the view, one row per frame, as a frame has room for one row of new
+// cards and their new glyphs, not for a whole group of twenty.
 class GalleryModel : public ScreenModel, public GalleryView {
     Q_OBJECT
     QML_ELEMENT

@@ -138,6 +138,8 @@ TEST_F(GalleryPartsTest, MakesTheCardsNearTheViewAndTheRestAsItScrolls) {
     }
     scroll(0);
     EXPECT_EQ(item(first->objectName()), first) << "made once and kept";
+    EXPECT_TRUE(wait_until([&] { return screen()->property("settled").toBool(); }))
+        << "the rows' maker keeps running after the scroll: the gallery would never rest";
 }
 
 TEST_F(GalleryPartsTest, EveryGroupReadsAsOneGridWhereverItsPartsAreCut) {

@@ -64,9 +64,15 @@ FocusLayer {
     FrameAnimation {
         running: !root.settled
         onTriggered: {
+            // The screen's own first frame makes no part: the switch is quick to show.
+            if (!root.opened) {
+                root.opened = true
+                return
+            }
             if (root.buildNear(scroller.height, 1) === 0 && !gallery.addNextPart()) root.settled = true
         }
     }
+    property bool opened: false
     property bool settled: false
 
     readonly property int cardWidth: Math.max(gallery.cardMinWidth,
