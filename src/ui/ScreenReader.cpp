@@ -14,7 +14,9 @@ void ScreenReader::set_live_region(QQuickItem* item) {
 }
 
 void ScreenReader::announce(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
+    // Labels carry word joiners that keep their last characters on one line; a reader has no
+    // lines to keep, so they go.
+    QStringList lines = QString(text).remove(QChar(0x2060)).split(QLatin1Char('\n'));
     for (QString& line : lines) line = line.trimmed();
     lines.removeAll(QString());
     // One line after another, a full stop between them where a line does not end a sentence

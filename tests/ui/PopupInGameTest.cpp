@@ -51,6 +51,12 @@ TEST_F(PopupInGameTest, CompactCardThenTheResult) {
         find_item(item("popupCard"), QStringLiteral("popupButton"))->property("text").toString(),
         QStringLiteral("查看结算"));
     save_screenshot(shell->window(), QStringLiteral("popup_compact"));
+    // A screen reader hears the card as it reads, without the joiners that keep a label's last
+    // characters together.
+    const QString heard =
+        find_item(shell->window()->contentItem(), QStringLiteral("liveRegion"))->property("text").toString();
+    EXPECT_TRUE(heard.contains(text_of("popupTitle"))) << heard.toStdString();
+    EXPECT_FALSE(heard.contains(QChar(0x2060))) << heard.toStdString();
 
     // Escape does not dismiss the compact card, nor leave the game behind it.
     QTest::keyClick(shell->window(), Qt::Key_Escape);
