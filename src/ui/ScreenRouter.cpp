@@ -178,6 +178,12 @@ void ScreenRouter::release_freed_memory() {
 #endif
 }
 
+void ScreenRouter::settle() {
+    if (_settled) return;
+    _settled = true;
+    emit settled();
+}
+
 void ScreenRouter::quit() { emit quitRequested(); }
 
 void ScreenRouter::play_sfx(const QString& key) {

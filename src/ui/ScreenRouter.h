@@ -65,6 +65,10 @@ public:
     void close();
     // The stage calls this once: screens are built inside `host`, sized to it.
     Q_INVOKABLE void attach(QQuickItem* host);
+    // The stage calls this when the window is at rest: its first frame is out and the menu's
+    // intro has played. What the app leaves until then (sound) starts on `settled`, once.
+    Q_INVOKABLE void settle();
+    bool is_settled() const { return _settled; }
     // Asks the app to quit (the app connects quitRequested to its own exit).
     Q_INVOKABLE void quit();
     // Plays a cue through the AudioManager, for view-only moments with no logic behind them.
@@ -85,6 +89,7 @@ public:
 
 signals:
     void screenChanged();
+    void settled();
     void quitRequested();
     void displayChanged();
 
@@ -103,6 +108,7 @@ private:
     QPointer<QQuickItem> _screen;
     QHash<QString, QPointer<QQmlComponent>> _preloaded;  // compiled ahead
     bool _switch_queued = false;
+    bool _settled = false;
     int _replacements = 0;
 };
 

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -133,11 +132,11 @@ int main(int argc, char* argv[]) {
     shell_options.start_screen = QString::fromStdString(options.start_screen);
     if (!shell.load(shell_options))
         return refuse_start(StartProblem::window_failed, {}, {}, 1);
-    // The sound stack comes up once the first frame is out; the menu's music waits for it.
-    QObject::connect(
-        shell.window(), &QQuickWindow::frameSwapped, &app,
-        [&services] { services.start_audio(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The sound stack comes up once the window is at rest (the first frame out, the menu's
+    // intro played); the menu's music waits for it. Brought up during the intro, even with its
+    // libraries loaded on a worker, it cost the intro frames.
+    QObject::connect(&shell.router(), &ScreenRouter::settled, &app,
+                     [&services] { services.start_audio(); });
 
     QObject::connect(&shell.router(), &ScreenRouter::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -225,8 +225,9 @@ TEST_F(AppProcessTest, FullscreenFillsTheScreen) {
 }
 
 // The player's first sight is the menu: the first frame already draws its scene, and the sound
-// stack, which costs more than that frame, comes up only after it (its music then plays).
-TEST_F(AppProcessTest, FirstFrameShowsTheMenuAndSoundStartsAfterIt) {
+// stack, which costs more than that frame, comes up only once the intro has played (its music
+// then plays): bringing it up during the intro cost the intro frames.
+TEST_F(AppProcessTest, FirstFrameShowsTheMenuAndSoundStartsAfterTheIntro) {
     const std::string log_path = (data.path() / "frames.log").string();
     // Time enough for sound to come up on a slow machine too.
     start({QStringLiteral("--data-dir"), data_arg(), QStringLiteral("--quit-after"),
@@ -235,21 +236,24 @@ TEST_F(AppProcessTest, FirstFrameShowsTheMenuAndSoundStartsAfterIt) {
     ASSERT_EQ(finish(), 0) << err.toStdString();
     std::ifstream log(log_path);
     std::vector<std::string> kinds;
-    double first_opacity = -1;
+    std::vector<double> opacities;  // of the frames so far, in order
+    double opacity_before_sound = -1;
     for (std::string line; std::getline(log, line);) {
         std::istringstream fields(line);
         std::string kind, name;
         long long at = 0;
         fields >> kind >> at >> name;
-        if (kind == "frame" && first_opacity < 0) first_opacity = std::stod(name);
+        if (kind == "frame") opacities.push_back(std::stod(name));
+        if (name == "audio" && !opacities.empty()) opacity_before_sound = opacities.back();
         kinds.push_back(kind == "mark" ? name : kind);
     }
     const auto first_frame = std::find(kinds.begin(), kinds.end(), "frame");
     const auto sound = std::find(kinds.begin(), kinds.end(), "audio");
     ASSERT_NE(first_frame, kinds.end()) << "no frame in the log";
-    EXPECT_GT(first_opacity, 0.0) << "the first frame drew the menu fully transparent";
+    EXPECT_GT(opacities.front(), 0.0) << "the first frame drew the menu fully transparent";
     ASSERT_NE(sound, kinds.end()) << "sound never started";
     EXPECT_GT(sound - first_frame, 0) << "sound started before the first frame";
+    EXPECT_EQ(opacity_before_sound, 1.0) << "sound started while the menu was still fading in";
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "audio"), 1) << "sound started once";
 }
 

@@ -148,17 +148,21 @@ TEST_F(StageIconTest, WindowCarriesTheGeneratedIcons) {
 class GalleryWarmupTest : public ShellFixture {};
 
 // The gallery's fonts and a card of each kind are made while the menu is up: only after its
-// first frame, which must not pay for them, and out of sight.
-TEST_F(GalleryWarmupTest, WaitsForTheFirstFrameAndStaysOutOfSight) {
+// first frame, which must not pay for them, once the intro has played, whose frames must not
+// share the GUI thread with them, and out of sight.
+TEST_F(GalleryWarmupTest, WaitsForTheMenusIntroAndStaysOutOfSight) {
     shell = std::make_unique<AppShell>(services.services(), screen_base);
     ASSERT_TRUE(shell->load(ShellOptions{}));
     QQuickItem* root = shell->window()->contentItem();
     bool drawn = false;
+    int intro_frames = 0;
     QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell.get(), [&] {
-        if (!drawn) {
+        const bool intro = screen() && screen()->property("introPlaying").toBool();
+        if (!drawn || intro) {
             EXPECT_EQ(find_item(root, QStringLiteral("galleryWarmup")), nullptr)
-                << "made before the first frame";
+                << (drawn ? "made during the intro" : "made before the first frame");
         }
+        intro_frames += intro ? 1 : 0;
         drawn = true;
     }, Qt::DirectConnection);
     ASSERT_TRUE(wait_until([&] { return drawn; })) << "no frame";
@@ -174,6 +178,7 @@ TEST_F(GalleryWarmupTest, WaitsForTheFirstFrameAndStaysOutOfSight) {
     EXPECT_FALSE(warmup->isVisible());
     ASSERT_EQ(cards->childItems().size(), 2);
     for (QQuickItem* card : cards->childItems()) EXPECT_FALSE(card->isVisible());
+    EXPECT_GT(intro_frames, 1) << "the intro was never seen playing";
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ Window {
     // Centred on the screen at first; the window manager may know better.
     Component.onCompleted: {
         KeyboardFocus.attach(window)
+        if (noticeBarWanted)
+            noticeBarMade = true
         if (Screen.desktopAvailableWidth > 0) {
             x = Screen.virtualX + Math.max(0, (Screen.desktopAvailableWidth - width) / 2)
             y = Screen.virtualY + Math.max(0, (Screen.desktopAvailableHeight - height) / 2)
@@ -76,13 +78,14 @@ Window {
         }
 
         // Above every screen and overlay; a tap puts it away. Made when there is a notice or once
-        // the first frame is out: even hidden, its text would load a face of its own before it.
+        // the window is at rest: even hidden, its text loads a face of its own, which neither the
+        // first frame nor the menu's intro should wait for.
         Loader {
             z: 1000
             anchors.horizontalCenter: parent.horizontalCenter
             y: 20
             width: parent.width - 48
-            active: window.notices !== null && (window.notices.shown || window.firstFrameShown)
+            active: window.noticeBarMade
             sourceComponent: Rectangle {
                 id: noticeBar
                 objectName: "noticeBar"
@@ -148,11 +151,27 @@ Window {
         Component.onCompleted: ScreenReader.liveRegion = liveRegion
     }
 
-    // What the gallery would make in its first frames, made while the menu sits at rest.
-    // Loaded by name, so that Main.qml does not need its types (and the gallery card's) before
-    // the first frame.
+    // At rest: the first frame is out and the menu's intro has played. What no first frame needs
+    // waits for it, so that neither that frame nor the intro's share the GUI thread with it.
+    readonly property bool atRest: firstFrameShown
+                                   && !(router.screen !== null && router.screen.introPlaying === true)
+    property bool settled: false
+    onAtRestChanged: {
+        if (atRest && !settled) {
+            settled = true
+            router.settle()
+        }
+    }
+    // The notice bar, once made, stays: a notice tapped away during the intro leaves it in place.
+    readonly property bool noticeBarWanted: notices !== null && (notices.shown || settled)
+    property bool noticeBarMade: false
+    onNoticeBarWantedChanged: if (noticeBarWanted) noticeBarMade = true
+
+    // What the gallery would make in its first frames, made while the menu sits at rest. Loaded
+    // by name, so that Main.qml does not need its types (and the gallery card's) before the
+    // first frame.
     Loader {
-        active: window.firstFrameShown
+        active: window.settled
         source: "GalleryWarmup.qml"
     }
 

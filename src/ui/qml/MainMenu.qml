@@ -26,6 +26,8 @@ FocusLayer {
     readonly property bool hasPicture: backgroundUrl.toString().length > 0 && background.status !== Image.Error
     // How many stand-ins were made; the menu test checks none are made over the picture.
     property int standInsMade: 0
+    // The stage leaves its own work after the first frame until the intro has played.
+    readonly property bool introPlaying: intro.running
 
     // The stage hands Escape / back here, and Enter / Space when no button took them.
     function cancel() { menu.cancel() }
