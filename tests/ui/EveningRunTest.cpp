@@ -64,6 +64,16 @@ protected:
     bool popup_up() const {
         return shown(QStringLiteral("achievementPopup")) && shown(QStringLiteral("popupButton"));
     }
+    // How many of the shop cards show their number key.
+    int number_badges_shown() const {
+        int shown = 0;
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* card = item(QStringLiteral("shopCard") + QString::number(i));
+            QQuickItem* badge = card ? find_item(card, QStringLiteral("cardNumber")) : nullptr;
+            if (badge && badge->isVisible()) ++shown;
+        }
+        return shown;
+    }
     // The card of `prefix` + index whose title is `title`.
     QQuickItem* card_titled(const QString& prefix, const QString& title, int count) const {
         for (int i = 0; i < count; ++i) {
@@ -93,6 +103,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     ASSERT_TRUE(wait_accepting(screen()));  // the page takes input a moment after it shows
     EXPECT_EQ(text_of(QStringLiteral("shopStatus")), QStringLiteral("第 1 天  ·  余额 150 元"));
     shot(QStringLiteral("evening_shop"));
+    EXPECT_EQ(number_badges_shown(), 3);
     QQuickItem* dinner = card_titled(QStringLiteral("shopCard"), QStringLiteral("便利店晚饭"), 3);
     ASSERT_NE(dinner, nullptr);
     const int health_before = state().health;
@@ -103,6 +114,7 @@ TEST_F(EveningRunTest, PlaysTheFifteenDayModeIntoDaySeven) {
     EXPECT_EQ(state().health, std::min(100, health_before + 6));
     EXPECT_TRUE(text_of(QStringLiteral("modalSummary")).startsWith(QStringLiteral("金钱 -30")));
     shot(QStringLiteral("evening_shop_modal"));
+    EXPECT_EQ(number_badges_shown(), 0) << "the badges reach past the purchase card's edge";
     // A second card under the dim does nothing.
     click(card_titled(QStringLiteral("shopCard"), QStringLiteral("加班记录"), 3));
     EXPECT_EQ(state().money, 120);

@@ -200,7 +200,9 @@ FocusLayer {
                     required property var modelData
                     required property int index
                     objectName: "shopCard" + index
-                    number: index + 1
+                    // No key picks a card under the purchase result, and a badge would peek out
+                    // at the result card's left edge.
+                    number: shopLogic.modalShown ? 0 : index + 1
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
                     card: modelData
