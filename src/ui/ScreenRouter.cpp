@@ -134,6 +134,7 @@ bool ScreenRouter::build(const QString& name) {
     delete _screen.data();
     if (replacing) release_freed_memory();
     ++_replacements;
+    _previous = replacing ? _current : QString();
     _current = name;
     _source = url;
     // Sized from the start, so pictures anchored to the screen ask for their shown size at once

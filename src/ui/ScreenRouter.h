@@ -25,6 +25,9 @@ class ScreenRouter : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the one ScreenRouter and hands it to every screen.")
     Q_PROPERTY(QString current READ current NOTIFY screenChanged)
+    // The screen shown before this one, or empty for the first: a screen returned to can put
+    // the focus back on the control that left it.
+    Q_PROPERTY(QString previous READ previous NOTIFY screenChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY screenChanged)
     Q_PROPERTY(QQuickItem* screen READ screen NOTIFY screenChanged)
     // The display settings' reduced motion, for Theme.
@@ -48,6 +51,7 @@ public:
     QUrl url_for(const QString& name) const;
 
     QString current() const { return _current; }
+    QString previous() const { return _previous; }
     QUrl source() const { return _source; }
     // The screen item on the stage, or null before the first switch.
     QQuickItem* screen() const { return _screen; }
@@ -102,6 +106,7 @@ private:
     const Services& _services;
     QUrl _screen_base;
     QString _current;
+    QString _previous;
     QUrl _source;
     QString _pending;
     QPointer<QQuickItem> _host;

@@ -381,6 +381,63 @@ TEST_F(MenuFlowTest, TheTitleStartsOnNewGameAndComesBackThereAfterAFailedContinu
     EXPECT_FALSE(save_screenshot(shell->window(), QStringLiteral("mode_select_locked")).isEmpty());
 }
 
+// Back from the gallery, by Escape or by its back button, the focus is on 摸鱼图鉴 again, so
+// Enter opens the gallery once more; once the focus has moved on, a Continue that fails still
+// leaves it on 新的一天, and so does coming back from mode select.
+TEST_F(MenuFlowTest, BackFromTheGalleryTheFocusIsOnTheGalleryButton) {
+    std::filesystem::create_directories(services.data_dir.path());
+    services.data_dir.write(SaveManager::RUN_FILE, "{ this is not json");
+    open();
+    wait_for_intro();
+    const auto back_home = [&](bool by_key) {
+        QPointer<QQuickItem> gallery = screen();
+        if (by_key)
+            press(Qt::Key_Escape);
+        else
+            click(item("backButton"));
+        ASSERT_TRUE(wait_until([&] { return gallery.isNull() && shell->router().current() == QStringLiteral("MainMenu"); }));
+        wait_for_intro();
+    };
+
+    press(Qt::Key_Tab);  // the first key only shows the frame on 新的一天
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_TRUE(item("galleryButton")->hasActiveFocus());
+    QPointer<QQuickItem> menu = screen();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return menu.isNull() && shell->router().current() == QStringLiteral("Gallery"); }));
+    settle();
+    back_home(true);
+    EXPECT_TRUE(item("galleryButton")->hasActiveFocus()) << "Escape from the gallery";
+    EXPECT_FALSE(item("newGameButton")->hasActiveFocus());
+
+    // Enter goes straight back in; the back button brings the focus home the same way.
+    menu = screen();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return menu.isNull() && shell->router().current() == QStringLiteral("Gallery"); }));
+    settle();
+    back_home(false);
+    ASSERT_TRUE(item("galleryButton")->hasActiveFocus()) << "the gallery's back button";
+
+    // Up to Continue, which fails on the damaged save and disables itself: the focus falls
+    // back on 新的一天, not on the button the player left long ago.
+    press(Qt::Key_Up);
+    EXPECT_TRUE(item("galleryButton")->property("visualFocus").toBool()) << "the first key shows the frame there";
+    press(Qt::Key_Up);
+    ASSERT_TRUE(item("continueButton")->hasActiveFocus());
+    press(Qt::Key_Return);
+    ASSERT_TRUE(item("confirmLayer")->isVisible());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(item("continueButton")->isEnabled());
+    EXPECT_TRUE(wait_until([&] { return item("newGameButton")->hasActiveFocus(); }));
+
+    // Mode select's way back lands on 新的一天, the button that opened it.
+    click_to("newGameButton", QStringLiteral("ModeSelect"));
+    click_to("backButton", QStringLiteral("MainMenu"));
+    wait_for_intro();
+    EXPECT_TRUE(item("newGameButton")->hasActiveFocus());
+}
+
 // The reduced-motion switch of the settings layer, by keyboard: it shows at once, every
 // screen's theme follows, and it is saved with the volumes.
 TEST_F(MenuFlowTest, ReducedMotionIsSwitchedByKeyboardAndSaved) {

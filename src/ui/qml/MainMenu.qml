@@ -7,7 +7,10 @@ import Deskfish
 FocusLayer {
     id: root
     // The keyboard starts on 新的一天, also after a failed Continue has disabled its button.
-    defaultFocus: newGameButton
+    // Back from the gallery it starts on 摸鱼图鉴 again, where the player left, until the focus
+    // moves on from there.
+    property bool backFromGallery: router.previous === "Gallery"
+    defaultFocus: backFromGallery ? galleryButton : newGameButton
 
     required property ScreenRouter router
 
@@ -236,6 +239,7 @@ FocusLayer {
                 text: "摸鱼图鉴"
                 emoji: "🏆"
                 quiet: true
+                onActiveFocusChanged: if (!activeFocus) root.backFromGallery = false
                 onClicked: {
                     if (guard.pass()) menu.openGallery()
                 }
