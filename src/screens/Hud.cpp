@@ -39,15 +39,6 @@ void write_stat(HudStat& stat, std::string_view id, std::string_view label, int 
     }
 }
 
-// "09:00". The hour moves every turn, and fmt's padded field is its slow path.
-void write_clock(std::string& text, int hour) {
-    const fmt::format_int digits(hour);
-    text.clear();
-    if (hour >= 0 && hour < 10) text += '0';
-    text.append(digits.data(), digits.size());
-    text += ":00";
-}
-
 std::string_view mode_label_view(std::string_view mode) {
     const ModeRow& row = mode_row(mode);
     return row.mode == Mode::unknown ? mode : row.label;
@@ -107,7 +98,8 @@ const HudModel& HudWriter::update(const GameState& state, std::string_view state
     }
     if (fresh || state.current_hour != _hour) {
         _hour = state.current_hour;
-        write_clock(hud.clock_text, state.current_hour);
+        hud.clock_text.clear();
+        fmt::format_to(std::back_inserter(hud.clock_text), FMT_COMPILE("{:02}:00"), state.current_hour);
     }
     // A stat's text and colour follow from its value alone: one whose value has not moved
     // is left as it is, without the call (most turns move two or three of the five).
