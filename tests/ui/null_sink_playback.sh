@@ -29,11 +29,13 @@ done
 pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
 pactl info >/dev/null || { cat "$work/pulse.log"; echo "FAIL: the null sink did not start"; exit 1; }
 
-QT_QPA_PLATFORM=offscreen "$game" --verbose --data-dir "$work/data" --quit-after 6000 \
+QT_QPA_PLATFORM=offscreen "$game" --verbose --data-dir "$work/data" --quit-after 10000 \
   >"$work/game.log" 2>&1 &
 game_pid=$!
+# Sound starts once the menu's intro has played, later still on a busy machine: watch for the
+# stream for as long as the game runs rather than a fixed time.
 streams=""
-for _ in $(seq 50); do
+while kill -0 "$game_pid" 2>/dev/null; do
   streams=$(pactl list short sink-inputs)
   [ -n "$streams" ] && break
   sleep 0.1
