@@ -1,6 +1,7 @@
 // Stray keys at the end of things: a mashed Space, a double Enter and a double Escape, sent
 // with real key events as a mini-game ends or as a panel is closed, leave the player on the
 // panel or dialog that should be up next, with nothing chosen, bought or played on it.
+#include "support/QteFixture.h"
 #include "support/UiHarness.h"
 
 #include "BossCheckQTEModel.h"
@@ -27,8 +28,7 @@ const char* keys_name(Keys keys) {
     return "?";
 }
 
-// pick_qte_type walks tap, choice, excuse, drag_hide, rhythm in steps of 20.
-constexpr int TAP = 0, CHOICE = 20, EXCUSE = 40, DRAG_HIDE = 60, RHYTHM = 80;
+using namespace qte_roll;
 
 class StrayKeyTest : public ShellFixture {
 protected:
